@@ -1,0 +1,22 @@
+#pragma once
+// A picture is a described vector drawing with its natural size. Front ends that
+// show pictures rasterise one once per pixel density and cache it by `key`.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/Painter.h"
+
+namespace engine {
+
+struct Picture {
+    std::string key;      ///< unique and stable; the front end's cache key
+    float width = 0;      ///< natural size in picture units (1 unit = 1 canvas unit)
+    float height = 0;
+    std::function<void(Painter&)> draw;  ///< paints within [0,width]x[0,height]
+};
+
+using PicturePtr = std::shared_ptr<const Picture>;
+
+}  // namespace engine
