@@ -1,2 +1,33 @@
-// Placeholder until the front ends land.
-int main() { return 0; }
+// tripeaks: parses the flags and hands the run to the window or the headless runner.
+
+#include <iostream>
+
+#include "Options.h"
+#include "frontend/headless/HeadlessRunner.h"
+#ifdef TRIPEAKS_WINDOW
+#include "frontend/sdl/WindowApp.h"
+#endif
+
+int main(int argc, char** argv) {
+    auto parsed = parseOptions(argc, argv);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::cerr << "tripeaks: " << *error << "\n";
+        return 2;
+    }
+    const auto& options = std::get<Options>(parsed);
+    if (options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "tripeaks " << TRIPEAKS_VERSION << "\n";
+        return 0;
+    }
+    if (options.headless) return headless::run(options.config, std::cin, std::cout);
+#ifdef TRIPEAKS_WINDOW
+    return sdl::run(options.config);
+#else
+    std::cerr << "tripeaks: built without a window; use --headless\n";
+    return 2;
+#endif
+}

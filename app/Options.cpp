@@ -1,0 +1,77 @@
+#include "Options.h"
+
+#include <charconv>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+template <typename Int>
+bool parseInt(std::string_view text, Int& out) {
+    if (text.empty()) return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+bool parseSize(std::string_view text, int& width, int& height) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    return parseInt(text.substr(0, x), width) && parseInt(text.substr(x + 1), height) &&
+           width >= 64 && height >= 64 && width <= 16384 && height <= 16384;
+}
+
+}  // namespace
+
+std::string usageText() {
+    return "usage: tripeaks [flags]\n"
+           "  --help                 show this text and exit\n"
+           "  --version              show the version and exit\n"
+           "  --data-dir DIR         keep saves and preferences in DIR\n"
+           "  --seed N               seed the shuffle (a whole number), for repeatable deals\n"
+           "  --setting NAME=VALUE   override one setting (may be repeated)\n"
+           "  --headless             run without a window: commands on standard input\n"
+           "  --size WxH             window size in pixels (default 1280x720)\n"
+           "  --log FILE             write the debug log to FILE instead of standard error\n";
+}
+
+std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view flag = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string_view arg;
+        if (flag == "--help") {
+            options.help = true;
+        } else if (flag == "--version") {
+            options.version = true;
+        } else if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--data-dir") {
+            if (!value(arg) || arg.empty()) return "--data-dir needs a folder";
+            options.config.dataDir = std::string(arg);
+        } else if (flag == "--seed") {
+            std::uint32_t seed = 0;
+            if (!value(arg) || !parseInt(arg, seed)) return "--seed needs a whole number";
+            options.config.seed = seed;
+        } else if (flag == "--setting") {
+            auto eq = std::string_view::npos;
+            if (value(arg)) eq = arg.find('=');
+            if (eq == std::string_view::npos || eq == 0) return "--setting needs NAME=VALUE";
+            options.config.settings.emplace_back(arg.substr(0, eq), arg.substr(eq + 1));
+        } else if (flag == "--size") {
+            if (!value(arg) || !parseSize(arg, options.config.width, options.config.height))
+                return "--size needs WxH, for example 1280x720";
+            // The size is only meaningful for the window; headless ignores it.
+        } else if (flag == "--log") {
+            if (!value(arg) || arg.empty()) return "--log needs a file";
+            options.config.logFile = std::string(arg);
+        } else {
+            return "unknown flag " + std::string(flag) + " (try --help)";
+        }
+    }
+    return options;
+}
