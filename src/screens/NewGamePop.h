@@ -1,0 +1,30 @@
+#pragma once
+// The New Game popup: a new deal, the last deal again, or close.
+
+namespace engine {
+class SceneObject;
+}
+class gameManagerScript;
+
+class NewGamePop {
+  public:
+    engine::SceneObject* closeButton = nullptr;
+    engine::SceneObject* NewDealButton = nullptr;
+    engine::SceneObject* ReplayButton = nullptr;
+    gameManagerScript* GameManager = nullptr;
+    /// The popup object itself (the object this component sits on).
+    engine::SceneObject* popup = nullptr;
+
+    /// Adds the three click handlers; call once the fields are wired.
+    void Start();
+    /// Closes the popup with its animation.
+    void closeFN();
+    /// Starts a new deal, then hides the popup at once.
+    void newDealFN();
+    /// Deals the last new deal again, then hides the popup at once.
+    void replayDealFN();
+    /// End of the opening clip: the open popup is no longer driven by its animator.
+    void NewGamePanelAnimatorDisable();
+    /// End of the closing clip: hides the popup and gives the bottom bar its input back.
+    void NewDealPanelOffFromAnimator();
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Applies portrait or landscape: moves the play area and the layout-name banner,
+// asks the device for the screen, swaps the background and top bar variants and
+// refits the canvases.
+
+namespace engine {
+class Engine;
+}
+class gameManagerScript;
+class canvasReferences;
+class topHudReferences;
+class cardSpinMover;
+
+class orientationDetector {
+  public:
+    /// `host` is the controller this component lives beside; both must outlive it.
+    orientationDetector(engine::Engine& engine, gameManagerScript& host)
+        : engine_(engine), gameManager(&host) {}
+
+    /// At start-up with the record's orientation: takes the references, initialises the
+    /// card mover, and applies portrait when `Value` is 1 (the scene is built landscape).
+    void detectOrientation(int Value);
+    /// Applies portrait (the record's `orientation` is already 1).
+    void portraitOperations();
+    /// Applies landscape (the record's `orientation` is already 0).
+    void landscpeOperations();
+    /// Rebuilds the flight paths, applies portrait and resets a loaded advert; the record
+    /// is not changed.
+    void PortraitLandscapeButton();
+
+  private:
+    void takeReferences();
+
+    engine::Engine& engine_;
+    canvasReferences* canvasReferenceScript = nullptr;
+    topHudReferences* topHudReferenceScript = nullptr;
+    cardSpinMover* cardSpinMoverScript = nullptr;
+    gameManagerScript* gameManager = nullptr;
+    bool tempBool = false;
+};

@@ -1,0 +1,149 @@
+#pragma once
+// The panel controller: opens and closes every overlay of the game (win, lose,
+// settings and its sub-panels, statistics, layout picker, how-to-play, quit, New
+// Game), owns the back key and the quit panel, the win and lose panel buttons, the
+// win panel's texts and the draw-a-card hint.
+//
+// It never moves a panel itself. Opening activates the panel object and fires its
+// opening trigger; closing enables the panel's animator and fires the closing
+// trigger; the panel's own component answers the clip-end events. Nothing here
+// pauses the clock or the idle hint.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+class SceneObject;
+class Animator;
+class RoutineHandle;
+}  // namespace engine
+
+class gameManagerScript;
+class canvasReferences;
+class YouwinPop;
+class YouLosePop;
+class RateUsScript;
+
+class popUpsHandler {
+  public:
+    /// The panel controller of the scene: the first one created registers itself here
+    /// and clears it again when it is destroyed.
+    static popUpsHandler* instance;
+
+    // Panels: hidden scene objects, each with an animator.
+    engine::SceneObject* YouWinPop = nullptr;
+    engine::SceneObject* GameOVerPop = nullptr;
+    engine::SceneObject* SettingsPopLandscape = nullptr;
+    engine::SceneObject* SettingsPopPortrait = nullptr;
+    engine::SceneObject* ThemesPanelLandscape = nullptr;
+    engine::SceneObject* ThemesPanelPortrait = nullptr;
+    engine::SceneObject* StatisticsPop = nullptr;
+    engine::SceneObject* LayoutsPop = nullptr;
+    engine::SceneObject* RateUsPop = nullptr;
+    engine::SceneObject* HowToPlayPop = nullptr;
+    engine::SceneObject* QuitPop = nullptr;
+    engine::SceneObject* NewGamePop = nullptr;
+    // Win panel texts (objects carrying a Text part).
+    engine::SceneObject* LayoutTypeText = nullptr;
+    engine::SceneObject* TimeText = nullptr;
+    engine::SceneObject* TotalWinText = nullptr;
+    engine::SceneObject* CardsRemainingText = nullptr;
+    engine::SceneObject* TotalMovesText = nullptr;
+    engine::SceneObject* ScoreText = nullptr;
+    // Win and lose panel buttons (objects carrying a Button part).
+    engine::SceneObject* YouWinRestartButton = nullptr;
+    engine::SceneObject* YouLoseRestartButton = nullptr;
+    engine::SceneObject* YouWinReplayButton = nullptr;
+    engine::SceneObject* YouWinLeaderBoardButton = nullptr;
+    engine::SceneObject* YouLoseReplayButton = nullptr;
+    engine::SceneObject* YouWinCloseButton = nullptr;
+    engine::SceneObject* YouLoseCloseButton = nullptr;
+    /// The draw-a-card hint text; orientation sets its font size, the hand mode its side.
+    engine::SceneObject* hintDrawCard = nullptr;
+    /// The game controller; set by Init from the object this controller shares with it.
+    gameManagerScript* managerScript = nullptr;
+    /// Animator of the portrait settings panel; wired by the scene, read by nobody.
+    engine::Animator* settingPopPortAnimator = nullptr;
+
+    // The components carried by the panel objects above (the scene wires them; a panel
+    // whose component is not built yet leaves its pointer null and is skipped).
+    YouwinPop* youWinPopScript = nullptr;
+    YouLosePop* youLosePopScript = nullptr;
+    RateUsScript* rateUsScript = nullptr;
+
+    /// Registers as `instance` when none is set. `host` is the controller this component
+    /// lives beside; both must outlive it.
+    popUpsHandler(engine::Engine& engine, gameManagerScript& host);
+    ~popUpsHandler();
+    popUpsHandler(const popUpsHandler&) = delete;
+    popUpsHandler& operator=(const popUpsHandler&) = delete;
+
+    /// Once at start-up: keeps the leaderboard action, wires the win/lose buttons, takes
+    /// the controller and its canvases, starts listening to the back key, quitRemember = 0.
+    void Init(std::function<void()> showLeaderboard);
+
+    /// Back key and the quit panel's No/close buttons: toggles the quit panel, putting
+    /// back the win or lose panel it displaced; does nothing during the table-cleared show.
+    void QuitPopFN();
+    /// Fills the six win panel texts, in the order layout, wins, time, cards, moves, score.
+    void YouWin(const std::string& time, const std::string& totalWin, const std::string& cardsRem,
+                const std::string& totalMoves, const std::string& score,
+                const std::string& layoutString);
+    /// Opens the win panel.
+    void youWinCheck();
+    /// Shows "draw a card" over the stock for one second (restarts a display in progress).
+    void hintDrawCardDisplay();
+
+    // Settings sub-panel toggles: each closes one panel and opens the other.
+    /// Theme panel <-> settings panel of the current orientation.
+    void ThemeButton();
+    /// Statistics panel <-> settings panel.
+    void StatisticsButton();
+    /// Layout picker <-> settings panel; closing the picker here rebuilds the layout list.
+    void LayoutButton();
+    /// How-to-play panel <-> settings panel (the first-time panel does not reopen settings).
+    void HowToPlayFN();
+
+    // Open = activate + opening trigger; close = enable animator + closing trigger.
+    void YouwinPopPanelOn();
+    void YouwinPopPanelOff();
+    void YouLoosePopOn();
+    void YouLoosePopOff();
+    void SettingLandScapeOn();
+    void SettingLandScapeOff();
+    void SettingPortraitOn();
+    void SettingPortraitOff();
+    void ThemePanelLandscapeOn();
+    void ThemePanelLandscapeOff();
+    void ThemePanelPortraitOn();
+    void ThemePanelPortraitOff();
+    void StatisticsPanelOn();
+    void StatisticsPanelOff();
+    void LayoutPanelOn();
+    void LayoutPanelOff();
+    void HowToPlayPanelOn();
+    void HowToPlayPanelOff();
+    void QuitPanelOn();
+    void QuitPanelOff();
+    void NewGamePopOn();
+    void NewGamePopOff();
+
+  private:
+    void showLeaderBoard();
+    void YouWinrestartLevel();
+    void YouWinReplayDeal();
+    void YouLoserestartLevel();
+    void YouLoseReplayDeal();
+    void winPopClose();
+    void gameOverClose();
+    void showAds();
+
+    engine::Engine& engine_;
+    gameManagerScript& host_;
+    canvasReferences* canvasReferenceScript = nullptr;
+    int quitRemember = 0;
+    std::function<void()> _showLeaderboardAction;
+    std::unique_ptr<engine::RoutineHandle> hintDisplay_;
+};
