@@ -1,0 +1,82 @@
+#include "platform/LocalPreferences.h"
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+using nlohmann::json;
+}
+
+LocalPreferences::LocalPreferences(Storage& storage, Log& log, WallClock now)
+    : storage_(storage), log_(log), path_(storage.dataFolder() + "/preferences.json") {
+    load(now);
+}
+
+void LocalPreferences::load(const WallClock& now) {
+    if (!storage_.exists(path_)) return;
+    auto text = storage_.read(path_);
+    json document = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
+    if (!document.is_object()) {
+        auto moved = storage_.setAside(path_, now());
+        log_.error("preferences.json is damaged; " +
+                   (moved ? "set aside as " + moved->substr(moved->find_last_of('/') + 1)
+                          : std::string("it could not be set aside")) +
+                   ", starting with no preferences");
+        return;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string()) {
+            values_[key] = value.get<std::string>();
+        } else if (value.is_number_integer() && value >= std::numeric_limits<std::int32_t>::min() &&
+                   value <= std::numeric_limits<std::int32_t>::max()) {
+            values_[key] = value.get<int>();
+        } else {
+            log_.error("preferences.json: \"" + key +
+                       "\" is neither a text nor an integer; ignored");
+        }
+    }
+}
+
+void LocalPreferences::store() {
+    json document = json::object();
+    for (const auto& [key, value] : values_)
+        std::visit([&, &key = key](const auto& v) { document[key] = v; }, value);
+    if (!storage_.write(path_, document.dump(-1, ' ', false, json::error_handler_t::replace)))
+        log_.error("Could not write preferences.json; the change holds until the game quits");
+}
+
+bool LocalPreferences::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
+
+void LocalPreferences::setInt(const std::string& key, int value) {
+    values_[key] = value;
+    store();
+}
+
+void LocalPreferences::setString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    store();
+}
+
+std::optional<int> LocalPreferences::getInt(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<int>(it->second)) return std::nullopt;
+    return std::get<int>(it->second);
+}
+
+std::optional<std::string> LocalPreferences::getString(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !std::holds_alternative<std::string>(it->second))
+        return std::nullopt;
+    return std::get<std::string>(it->second);
+}
+
+void LocalPreferences::deleteKey(const std::string& key) {
+    if (values_.erase(key) != 0) store();
+}
+
+}  // namespace engine
