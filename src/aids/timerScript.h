@@ -1,0 +1,40 @@
+#pragma once
+// The game clock: minutes and seconds since the deal's first play or draw, shown as
+// "m:ss" in the top bar, stopping at 60:00. Every tenth second costs 10 points.
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+class gameManagerScript;
+class topHudReferences;
+
+class timerScript {
+  public:
+    int Min = 0;                                ///< clock minutes, 0 to 60
+    int Sec = 0;                                ///< clock seconds, 0 to 59
+    topHudReferences* hudReferences = nullptr;  ///< the top bar the clock writes to
+    gameManagerScript* gameManager = nullptr;   ///< the controller (wired at start-up)
+    bool isTimerRunning = false;  ///< started in this deal (a stopped clock stays true)
+
+    engine::Engine* host = nullptr;  ///< the engine (repeating invocation of the tick)
+
+    /// Starts ticking: once at once, then every second of game time.
+    void StartTimer();
+    /// Cancels the ticking; `isTimerRunning` is left as it is.
+    void stopTimer();
+    /// A new deal: stops, clears to 0:00 (shown on `hudReference`, which it keeps).
+    void resetTimer(topHudReferences* hudReference);
+    /// Shows the restored `Min`:`Sec` on the controller's top bar (resume).
+    void DisplayTimer();
+    /// The clock as text, e.g. "3:07".
+    std::string getTime() const;
+    /// Whether the clock beats the stored best (a best of 0:00 is always beaten).
+    bool checkBestTime(int bestMin, int bestSec) const;
+    /// One tick of the clock: a second more, a penalty every tenth second, stop at 60:00.
+    void timer();
+
+  private:
+    void show();
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Undo: takes back the card on top of the open pile, one per press, down to the first
+// card of the deal, and keeps the Undo button disabled while any card motion is in
+// flight. The kind of move is told by the position alone: below `cardTurnCheck` a
+// played layout card, from there to 50 a drawn stock card.
+
+namespace engine {
+class Engine;
+}
+class gameManagerScript;
+class TripeaksMode;
+class moveScript;
+
+class undoScript {
+  public:
+    gameManagerScript* managerScript = nullptr;  ///< the controller (wired at start-up)
+    TripeaksMode* firstModeScript = nullptr;     ///< wired at start-up; not used further
+    moveScript* moveScriptReference = nullptr;   ///< the move counter (wired at start-up)
+    int undoCounter = 0;  ///< card motions in flight (plays, draws, undos not yet landed)
+
+    engine::Engine* host = nullptr;  ///< the engine the scene runs in (tweens)
+
+    /// Press of Undo: starts taking back the top card of the open pile (plays the undo
+    /// sound when sound is on); does nothing when only the deal's first card is there.
+    void undoButtonFunction();
+    /// One card motion has completed; re-enables the Undo button when none is left.
+    void UndoDecrement();
+
+  private:
+    void undoSideCardFunction(int value, int position);
+    void undoTopCardFunction(int value, int position);
+    void disableUndoButton();
+    /// Drops the undone entry and makes the card now on top the pile's top value.
+    void finishUndo();
+};
