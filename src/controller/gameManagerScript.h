@@ -1,0 +1,244 @@
+#pragma once
+// The game controller: owns the 52 card objects, the state of the current deal and
+// the two records, and is the hub through which every other component reaches the
+// rest of the game. It runs the start-up sequence, deals (choosing the layout,
+// shuffling or replaying, handing over to the layout's deal routine), handles every
+// card click and ends a deal with a win or a loss.
+//
+// Positions: 0 .. cardTurnCheck-1 are layout cards, cardTurnCheck .. 50 the stock
+// (50 its top at the deal), 51 the first open-pile card and the place where played
+// cards come to rest. After a shuffle `cards[p]` is the card at position p for the
+// whole deal.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controller/BackGrounds.h"
+#include "controller/CardBacks.h"
+#include "controller/CardFaces.h"
+#include "platform/Routine.h"
+#include "platform/RoutineHandle.h"
+#include "records/GameValues.h"
+#include "records/GameValuesImp.h"
+#include "records/saveDataScript.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+
+class cardPrefabScript;
+class TripeaksMode;
+class FlowerMode;
+class PyramidMode;
+class AirplaneMode;
+class TwinPeaksMode;
+class GridMode;
+class moveScript;
+class timerScript;
+class canvasReferences;
+class topHudReferences;
+class orientationDetector;
+class cardSpinMover;
+class downHudReference;
+class undoScript;
+class ScoreManager;
+class AutoHintScript;
+class popUpsHandler;
+class AudioManager;
+class hintScript;
+class LayoutsPopManager;
+class LayoutNameManager;
+class CardEffectsManager;
+class EndAnimationManager;
+class BgInteraction;
+class AdMobIntrestitialAd;
+class LeaderBoard;
+
+class gameManagerScript {
+  public:
+    /// `self` is the main scene object the controller and its sibling components sit
+    /// on (it owns the controller's routines). Both must outlive the controller. The
+    /// file reader `s` is made here from the engine's storage, log and settings.
+    gameManagerScript(engine::Engine& engine, engine::SceneObject& self);
+    ~gameManagerScript();
+    gameManagerScript(const gameManagerScript&) = delete;
+    gameManagerScript& operator=(const gameManagerScript&) = delete;
+
+    // ---- fields, in declaration order ------------------------------------------
+    /// The card objects; entry p is the card at position p once a deal is shuffled.
+    std::vector<cardPrefabScript*> cards;
+    /// The card objects in generation order (entry v has value v); never reordered.
+    std::vector<cardPrefabScript*> CardsRef;
+    /// Value of the open pile's top card.
+    int lastCardVAlue = 0;
+    TripeaksMode* TripeaksModeScript = nullptr;
+    FlowerMode* FlowerModeScript = nullptr;
+    PyramidMode* PyramidModeScript = nullptr;
+    AirplaneMode* AirplanemodeScript = nullptr;
+    TwinPeaksMode* TwinPeaksScript = nullptr;
+    GridMode* GridmodeScript = nullptr;
+    moveScript* moveScriptReference = nullptr;
+    timerScript* timerScriptReference = nullptr;
+    canvasReferences* canvasReferenceScript = nullptr;
+    topHudReferences* topHudReferencesScript = nullptr;
+    orientationDetector* orientationScript = nullptr;
+    cardSpinMover* cardSpinScript = nullptr;
+    downHudReference* downHudScript = nullptr;
+    undoScript* undoManager = nullptr;
+    ScoreManager* scoreManagerScript = nullptr;
+    AutoHintScript* AutoHintScriptRef = nullptr;
+    GameValues gameTempValueSave;
+    GameValuesImp gameTempValuesImp;
+    popUpsHandler* popUpsHandlerScript = nullptr;
+    AudioManager* AudioManagerScript = nullptr;
+    hintScript* HintScriptReference = nullptr;
+    LayoutsPopManager* LayoutManagerScript = nullptr;
+    LayoutNameManager* LayoutNameManagerScript = nullptr;
+    CardEffectsManager* CardEffectManagerScript = nullptr;
+    EndAnimationManager* EndAnimationManagerSCript = nullptr;
+    BgInteraction* BgManagerScript = nullptr;
+    AdMobIntrestitialAd* ADMobInterstitialObject = nullptr;
+    /// The file reader of the two save files.
+    saveDataScript s;
+    /// Layout cards played to the open pile in this deal; the deal is won at cardTurnCheck.
+    int winCheckCounter = 0;
+    int StrekCount = 0;
+    /// The 52 slots of the current layout (the layout component's slot objects).
+    std::vector<engine::SceneObject*> GameCardPosition;
+    std::vector<engine::SceneObject*> mode2Position;
+    /// Face sets; the selected one is entry `CardFrontValue` of the record.
+    std::vector<CardFaces> cardsFace;
+    /// Card backs; the selected one is entry `CardBackValue` of the record.
+    CardBacks cardBack;
+    BackGrounds backgrounds;
+    engine::SceneObject* BackgroundLandscape = nullptr;
+    engine::SceneObject* BackgroundPortrait = nullptr;
+    /// The card template; its position is the deck point.
+    engine::SceneObject* cardPrefab = nullptr;
+    /// Parent of the 52 card objects; child order is draw order.
+    engine::SceneObject* CardParent = nullptr;
+    engine::SceneObject* hintParent = nullptr;
+    /// The stock: positions, bottom first, top last.
+    std::vector<int> SideCardList;
+    /// Values of the face-up layout cards still in the layout, most recently turned last.
+    std::vector<int> OpenCardList;
+    /// Positions played to the open pile, oldest first; empty: position 51 is the top.
+    std::vector<int> UndoList;
+    /// Per layout position: 1 once its card has left the layout.
+    std::vector<int> topCardsOpenStatus;
+    std::vector<int> ReplayArray;
+    /// The shuffle of the last new deal: entry p is the value dealt to position p.
+    std::vector<int> ReplayList;
+    bool isReplayPossible = false;
+    /// The values of the current deal in dealt order.
+    std::vector<int> secondList;
+    std::vector<int> hintList;
+    /// Entry p is the value at position p; filled when the deal routine completes.
+    std::vector<int> cardPositionSave;
+    std::vector<cardPrefabScript*> tempList;
+    /// The layouts the player has enabled, ascending.
+    std::vector<int> layoutList;
+    std::string layoutString;
+    /// Number of layout cards of the current layout.
+    int cardTurnCheck = 0;
+    /// The table-cleared animation object shown after a win.
+    engine::SceneObject* WinAnimationClear = nullptr;
+    std::string savePath;
+    std::string savePathImp;
+    /// Wins between two rate prompts (0: never).
+    int rateUsInterval = 5;
+    /// Deals after which an interstitial advert is requested.
+    int AdInterval = 3;
+    engine::SceneObject* CardAdjusterTransform = nullptr;
+    LeaderBoard* leaderBoard = nullptr;
+    /// Stock cards on their way to the open pile.
+    int _sideCardCounter = 0;
+    /// True while a played layout card is still flying.
+    bool IsCardMoving = false;
+    /// Index of the next note of the rising note sequence.
+    int mNotesCount = 0;
+    /// The running note-sequence routine.
+    engine::RoutineHandle soundCo;
+    /// Set while the first-time how-to-play panel is up (shared by all instances).
+    static bool isHowToPlayFtue;
+
+    // ---- start-up and new deal ---------------------------------------------------
+    /// The start-up sequence; the scene calls it once every reference is wired.
+    void Start();
+    /// A new deal (false) or the last new deal again (true); abandons a deal in progress.
+    void NewGameButtonFN(bool isreplay);
+    /// Rebuilds `layoutList` from the record's `layoutsArray` (entries other than 9).
+    void AddPossibleLayoutToList();
+    /// The card value of entry `cardPosition` of `cards`.
+    int GetCardValueWithPosition(int cardPosition) const;
+    /// Stores the layout of a new deal in the record: Tripeaks (when enabled) with
+    /// probability 1/3 + 2/(3n), every enabled layout otherwise uniformly.
+    void changeLayout();
+
+    // ---- card play ---------------------------------------------------------------
+    /// Every card click: a stock card is drawn, a playable layout card is played, any
+    /// other is refused with the error sound and a shake.
+    void CardClickedTrigger(int cardValue, int cardPosition);
+    /// The card's rank index 0-12 when it may go onto the open pile's top card, else 13.
+    int checkForPossibleMove(int cardValue) const;
+    /// Flips the card at `cardPosition` face up over 0.1 s; at the midpoint a layout card
+    /// joins `OpenCardList` and its button is enabled.
+    void CardTurnOver(int cardNumber, int cardPosition);
+    /// Flips the card face down over 0.1 s; at the midpoint a layout card leaves
+    /// `OpenCardList` and its button is disabled.
+    void CardTurnOverInverse(int cardNumber, int cardPosition);
+    /// Shows the card just below the open pile's top (`UndoList` must not be empty).
+    void cardEnable();
+    /// Hides the card just below the open pile's top (`UndoList` must not be empty).
+    void cardDisable();
+    /// The rising note sequence, started by the card mover at each landing.
+    engine::Routine cardsoundfn();
+
+    // ---- end of a deal -------------------------------------------------------------
+    /// The win sequence; runs when the last layout card is played, before it flies.
+    void youWinFunction();
+    /// The lose test and, when no face-up card is playable, the lose sequence.
+    void loseCheck();
+    /// Shows the win panel, or the rate prompt every `rateUsInterval` wins.
+    void enableRateUsWinPop();
+    /// Sends the total wins to the leaderboard when signed in and above 0.
+    void reportScoreToLeaderBoard();
+    /// Total won deals over all six layouts.
+    int totalWins() const;
+
+    /// The engine the controller runs in.
+    engine::Engine& host() const { return engine_; }
+    /// The main scene object.
+    engine::SceneObject& self() const { return self_; }
+
+  private:
+    // start-up and new deal
+    void cardGenerator();
+    void cardShuffle(bool _isReplay);
+    void modeSelector();
+    void injectDependencies();
+    void showNewGameOffer();
+    // card play
+    void topCardProcessing(int cardValue, int cardPosition);
+    void sideCardIdentification(int cardValue, int cardPosition);
+    void cardPassAway();
+    void shakeCard(int cardPos);
+    void shakeCard2(int cardPos);
+    engine::Routine waitAndDisable(int index);
+    int openPileTop() const;
+    void flip(int cardPosition, const engine::PicturePtr& picture, bool faceUp, int cardNumber);
+    // end of a deal
+    void recordChecks();
+    engine::Routine moveRemainingCardsToCenter();
+    engine::Routine youWinAnimation();
+    bool loseCheckerFunction() const;
+    void loseCountCheck();
+    void showLosePop();
+    void cardRearrangeFN();
+
+    engine::Engine& engine_;
+    engine::SceneObject& self_;
+    std::vector<std::unique_ptr<cardPrefabScript>> ownedCards_;
+};
