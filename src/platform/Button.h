@@ -1,0 +1,43 @@
+#pragma once
+// A pressable object. Input clicks it only when it is enabled and interactable and its
+// object is active in the hierarchy; click() itself runs the handlers unconditionally.
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "platform/Part.h"
+
+namespace engine {
+
+class Button : public Part {
+public:
+    using Handler = std::function<void()>;
+
+    /// Adds a click handler; returns its id for removeListener. Handlers run in adding order.
+    int addListener(Handler handler);
+    /// Removes the handler with that id (no-op when unknown).
+    void removeListener(int id);
+    void removeAllListeners();
+    std::size_t listenerCount() const { return handlers_.size(); }
+    /// Runs every handler present when the click started; handlers may add or remove handlers.
+    void click();
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    /// A non-interactable button swallows presses without clicking (and is drawn dimmed).
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool interactable);
+
+    /// A copy for a cloned object: the same switches, no handlers (handlers belong to the
+    /// code that registered them, as with an editor engine's runtime listeners).
+    Button cloneWithoutHandlers() const;
+
+private:
+    std::vector<std::pair<int, Handler>> handlers_;
+    int nextId_ = 1;
+    bool enabled_ = true;
+    bool interactable_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// What the phone (or desktop) offers about itself.
+
+#include <string>
+
+namespace engine {
+
+class Device {
+public:
+    virtual ~Device() = default;
+    /// Screen size in pixels.
+    virtual int screenWidth() const = 0;
+    virtual int screenHeight() const = 0;
+    /// Asks for a portrait (true) or landscape screen; the screen size follows when granted.
+    virtual void requestOrientation(bool portrait) = 0;
+    virtual bool internetReachable() const = 0;
+    /// Opens an address (a store page) outside the game.
+    virtual void openUrl(const std::string& url) = 0;
+    /// Asks the application to end after the current frame.
+    virtual void quit() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The bundle handed to every game component: the scene, time, routines, tweens, input,
+// random numbers, the log, and the platform services (owned by the front end).
+
+#include <optional>
+
+#include "platform/Application.h"
+#include "platform/AudioOutput.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/Settings.h"
+#include "platform/Storage.h"
+#include "platform/Tweener.h"
+
+namespace engine {
+
+class Engine {
+public:
+    /// The services must outlive the engine.
+    Engine(AudioOutput& audio, Storage& storage, Preferences& preferences, Settings& settings,
+           Device& device);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log log;
+    Clock clock;
+    Scene scene;
+    Scheduler scheduler{clock, log};
+    Tweener tweener{clock};
+    Input input{scene};
+    Random random;
+    Application application;
+    AudioOutput& audio;
+    Storage& storage;
+    Preferences& preferences;
+    Settings& settings;
+    Device& device;
+
+    /// One frame dt seconds after the last: advances the clock, latches the back key, runs
+    /// per-frame updates, due routines and calls, tweens, animators and particles, then
+    /// removes destroyed objects.
+    void frame(double dt);
+    /// Presses at a screen point as the finger would (see Input::press).
+    bool press(Vec2 screen);
+    /// Presses an object's button as a player would; false when the player could not.
+    bool pressObject(SceneObject& buttonObject);
+    /// Reports focus and quit from the front end to the game's listeners.
+    void setFocus(bool hasFocus);
+    void quitting();
+
+    /// True while something moves on its own: a tween, a playing animator, live particles.
+    bool busy() const;
+    /// The earliest game time a routine or call wants to run; empty when none. Per-frame
+    /// updates only count game time, so an idle window may run them at a low frame rate.
+    std::optional<double> nextWakeTime() const { return scheduler.nextWakeTime(); }
+
+    /// `co_await engine.wait(0.5)` inside a routine.
+    static Wait wait(double seconds) { return Wait{seconds}; }
+    /// Starts a routine owned by `owner` (may be nullptr); see Scheduler::start.
+    RoutineHandle start(SceneObject* owner, Routine routine) {
+        return scheduler.start(owner, std::move(routine));
+    }
+
+private:
+    void forget(SceneObject& object);
+    int destroyListener_ = 0;
+};
+
+}  // namespace engine

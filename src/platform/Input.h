@@ -1,0 +1,82 @@
+#pragma once
+// Routes the finger and the back key into the scene.
+//
+// A press at a screen point goes to the topmost raycast target under it (an enabled
+// image, or text, marked raycastTarget and active in the hierarchy) among the objects whose
+// canvases take input; a canvas with input off is transparent. From that target the press
+// walks up to the nearest Button and clicks it only when the button is enabled and
+// interactable; a target without a button above it just swallows the press.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "platform/Vec2.h"
+
+namespace engine {
+
+class Scene;
+class SceneObject;
+
+class Input {
+public:
+    enum class DragPhase { Begin, Drag, End };
+    struct DragEvent {
+        DragPhase phase;
+        Vec2 screen;  ///< pixels, origin bottom-left
+        SceneObject* target;  ///< the raycast target where the drag began, or nullptr
+    };
+
+    explicit Input(Scene& scene) : scene_(scene) {}
+
+    /// The topmost raycast target under the screen point; nullptr when none.
+    SceneObject* hitTest(Vec2 screen) const;
+    /// Presses at the screen point; true when a button was clicked.
+    bool press(Vec2 screen);
+    /// True when a press at the centre of `buttonObject` would click its button.
+    bool canPress(const SceneObject& buttonObject) const;
+    /// Presses at the centre of `buttonObject` if that would click it; true when clicked.
+    bool pressObject(SceneObject& buttonObject);
+
+    /// The back key went down; seen by the next frame (backKeyDown and the listeners).
+    void pressBack() { backPending_ = true; }
+    /// True during the frame after pressBack().
+    bool backKeyDown() const { return backDown_; }
+    /// Calls fn in each frame whose backKeyDown() is true. Returns an id.
+    std::uint64_t addBackListener(std::function<void()> fn);
+    void removeBackListener(std::uint64_t id);
+
+    /// Drag notifications from the front end, in screen pixels.
+    void beginDrag(Vec2 screen);
+    void drag(Vec2 screen);
+    void endDrag(Vec2 screen);
+    /// Calls fn for drags that began on `object` or its descendants (nullptr: every drag).
+    /// Returns an id. A scroll view under the drag also scrolls with it while enabled.
+    std::uint64_t addDragListener(SceneObject* object, std::function<void(const DragEvent&)> fn);
+    void removeDragListener(std::uint64_t id);
+
+    /// Frame hooks (the engine calls these): latch the back key, then clear it.
+    void beginFrame();
+    void endFrame() { backDown_ = false; }
+    /// Drops listeners tied to that object (the engine calls this when it dies).
+    void forget(SceneObject& object);
+
+private:
+    void dispatchDrag(DragPhase phase, Vec2 screen);
+
+    Scene& scene_;
+    bool backPending_ = false;
+    bool backDown_ = false;
+    std::map<std::uint64_t, std::function<void()>> backListeners_;
+    struct DragListener {
+        SceneObject* object;
+        std::function<void(const DragEvent&)> fn;
+    };
+    std::map<std::uint64_t, DragListener> dragListeners_;
+    std::uint64_t nextId_ = 1;
+    SceneObject* dragTarget_ = nullptr;
+    bool dragging_ = false;
+    Vec2 lastDrag_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// An audio output that plays nothing and records what was asked, for headless runs and
+// tests. A clip counts as playing until its length has passed in game time (looping clips
+// until stopped; paused time does not count).
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/AudioOutput.h"
+#include "platform/Clock.h"
+
+namespace engine {
+
+class RecordingAudioOutput : public AudioOutput {
+public:
+    struct Event {
+        int source;
+        std::string clip;    ///< the clip's name; empty for actions without a clip
+        std::string action;  ///< "play", "loop", "oneShot", "stop", "pause", "resume", "mute",
+                             ///< "unmute", "volume"
+        bool operator==(const Event&) const = default;
+    };
+
+    explicit RecordingAudioOutput(const Clock& clock) : clock_(clock) {}
+
+    int openSource() override { return nextSource_++; }
+    void play(int source, const SoundClipPtr& clip, bool loop) override;
+    void playOneShot(int source, const SoundClipPtr& clip) override;
+    void stop(int source) override;
+    void pause(int source) override;
+    void resume(int source) override;
+    void setMute(int source, bool mute) override;
+    void setVolume(int source, float volume) override;
+    bool isPlaying(int source) const override;
+
+    /// Everything asked so far, oldest first.
+    const std::vector<Event>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+    bool muted(int source) const;
+    float volume(int source) const;
+
+private:
+    struct State {
+        std::string clip;
+        double length = 0;
+        double startedAt = 0;
+        double pausedAt = 0;
+        bool loop = false;
+        bool playing = false;
+        bool paused = false;
+        bool mute = false;
+        float volume = 1;
+    };
+    const Clock& clock_;
+    std::map<int, State> sources_;
+    std::vector<Event> events_;
+    int nextSource_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+// A timed routine: a C++20 coroutine that the Scheduler runs across frames.
+//
+//     engine::Routine dealCards(Engine& e) {
+//         co_await e.wait(0.5);       // resumes on the first frame at or after now + 0.5 s
+//         co_await engine::NextFrame{};
+//     }
+//     e.scheduler.start(&owner, dealCards(e));
+//
+// Inside a routine one may await a Wait, a NextFrame, or a RoutineHandle (resumes on the
+// first frame after that routine ended). A routine's coroutine frame must not refer to
+// anything that dies before it: write routines as member or free functions taking their
+// arguments by value, not as capturing lambdas.
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "platform/RoutineHandle.h"
+
+namespace engine {
+
+class Scheduler;
+
+/// Await to pause for `seconds` of game time (0 or less: until the next frame).
+struct Wait {
+    double seconds = 0;
+};
+
+/// Await to pause until the next frame.
+struct NextFrame {};
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    /// What the scheduler knows about a suspended routine: when it wants to resume.
+    struct promise_type {
+        Scheduler* scheduler = nullptr;
+        double wakeTime = 0;         // resume on the first frame with time >= wakeTime
+        std::uint64_t awaiting = 0;  // id of a routine to outlive first; 0 for none
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+
+        std::suspend_always await_transform(Wait wait);
+        std::suspend_always await_transform(NextFrame);
+        std::suspend_always await_transform(RoutineHandle other);
+    };
+
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    /// A routine never started is destroyed unrun.
+    ~Routine();
+
+    /// Hands the coroutine to the scheduler (which then owns it).
+    Handle release() { return std::exchange(handle_, {}); }
+
+private:
+    explicit Routine(Handle handle) : handle_(handle) {}
+    Handle handle_;
+};
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// Runs timed routines, named delayed and repeating calls, and per-frame updates, all in
+// game time. Everything is owned by an optional scene object; destroying the owner stops
+// its routines, calls and updates. Within a frame: updates first (in adding order), then
+// the due routines and calls in the order they were started. Anything started during a
+// frame waits for a later frame. Stopping or cancelling from inside a routine or call
+// (itself included) is safe.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Routine.h"
+#include "platform/RoutineHandle.h"
+
+namespace engine {
+
+class SceneObject;
+
+class Scheduler {
+public:
+    /// A wait of s started at time t resumes on the first frame with time >= t + s - kEpsilon,
+    /// so that 30 frames of 1/60 s reach 0.5 s despite rounding.
+    static constexpr double kEpsilon = 1e-6;
+
+    Scheduler(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    /// Runs the routine at once up to its first wait and keeps it until it ends.
+    RoutineHandle start(SceneObject* owner, Routine routine);
+    /// Stops every routine of that owner.
+    void stopAll(SceneObject* owner);
+
+    /// Calls fn once, `delay` seconds from now, under (owner, name).
+    void invoke(SceneObject* owner, std::string name, double delay, std::function<void()> fn);
+    /// Calls fn `delay` seconds from now, then every `interval` seconds (at most once a frame).
+    void invokeRepeating(SceneObject* owner, std::string name, double delay, double interval,
+                         std::function<void()> fn);
+    /// Cancels every pending call under (owner, name).
+    void cancelInvoke(SceneObject* owner, const std::string& name);
+    /// Cancels every pending call of that owner.
+    void cancelAllInvokes(SceneObject* owner);
+    bool isInvoking(SceneObject* owner, const std::string& name) const;
+
+    /// Calls fn every frame while the owner (if any) is active in the hierarchy. Returns an id.
+    std::uint64_t addUpdate(SceneObject* owner, std::function<void()> fn);
+    void removeUpdate(std::uint64_t id);
+
+    /// One frame at the clock's current time (the engine calls this).
+    void update();
+    /// Drops everything owned by `owner` (the engine calls this when it is destroyed).
+    void forget(SceneObject& owner);
+
+    /// The earliest game time at which a routine or call wants to run; empty when none.
+    std::optional<double> nextWakeTime() const;
+    /// Number of live routines (for tests and diagnostics).
+    std::size_t routineCount() const;
+
+    // Used by RoutineHandle and the routine's awaitables.
+    void stop(std::uint64_t id);
+    bool running(std::uint64_t id) const;
+    double now() const { return clock_.time(); }
+
+private:
+    struct Entry {
+        SceneObject* owner = nullptr;
+        Routine::Handle routine;        // a routine, or else a call:
+        std::string name;               // the call's name
+        double due = 0;                 // the call's time
+        double interval = -1;           // < 0: a one-off call
+        std::function<void()> fn;
+        bool dead = false;              // stopped or finished; removed after the frame
+        int resuming = 0;               // > 0 while the routine's code runs
+    };
+    bool isDue(const Entry& entry, double now) const;
+    void resume(std::uint64_t id, Entry& entry);
+    void kill(Entry& entry);
+    void sweep();
+
+    const Clock& clock_;
+    Log& log_;
+    std::map<std::uint64_t, Entry> entries_;  // id order = start order
+    struct Update {
+        SceneObject* owner;
+        std::function<void()> fn;
+    };
+    std::map<std::uint64_t, Update> updates_;
+    std::uint64_t nextId_ = 1;
+    int iterating_ = 0;
+};
+
+}  // namespace engine
