@@ -3,9 +3,6 @@
 // `AutoHintTimeInterval` seconds, asks for one hint, then waits for the next click
 // (or deal, resume or switch-on) before it can fire again.
 
-namespace engine {
-class Engine;
-}
 class gameManagerScript;
 class hintScript;
 
@@ -16,7 +13,6 @@ class AutoHintScript {
     hintScript* hintScriptReference = nullptr;  ///< taken from the controller by Init
     bool _isAutoHintShowed = true;              ///< true once shown this idle period, or unarmed
 
-    engine::Engine* host = nullptr;      ///< the engine (game time)
     gameManagerScript* owner = nullptr;  ///< the controller sharing this component's object
     bool enabled = true;                 ///< a disabled component skips its per-frame check
 

@@ -6,9 +6,6 @@
 
 #include <vector>
 
-namespace engine {
-class Engine;
-}
 class gameManagerScript;
 
 class ScoreManager {
@@ -20,8 +17,6 @@ class ScoreManager {
     int incrementorYval = 0;  ///< award for the next layout card played
     bool isReset = false;     ///< the award has fallen back since the last award
     std::vector<int> scoreKeeperList;  ///< awards of the current deal, oldest first
-
-    engine::Engine* host = nullptr;  ///< the engine (game time)
 
     /// Start-up: keeps the controller; the award starts at 100 and the idle clock now.
     void init(gameManagerScript* gameManagerReference);

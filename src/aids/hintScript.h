@@ -10,9 +10,8 @@
 #include "platform/RoutineHandle.h"
 
 namespace engine {
-class Engine;
 class SceneObject;
-}  // namespace engine
+}
 class gameManagerScript;
 class popUpsHandler;
 
@@ -24,11 +23,8 @@ class hintScript {
     engine::SceneObject* hintCover = nullptr;     ///< the cancel cover (object with a button)
     engine::RoutineHandle hintEnumerator;         ///< the hint routine while one plays
 
-    engine::Engine* host = nullptr;       ///< the engine the scene runs in
-    engine::SceneObject* self = nullptr;  ///< the component's own object (hint picture origin)
-
     /// Start-up: registers the cover's click handler and makes the hint picture, hidden,
-    /// under the controller's `hintParent`. Needs managerScript, hintCover, host and self.
+    /// under the controller's `hintParent`. Needs managerScript and hintCover.
     void Start();
     /// Shows a hint (or the draw notice when nothing is playable); cancels the hint
     /// instead when one is playing.

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace engine {
-class Engine;
+class SceneObject;
 }
 class gameManagerScript;
 class topHudReferences;
@@ -17,8 +17,6 @@ class timerScript {
     topHudReferences* hudReferences = nullptr;  ///< the top bar the clock writes to
     gameManagerScript* gameManager = nullptr;   ///< the controller (wired at start-up)
     bool isTimerRunning = false;  ///< started in this deal (a stopped clock stays true)
-
-    engine::Engine* host = nullptr;  ///< the engine (repeating invocation of the tick)
 
     /// Starts ticking: once at once, then every second of game time.
     void StartTimer();

@@ -4,9 +4,6 @@
 // flight. The kind of move is told by the position alone: below `cardTurnCheck` a
 // played layout card, from there to 50 a drawn stock card.
 
-namespace engine {
-class Engine;
-}
 class gameManagerScript;
 class TripeaksMode;
 class moveScript;
@@ -18,8 +15,6 @@ class undoScript {
     moveScript* moveScriptReference = nullptr;   ///< the move counter (wired at start-up)
     int undoCounter = 0;  ///< card motions in flight (plays, draws, undos not yet landed)
 
-    engine::Engine* host = nullptr;  ///< the engine the scene runs in (tweens)
-
     /// Press of Undo: starts taking back the top card of the open pile (plays the undo
     /// sound when sound is on); does nothing when only the deal's first card is there.
     void undoButtonFunction();
@@ -29,7 +24,8 @@ class undoScript {
   private:
     void undoSideCardFunction(int value, int position);
     void undoTopCardFunction(int value, int position);
-    void disableUndoButton();
-    /// Drops the undone entry and makes the card now on top the pile's top value.
-    void finishUndo();
+    /// The motion guard's switch: Undo reacts (true) or is dimmed and ignores presses.
+    void setUndoButton(bool on);
+    /// Drops the undone entry `position` and makes the card now on top the pile's top.
+    void finishUndo(int position);
 };

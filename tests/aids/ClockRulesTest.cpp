@@ -9,8 +9,12 @@ TEST(ClockRules, TextHasOneOrMoreMinuteDigitsAndTwoSecondDigits) {
         int min, sec;
         const char* text;
     };
-    for (Case c : {Case{0, 0, "0:00"}, {0, 1, "0:01"}, {1, 0, "1:00"}, {3, 59, "3:59"},
-                   {12, 30, "12:30"}, {60, 0, "60:00"}}) {
+    for (Case c : {Case{0, 0, "0:00"},
+                   {0, 1, "0:01"},
+                   {1, 0, "1:00"},
+                   {3, 59, "3:59"},
+                   {12, 30, "12:30"},
+                   {60, 0, "60:00"}}) {
         EXPECT_EQ(ClockRules::text(c.min, c.sec), c.text) << c.min << ":" << c.sec;
     }
 }
@@ -54,8 +58,12 @@ TEST(ClockRules, BestTimeMustBeBeatenStrictlyUnlessNoneIsStored) {
         int min, sec, bestMin, bestSec;
         bool beats;
     };
-    for (Case c : {Case{59, 59, 0, 0, true}, {3, 20, 3, 20, false}, {3, 19, 3, 20, true},
-                   {3, 21, 3, 20, false}, {2, 59, 3, 0, true}, {4, 0, 3, 59, false},
+    for (Case c : {Case{59, 59, 0, 0, true},
+                   {3, 20, 3, 20, false},
+                   {3, 19, 3, 20, true},
+                   {3, 21, 3, 20, false},
+                   {2, 59, 3, 0, true},
+                   {4, 0, 3, 59, false},
                    {0, 0, 60, 0, true}}) {
         EXPECT_EQ(ClockRules::beats(c.min, c.sec, c.bestMin, c.bestSec), c.beats)
             << ClockRules::text(c.min, c.sec) << " vs " << ClockRules::text(c.bestMin, c.bestSec);

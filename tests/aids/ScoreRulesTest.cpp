@@ -19,7 +19,11 @@ TEST(ScoreRules, PenaltyNeverTakesTheScoreBelowZero) {
     struct Case {
         int score, points, after;
     };
-    for (Case c : {Case{450, 10, 440}, {5, 10, 0}, {10, 10, 0}, {0, 10, 0}, {450, 220, 230},
+    for (Case c : {Case{450, 10, 440},
+                   {5, 10, 0},
+                   {10, 10, 0},
+                   {0, 10, 0},
+                   {450, 220, 230},
                    {100, 120, 0}}) {
         EXPECT_EQ(ScoreRules::afterPenalty(c.score, c.points), c.after)
             << c.score << " - " << c.points;

@@ -1,0 +1,85 @@
+#include "aids/CardEffectsManager.h"
+
+#include <cstddef>
+
+#include "controller/gameManagerScript.h"
+#include "platform/Engine.h"
+
+namespace {
+
+constexpr int kPoolSize = 4;
+constexpr engine::Vec2 kBurstPoint{0, -213};  // the open pile, relative to the effects object
+
+}  // namespace
+
+void CardEffectsManager::Init(gameManagerScript* gameManager) {
+    _gameManagerScript = gameManager;
+    PortraitAvailableParticles.assign(kPoolSize, nullptr);
+    LandscapeAvailableParticles.assign(kPoolSize, nullptr);
+    if (gameManager && self) {
+        engine::Scene& scene = gameManager->host().scene;
+        auto fill = [&](std::vector<engine::ParticleSystem*>& pool, engine::SceneObject* pref) {
+            if (!pref) return;
+            for (auto& entry : pool) {
+                engine::SceneObject& copy = scene.clone(*pref, self);
+                copy.setLocalPosition(kBurstPoint);
+                copy.setActive(false);
+                entry = &copy.addParticleSystem();
+            }
+        };
+        fill(PortraitAvailableParticles, PortraitParticlePref);
+        fill(LandscapeAvailableParticles, LandscapeParticlePref);
+    }
+    _redAnimator = RedGlow ? RedGlow->animator() : nullptr;
+    _blackAnimator = BlackGlow ? BlackGlow->animator() : nullptr;
+}
+
+void CardEffectsManager::ProcessCardValueAndAnimate(int val) {
+    if (val < 0 || val > 51) return;
+    const int suit = val / 13;
+    if (suit < 2) {
+        BlackGlowTrigger();
+    } else {
+        RedGlowTrigger();
+    }
+    const bool portrait =
+        _gameManagerScript && _gameManagerScript->gameTempValueSave.orientation != 0;
+    emit(portrait ? PortraitAvailableParticles : LandscapeAvailableParticles, suit);
+}
+
+void CardEffectsManager::RedGlowTrigger() {
+    if (_redAnimator) _redAnimator->setTrigger("Glow");
+}
+
+void CardEffectsManager::BlackGlowTrigger() {
+    if (_blackAnimator) _blackAnimator->setTrigger("Glow");
+}
+
+void CardEffectsManager::ActiveGlows(bool isActive) {
+    if (RedGlow) RedGlow->setActive(isActive);
+    if (BlackGlow) BlackGlow->setActive(isActive);
+}
+
+void CardEffectsManager::emit(std::vector<engine::ParticleSystem*>& pool, int material) {
+    const int size = static_cast<int>(pool.size());
+    if (size == 0) return;
+    if (_particleCounter < 0 || _particleCounter >= size) _particleCounter = 0;
+    // Look for a system that has finished; when all four are still busy the one we
+    // started from is taken over rather than waiting for one to finish.
+    const int start = _particleCounter;
+    for (int tried = 0; tried < size; ++tried) {
+        engine::ParticleSystem* system = pool[_particleCounter];
+        if (system && !system->isPlaying()) break;
+        _particleCounter = (_particleCounter + 1) % size;
+        if (tried == size - 1) _particleCounter = start;
+    }
+    engine::ParticleSystem* system = pool[_particleCounter];
+    if (!system) return;
+    if (material >= 0 && material < static_cast<int>(RenderMaterials.size())) {
+        system->settings.color = RenderMaterials[material].color;
+        system->settings.picture = RenderMaterials[material].picture;
+    }
+    system->owner().setActive(true);
+    system->clear();
+    system->play();
+}
