@@ -32,6 +32,7 @@ class BgInteraction {
   private:
     void landscapeBGButtonFN();
     void portraitBGButtonFN();
+    void toggleBar();
 
     engine::Engine& engine_;
     engine::SceneObject& bgCanvas_;

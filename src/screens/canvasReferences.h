@@ -27,6 +27,8 @@ class canvasReferences {
     /// Sets only the play area's weight, by the same rule.
     void canvasAdjust(int layout, int orientation);
 
+  private:
     /// The play area's portrait weight of a layout number; 0.1 for a number outside 0..5.
     static float returnCanvasValue(int layout);
+    static float playAreaWeight(int layout, int orientation);
 };

@@ -9,22 +9,24 @@
 // trigger; the panel's own component answers the clip-end events. Nothing here
 // pauses the clock or the idle hint.
 
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
+
+#include "platform/Routine.h"
+#include "platform/RoutineHandle.h"
 
 namespace engine {
 class Engine;
 class SceneObject;
 class Animator;
-class RoutineHandle;
 }  // namespace engine
 
 class gameManagerScript;
 class canvasReferences;
 class YouwinPop;
 class YouLosePop;
-class RateUsScript;
+class NewGamePop;
 
 class popUpsHandler {
   public:
@@ -67,11 +69,10 @@ class popUpsHandler {
     /// Animator of the portrait settings panel; wired by the scene, read by nobody.
     engine::Animator* settingPopPortAnimator = nullptr;
 
-    // The components carried by the panel objects above (the scene wires them; a panel
-    // whose component is not built yet leaves its pointer null and is skipped).
+    // The components carried by the panel objects (wired by the scene).
     YouwinPop* youWinPopScript = nullptr;
     YouLosePop* youLosePopScript = nullptr;
-    RateUsScript* rateUsScript = nullptr;
+    ::NewGamePop* newGamePopScript = nullptr;
 
     /// Registers as `instance` when none is set. `host` is the controller this component
     /// lives beside; both must outlive it.
@@ -139,11 +140,20 @@ class popUpsHandler {
     void winPopClose();
     void gameOverClose();
     void showAds();
+    // What the win and lose panels' buttons share once their panel is hidden.
+    void hideWinPanelAtOnce();
+    void hideLosePanelAtOnce();
+    void dealAgain(bool isreplay);
+    void backToEmptyTable();
+    engine::Routine hintCardDisplayTime();
+    /// The settings and theme panels of the record's orientation.
+    bool portrait() const;
 
     engine::Engine& engine_;
     gameManagerScript& host_;
     canvasReferences* canvasReferenceScript = nullptr;
     int quitRemember = 0;
     std::function<void()> _showLeaderboardAction;
-    std::unique_ptr<engine::RoutineHandle> hintDisplay_;
+    engine::RoutineHandle hintDisplay_;
+    std::uint64_t backListener_ = 0;
 };

@@ -1,0 +1,41 @@
+#include "screens/NewGamePop.h"
+
+#include "controller/gameManagerScript.h"
+#include "platform/SceneObject.h"
+#include "screens/PanelObject.h"
+#include "screens/canvasReferences.h"
+#include "screens/popUpsHandler.h"
+
+void NewGamePop::Start() {
+    panel::onClick(closeButton, [this] { closeFN(); });
+    panel::onClick(NewDealButton, [this] { newDealFN(); });
+    panel::onClick(ReplayButton, [this] { replayDealFN(); });
+}
+
+void NewGamePop::closeFN() {
+    if (GameManager && GameManager->popUpsHandlerScript)
+        GameManager->popUpsHandlerScript->NewGamePopOff();
+}
+
+void NewGamePop::newDealFN() {
+    if (GameManager) GameManager->NewGameButtonFN(false);
+    // The deal's own cards take over the screen; a closing clip would only sit on top.
+    panel::hide(popup);
+}
+
+void NewGamePop::replayDealFN() {
+    if (GameManager) GameManager->NewGameButtonFN(true);
+    panel::hide(popup);
+}
+
+void NewGamePop::NewGamePanelAnimatorDisable() {
+    panel::stopAnimator(popup);
+}
+
+void NewGamePop::NewDealPanelOffFromAnimator() {
+    panel::hide(popup);
+    // The bar's input was switched off when the popup opened from it.
+    if (!GameManager || !GameManager->canvasReferenceScript) return;
+    engine::SceneObject* bar = GameManager->canvasReferenceScript->hudDownCanvasReference;
+    if (bar && bar->canvas()) bar->canvas()->inputEnabled = true;
+}

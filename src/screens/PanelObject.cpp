@@ -1,0 +1,45 @@
+#include "screens/PanelObject.h"
+
+#include <utility>
+
+#include "platform/SceneObject.h"
+
+namespace panel {
+
+void stopAnimator(engine::SceneObject* panel) {
+    if (panel && panel->animator()) panel->animator()->enabled = false;
+}
+
+void armAnimator(engine::SceneObject* panel) {
+    if (panel && panel->animator()) panel->animator()->enabled = true;
+}
+
+void hide(engine::SceneObject* panel) {
+    if (panel) panel->setActive(false);
+}
+
+void open(engine::SceneObject* panel, const char* trigger) {
+    if (!panel) return;
+    panel->setActive(true);
+    if (panel->animator()) panel->animator()->setTrigger(trigger);
+}
+
+void close(engine::SceneObject* panel, const char* trigger) {
+    if (!panel || !panel->animator()) return;
+    panel->animator()->enabled = true;
+    panel->animator()->setTrigger(trigger);
+}
+
+bool isActive(const engine::SceneObject* panel) {
+    return panel && panel->activeSelf();
+}
+
+void setScroll(engine::SceneObject* object, bool on) {
+    if (object && object->scrollView()) object->scrollView()->enabled = on;
+}
+
+void onClick(engine::SceneObject* object, std::function<void()> handler) {
+    if (object && object->button()) object->button()->addListener(std::move(handler));
+}
+
+}  // namespace panel

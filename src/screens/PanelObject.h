@@ -1,0 +1,31 @@
+#pragma once
+// The two steps every panel's clip-end events share: an open panel stops being driven
+// by its animator; a closed panel is hidden. Keeping them in one place keeps every
+// panel's "hidden = inactive with animator enabled" rule identical.
+
+#include <functional>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace panel {
+
+/// Disables the animator of `panel` (no-op for a missing panel or animator).
+void stopAnimator(engine::SceneObject* panel);
+/// Enables the animator of `panel` so its next opening clip plays.
+void armAnimator(engine::SceneObject* panel);
+/// Deactivates `panel` (no-op when missing).
+void hide(engine::SceneObject* panel);
+/// Activates `panel` and fires `trigger` on its animator.
+void open(engine::SceneObject* panel, const char* trigger);
+/// Enables the animator of `panel` and fires `trigger` on it.
+void close(engine::SceneObject* panel, const char* trigger);
+/// True when `panel` exists and is active itself.
+bool isActive(const engine::SceneObject* panel);
+/// Sets the scroll view of `object` on or off.
+void setScroll(engine::SceneObject* object, bool on);
+/// Adds a click handler to the button of `object` (no-op when it has no button).
+void onClick(engine::SceneObject* object, std::function<void()> handler);
+
+}  // namespace panel

@@ -1,0 +1,104 @@
+#include "screens/downHudReference.h"
+
+#include "aids/hintScript.h"
+#include "aids/undoScript.h"
+#include "controller/gameManagerScript.h"
+#include "platform/SceneObject.h"
+#include "screens/NewGamePop.h"
+#include "screens/PanelObject.h"
+#include "screens/canvasReferences.h"
+#include "screens/popUpsHandler.h"
+
+void downHudReference::Init(gameManagerScript* managerScript) {
+    ManagerScript = managerScript;
+    isDown = false;
+    panel::onClick(SettingsButton, [this] { settingsButtonClickFN(); });
+    panel::onClick(NewGameButton, [this] { newGameButtonClickFN(); });
+    panel::onClick(HintButton, [this] { hintButtonClickFN(); });
+    panel::onClick(UndoButton, [this] { undoButtonClickFN(); });
+    if (ManagerScript) {
+        hintScriptReference = ManagerScript->HintScriptReference;
+        undoScriptReference = ManagerScript->undoManager;
+        popUpscript = ManagerScript->popUpsHandlerScript;
+    }
+    HudDownAnimator = bar_.animator();
+}
+
+void downHudReference::ToggleHudDownFN() {
+    // isDown flips only when a slide ends, so a tap mid-slide repeats the same slide.
+    if (isDown) {
+        HudUpFN();
+    } else {
+        HudDownFN();
+    }
+}
+
+void downHudReference::FinishAnimation() {
+    if (HudDownAnimator) HudDownAnimator->enabled = false;
+    isDown = !isDown;
+}
+
+void downHudReference::HudDownFN() {
+    if (!HudDownAnimator) return;
+    HudDownAnimator->enabled = true;
+    HudDownAnimator->setTrigger("Down");
+}
+
+void downHudReference::HudUpFN() {
+    if (!HudDownAnimator) return;
+    HudDownAnimator->enabled = true;
+    HudDownAnimator->setTrigger("Up");
+}
+
+void downHudReference::settingsButtonClickFN() {
+    if (!popUpscript || !ManagerScript) return;
+    // The quit panel is simply dropped: the settings panel takes its place.
+    if (panel::isActive(popUpscript->QuitPop)) popUpscript->QuitPanelOff();
+    if (panel::isActive(SettingsNotification)) SettingsNotification->setActive(false);
+    if (panel::isActive(popUpscript->NewGamePop)) popUpscript->NewGamePopOff();
+    if (ManagerScript->gameTempValueSave.orientation != 0) {
+        popUpscript->SettingPortraitOn();
+    } else {
+        popUpscript->SettingLandScapeOn();
+    }
+}
+
+void downHudReference::newGameButtonClickFN() {
+    if (!popUpscript || !ManagerScript) return;
+    engine::Animator* attention = NewGameButton ? NewGameButton->animator() : nullptr;
+    if (attention && NewGameButton->activeInHierarchy() && attention->enabled) {
+        // The button was asking for attention over an empty table; the player answered.
+        attention->enabled = false;
+        NewGameButton->setLocalScale({1, 1});
+        for (engine::SceneObject* aid : {HintButton, UndoButton})
+            if (aid && aid->button()) aid->button()->setEnabled(true);
+    }
+    popUpscript->NewGamePopOn();
+    if (canvasReferences* canvases = ManagerScript->canvasReferenceScript) {
+        engine::SceneObject* bar = canvases->hudDownCanvasReference;
+        if (bar && bar->canvas()) bar->canvas()->inputEnabled = false;
+    }
+    // Everything else vanishes without its closing clip so the popup stands alone.
+    const bool portrait = ManagerScript->gameTempValueSave.orientation != 0;
+    for (engine::SceneObject* other :
+         {popUpscript->LayoutsPop, popUpscript->HowToPlayPop, popUpscript->QuitPop,
+          popUpscript->StatisticsPop,
+          portrait ? popUpscript->SettingsPopPortrait : popUpscript->SettingsPopLandscape,
+          portrait ? popUpscript->ThemesPanelPortrait : popUpscript->ThemesPanelLandscape}) {
+        if (!panel::isActive(other)) continue;
+        panel::armAnimator(other);
+        panel::hide(other);
+    }
+    engine::SceneObject* replay =
+        popUpscript->newGamePopScript ? popUpscript->newGamePopScript->ReplayButton : nullptr;
+    if (replay && replay->button())
+        replay->button()->setInteractable(!ManagerScript->ReplayList.empty());
+}
+
+void downHudReference::hintButtonClickFN() {
+    if (hintScriptReference) hintScriptReference->hintButtonFunction();
+}
+
+void downHudReference::undoButtonClickFN() {
+    if (undoScriptReference) undoScriptReference->undoButtonFunction();
+}

@@ -1,0 +1,272 @@
+#include "screens/popUpsHandler.h"
+
+#include <utility>
+
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
+#include "platform/Engine.h"
+#include "screens/PanelObject.h"
+#include "screens/YouLosePop.h"
+#include "screens/YouwinPop.h"
+#include "screens/canvasReferences.h"
+#include "screens/downHudReference.h"
+
+popUpsHandler* popUpsHandler::instance = nullptr;
+
+popUpsHandler::popUpsHandler(engine::Engine& engine, gameManagerScript& host)
+    : engine_(engine), host_(host) {
+    if (!instance) instance = this;
+}
+
+popUpsHandler::~popUpsHandler() {
+    if (backListener_) engine_.input.removeBackListener(backListener_);
+    hintDisplay_.stop();
+    if (instance == this) instance = nullptr;
+}
+
+void popUpsHandler::Init(std::function<void()> showLeaderboard) {
+    _showLeaderboardAction = std::move(showLeaderboard);
+    managerScript = &host_;
+    canvasReferenceScript = host_.canvasReferenceScript;
+    panel::onClick(YouWinRestartButton, [this] { YouWinrestartLevel(); });
+    panel::onClick(YouLoseRestartButton, [this] { YouLoserestartLevel(); });
+    panel::onClick(YouWinCloseButton, [this] { winPopClose(); });
+    panel::onClick(YouLoseCloseButton, [this] { gameOverClose(); });
+    panel::onClick(YouLoseReplayButton, [this] { YouLoseReplayDeal(); });
+    panel::onClick(YouWinReplayButton, [this] { YouWinReplayDeal(); });
+    panel::onClick(YouWinLeaderBoardButton, [this] { showLeaderBoard(); });
+    // The engine calls back-key listeners in the frame the key went down, which is
+    // exactly the per-frame check the back key needs.
+    if (!backListener_) backListener_ = engine_.input.addBackListener([this] { QuitPopFN(); });
+    quitRemember = 0;
+}
+
+bool popUpsHandler::portrait() const {
+    return host_.gameTempValueSave.orientation != 0;
+}
+
+void popUpsHandler::QuitPopFN() {
+    // Nothing may interrupt the table-cleared show: the win panel follows it by itself.
+    if (host_.WinAnimationClear && host_.WinAnimationClear->activeSelf()) return;
+
+    if (panel::isActive(QuitPop)) {
+        QuitPanelOff();
+        if (quitRemember == 1) YouwinPopPanelOn();
+        if (quitRemember == 2) YouLoosePopOn();
+        // 3 (the rate prompt) already handed over to the win panel when the quit panel
+        // opened, so there is nothing left to put back.
+        return;
+    }
+
+    quitRemember = 0;
+    if (panel::isActive(HowToPlayPop)) HowToPlayPanelOff();
+    if (panel::isActive(NewGamePop)) NewGamePopOff();
+    if (panel::isActive(StatisticsPop)) StatisticsPanelOff();
+    if (panel::isActive(LayoutsPop)) LayoutPanelOff();
+    // Closing an already hidden panel only re-arms its animator, so no test is needed.
+    if (portrait()) {
+        SettingPortraitOff();
+        ThemePanelPortraitOff();
+    } else {
+        SettingLandScapeOff();
+        ThemePanelLandscapeOff();
+    }
+    if (panel::isActive(YouWinPop)) {
+        quitRemember = 1;
+        YouwinPopPanelOff();
+    } else if (panel::isActive(GameOVerPop)) {
+        quitRemember = 2;
+        YouLoosePopOff();
+    } else if (panel::isActive(RateUsPop)) {
+        // The rate prompt's own component is not part of the game yet; until it is, the
+        // prompt is left where it is and only remembered.
+        quitRemember = 3;
+    }
+    QuitPanelOn();
+}
+
+void popUpsHandler::YouWin(const std::string& time, const std::string& totalWin,
+                           const std::string& cardsRem, const std::string& totalMoves,
+                           const std::string& score, const std::string& layoutString) {
+    auto set = [](engine::SceneObject* object, const std::string& value) {
+        if (object && object->text()) object->text()->setText(value);
+    };
+    set(LayoutTypeText, layoutString);
+    set(TotalWinText, totalWin);
+    set(TimeText, time);
+    set(CardsRemainingText, cardsRem);
+    set(TotalMovesText, totalMoves);
+    set(ScoreText, score);
+}
+
+void popUpsHandler::youWinCheck() {
+    YouwinPopPanelOn();
+}
+
+void popUpsHandler::hintDrawCardDisplay() {
+    // A second request restarts the display so the hint stays a full second after it.
+    hintDisplay_.stop();
+    if (!hintDrawCard) return;
+    engine_.tweener.cancelAll(*hintDrawCard);
+    hintDrawCard->setActive(false);
+    hintDisplay_ = engine_.start(&host_.self(), hintCardDisplayTime());
+}
+
+engine::Routine popUpsHandler::hintCardDisplayTime() {
+    engine::SceneObject& hint = *hintDrawCard;
+    if (!host_.SideCardList.empty()) {
+        const int top = host_.SideCardList.back();
+        if (top >= 0 && top < static_cast<int>(host_.cards.size())) {
+            const engine::Vec2 at = host_.cards[top]->object().worldPosition();
+            hint.setWorldPosition({at.x, at.y});
+        }
+    }
+    hint.setActive(true);
+    // Slides 70 canvas units down from the place it was just put.
+    const float target = hint.localPosition().y - 70.0f;
+    engine_.tweener.moveLocalY(hint, target, 0.5);
+    co_await engine::Engine::wait(1.0);
+    hint.setActive(false);
+}
+
+void popUpsHandler::ThemeButton() {
+    engine::SceneObject* theme = portrait() ? ThemesPanelPortrait : ThemesPanelLandscape;
+    if (panel::isActive(theme)) {
+        portrait() ? ThemePanelPortraitOff() : ThemePanelLandscapeOff();
+        portrait() ? SettingPortraitOn() : SettingLandScapeOn();
+    } else {
+        portrait() ? SettingPortraitOff() : SettingLandScapeOff();
+        portrait() ? ThemePanelPortraitOn() : ThemePanelLandscapeOn();
+    }
+}
+
+void popUpsHandler::StatisticsButton() {
+    if (panel::isActive(StatisticsPop)) {
+        portrait() ? SettingPortraitOn() : SettingLandScapeOn();
+        StatisticsPanelOff();
+    } else {
+        portrait() ? SettingPortraitOff() : SettingLandScapeOff();
+        StatisticsPanelOn();
+    }
+}
+
+void popUpsHandler::LayoutButton() {
+    if (panel::isActive(LayoutsPop)) {
+        // Only this way out of the picker applies its choice to the next deal.
+        host_.AddPossibleLayoutToList();
+        LayoutPanelOff();
+        portrait() ? SettingPortraitOn() : SettingLandScapeOn();
+    } else {
+        portrait() ? SettingPortraitOff() : SettingLandScapeOff();
+        LayoutPanelOn();
+    }
+}
+
+void popUpsHandler::HowToPlayFN() {
+    if (panel::isActive(HowToPlayPop)) {
+        // The first-time panel was opened over the table, not from the settings panel,
+        // so closing it must not bring the settings up.
+        if (gameManagerScript::isHowToPlayFtue) {
+            gameManagerScript::isHowToPlayFtue = false;
+        } else {
+            portrait() ? SettingPortraitOn() : SettingLandScapeOn();
+        }
+        HowToPlayPanelOff();
+    } else {
+        portrait() ? SettingPortraitOff() : SettingLandScapeOff();
+        HowToPlayPanelOn();
+    }
+}
+
+// clang-format off
+void popUpsHandler::YouwinPopPanelOn()       { panel::open(YouWinPop, "YouWinPanelOn"); }
+void popUpsHandler::YouwinPopPanelOff()      { panel::close(YouWinPop, "YouWinPanelOff"); }
+void popUpsHandler::YouLoosePopOn()          { panel::open(GameOVerPop, "YouLosePanelOn"); }
+void popUpsHandler::YouLoosePopOff()         { panel::close(GameOVerPop, "YouLosePanelOff"); }
+void popUpsHandler::SettingLandScapeOn()     { panel::open(SettingsPopLandscape, "SettingsLandscapeOn"); }
+void popUpsHandler::SettingLandScapeOff()    { panel::close(SettingsPopLandscape, "SettingsLandscapeOff"); }
+void popUpsHandler::SettingPortraitOn()      { panel::open(SettingsPopPortrait, "SettingsPanelPortraitOn"); }
+void popUpsHandler::SettingPortraitOff()     { panel::close(SettingsPopPortrait, "SettingsPanelPortraitOff"); }
+void popUpsHandler::ThemePanelLandscapeOn()  { panel::open(ThemesPanelLandscape, "ThemePanelLandscapeOn"); }
+void popUpsHandler::ThemePanelLandscapeOff() { panel::close(ThemesPanelLandscape, "ThemePanelLandscapeOff"); }
+void popUpsHandler::ThemePanelPortraitOn()   { panel::open(ThemesPanelPortrait, "ThemePanelPortraitOn"); }
+void popUpsHandler::ThemePanelPortraitOff()  { panel::close(ThemesPanelPortrait, "ThemePanelPortraitOff"); }
+void popUpsHandler::StatisticsPanelOn()      { panel::open(StatisticsPop, "StatisticsPanelOn"); }
+void popUpsHandler::StatisticsPanelOff()     { panel::close(StatisticsPop, "StatisticsPanelOff"); }
+void popUpsHandler::LayoutPanelOn()          { panel::open(LayoutsPop, "LayoutPanelOn"); }
+void popUpsHandler::LayoutPanelOff()         { panel::close(LayoutsPop, "LayoutPanelOff"); }
+void popUpsHandler::HowToPlayPanelOn()       { panel::open(HowToPlayPop, "HowToPlayOn"); }
+void popUpsHandler::HowToPlayPanelOff()      { panel::close(HowToPlayPop, "HowToPlayOff"); }
+void popUpsHandler::QuitPanelOn()            { panel::open(QuitPop, "quitPanelOn"); }
+void popUpsHandler::QuitPanelOff()           { panel::close(QuitPop, "quitPanelOff"); }
+void popUpsHandler::NewGamePopOn()           { panel::open(NewGamePop, "newDealPanelOn"); }
+void popUpsHandler::NewGamePopOff()          { panel::close(NewGamePop, "newDealPanelOff"); }
+// clang-format on
+
+void popUpsHandler::showLeaderBoard() {
+    if (_showLeaderboardAction) _showLeaderboardAction();
+}
+
+void popUpsHandler::hideWinPanelAtOnce() {
+    panel::armAnimator(YouWinPop);
+    if (youWinPopScript) youWinPopScript->YouWinPopOffFromAnimator();
+}
+
+void popUpsHandler::hideLosePanelAtOnce() {
+    panel::armAnimator(GameOVerPop);
+    if (youLosePopScript) youLosePopScript->YouLoosePopOffFromAnimator();
+}
+
+void popUpsHandler::dealAgain(bool isreplay) {
+    showAds();
+    host_.NewGameButtonFN(isreplay);
+    if (canvasReferenceScript) canvasReferenceScript->EnableCanvas();
+}
+
+void popUpsHandler::backToEmptyTable() {
+    if (canvasReferenceScript) canvasReferenceScript->EnableCanvas();
+    // The table stays empty until New Game is pressed, so that button asks for attention
+    // and the aids that need a deal stop reacting.
+    if (downHudReference* bar = host_.downHudScript) {
+        if (bar->NewGameButton && bar->NewGameButton->animator())
+            bar->NewGameButton->animator()->enabled = true;
+        for (engine::SceneObject* aid : {bar->HintButton, bar->UndoButton})
+            if (aid && aid->button()) aid->button()->setEnabled(false);
+    }
+    showAds();
+}
+
+void popUpsHandler::YouWinrestartLevel() {
+    hideWinPanelAtOnce();
+    dealAgain(false);
+}
+
+void popUpsHandler::YouWinReplayDeal() {
+    hideWinPanelAtOnce();
+    dealAgain(true);
+}
+
+void popUpsHandler::YouLoserestartLevel() {
+    hideLosePanelAtOnce();
+    dealAgain(false);
+}
+
+void popUpsHandler::YouLoseReplayDeal() {
+    hideLosePanelAtOnce();
+    dealAgain(true);
+}
+
+void popUpsHandler::winPopClose() {
+    hideWinPanelAtOnce();
+    backToEmptyTable();
+}
+
+void popUpsHandler::gameOverClose() {
+    hideLosePanelAtOnce();
+    backToEmptyTable();
+}
+
+void popUpsHandler::showAds() {
+    // The interstitial advert wrapper is not part of the game yet; with no advert there
+    // is nothing to show and AdCounter stays as it is.
+}
