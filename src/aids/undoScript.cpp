@@ -1,0 +1,127 @@
+#include "aids/undoScript.h"
+
+#include "aids/AudioManager.h"
+#include "aids/ScoreManager.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
+#include "controller/moveScript.h"
+#include "layouts/TripeaksMode.h"
+#include "platform/Engine.h"
+#include "screens/downHudReference.h"
+
+namespace {
+
+constexpr int kOpenPileFirst = 51;  // the deal's first open card; never in UndoList
+constexpr int kStockTop = 50;
+constexpr double kDrawBackSeconds = 0.2;
+constexpr double kPlayBackSeconds = 0.1;
+
+engine::SceneObject& cardAt(gameManagerScript& gm, int position) {
+    return gm.cards.at(position)->object();
+}
+
+engine::Vec2 slot(gameManagerScript& gm, int position) {
+    return gm.GameCardPosition.at(position)->worldPosition();
+}
+
+// Lets the current layout cover again the cards that clearing `position` uncovered.
+void closeCardsCoveredBy(gameManagerScript& gm, int position) {
+    switch (gm.gameTempValueSave.layout) {
+        case 0:
+            if (gm.TripeaksModeScript) gm.TripeaksModeScript->checkForClosingCards(position);
+            break;
+        default:  // the other layouts join here as they are built
+            break;
+    }
+}
+
+}  // namespace
+
+void undoScript::undoButtonFunction() {
+    if (!managerScript || managerScript->UndoList.empty()) return;
+    gameManagerScript& gm = *managerScript;
+    const int position = gm.UndoList.back();
+    const int value = gm.GetCardValueWithPosition(position);
+    if (gm.gameTempValueSave.Sound == 1 && gm.AudioManagerScript)
+        gm.AudioManagerScript->playEffect(SoundEffect::undoSound);
+    if (position > gm.cardTurnCheck - 1) {
+        undoSideCardFunction(value, position);
+    } else {
+        undoTopCardFunction(value, position);
+    }
+}
+
+void undoScript::UndoDecrement() {
+    const int before = undoCounter--;
+    if (before == 1) setUndoButton(true);
+}
+
+void undoScript::undoSideCardFunction(int value, int position) {
+    gameManagerScript& gm = *managerScript;
+    ++undoCounter;
+    if (gm.scoreManagerScript) gm.scoreManagerScript->undoDecrementor(false);
+    setUndoButton(false);
+
+    engine::SceneObject& card = cardAt(gm, position);
+    card.setSiblingIndex(position);
+    if (!gm.SideCardList.empty()) gm.cards.at(gm.SideCardList.back())->button().setEnabled(false);
+
+    // Shift the stock down one slot so that the card comes back on top at 50.
+    const int size = static_cast<int>(gm.SideCardList.size());
+    for (int k = size - 1; k >= 0; --k)
+        cardAt(gm, gm.SideCardList[k]).setWorldPosition(slot(gm, kStockTop - 1 - (size - 1 - k)));
+    gm.SideCardList.push_back(position);
+
+    gm.cardEnable();
+    gm.cards.at(position)->button().setEnabled(true);
+    if (moveScriptReference) moveScriptReference->decrementMoves();
+
+    gm.host()
+        .tweener.move(card, slot(gm, kStockTop), kDrawBackSeconds)
+        .setOnComplete([this, position] {
+            UndoDecrement();
+            finishUndo(position);
+        });
+    gm.CardTurnOverInverse(value, position);
+}
+
+void undoScript::undoTopCardFunction(int value, int position) {
+    gameManagerScript& gm = *managerScript;
+    ++undoCounter;
+    if (gm.scoreManagerScript) gm.scoreManagerScript->undoDecrementor(true);
+    setUndoButton(false);
+
+    gm.OpenCardList.push_back(value);
+    gm.cardEnable();
+    closeCardsCoveredBy(gm, position);
+    if (moveScriptReference) moveScriptReference->decrementMoves();
+    --gm.winCheckCounter;
+
+    engine::SceneObject& card = cardAt(gm, position);
+    card.setAsLastSibling();
+    gm.host()
+        .tweener.move(card, slot(gm, position), kPlayBackSeconds)
+        .setOnComplete([this, position] {
+            UndoDecrement();
+            gameManagerScript& g = *managerScript;
+            cardAt(g, position).setSiblingIndex(position);
+            g.cards.at(position)->button().setEnabled(true);
+            finishUndo(position);
+        });
+}
+
+void undoScript::setUndoButton(bool on) {
+    if (!managerScript || !managerScript->downHudScript) return;
+    engine::SceneObject* undo = managerScript->downHudScript->UndoButton;
+    if (undo && undo->button()) undo->button()->setInteractable(on);
+}
+
+void undoScript::finishUndo(int position) {
+    gameManagerScript& gm = *managerScript;
+    // A new deal may have emptied the list while the card flew back; then there is
+    // nothing left to take off.
+    if (gm.UndoList.empty() || gm.UndoList.back() != position) return;
+    gm.UndoList.pop_back();
+    const int top = gm.UndoList.empty() ? kOpenPileFirst : gm.UndoList.back();
+    gm.lastCardVAlue = gm.GetCardValueWithPosition(top);
+}
