@@ -1,0 +1,91 @@
+#include "art/TableBackground.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+
+#include "art/ColorMath.h"
+
+namespace art {
+
+namespace {
+
+struct Felt {
+    const char* name;
+    std::uint32_t centre, rim;
+};
+
+constexpr std::array<Felt, 6> kFelts{{
+    {"Casino Green", 0x2f8f55, 0x0c3a20},
+    {"Ocean Blue", 0x2d74b5, 0x0a2347},
+    {"Burgundy", 0xa83442, 0x3d0a13},
+    {"Royal Purple", 0x6b45a6, 0x1e0d3b},
+    {"Deep Teal", 0x1f8b88, 0x062f31},
+    {"Charcoal", 0x515b69, 0x14171c},
+}};
+
+void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
+    const engine::Color centre = ColorMath::hex(felt.centre);
+    const engine::Color rim = ColorMath::hex(felt.rim);
+    const float reach = std::hypot(w, h) * 0.55f;
+    p.rect(0, 0, w, h);
+    p.fill(engine::Paint::radial(
+        {w * 0.5f, h * 0.42f}, reach,
+        {{0.0f, ColorMath::lighter(centre, 0.08f)}, {0.45f, centre}, {1.0f, rim}}));
+
+    // The weave: two sets of faint hairlines crossing at 45 degrees read as cloth
+    // once scaled down, without any bitmap texture.
+    const float step = 7;
+    for (float d = -h; d < w + h; d += step) {
+        p.moveTo({d, 0});
+        p.lineTo({d + h, h});
+    }
+    p.stroke(engine::Paint::solid(ColorMath::hex(0xffffff, 0.025f)), 1.2f);
+    for (float d = -h; d < w + h; d += step) {
+        p.moveTo({d + h, 0});
+        p.lineTo({d, h});
+    }
+    p.stroke(engine::Paint::solid(ColorMath::hex(0x000000, 0.035f)), 1.2f);
+
+    // A thin inlaid border, like the edge of a card table.
+    const float inset = std::min(w, h) * 0.035f;
+    p.roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, inset * 1.2f);
+    p.stroke(engine::Paint::solid(ColorMath::hex(0xffffff, 0.07f)), 3);
+    p.roundedRect(inset + 8, inset + 8, w - 2 * inset - 16, h - 2 * inset - 16, inset * 1.2f - 8);
+    p.stroke(engine::Paint::solid(ColorMath::hex(0x000000, 0.1f)), 1.5f);
+
+    // Vignette: darken the corners so the cards in the middle stand forward.
+    p.rect(0, 0, w, h);
+    p.fill(engine::Paint::radial({w * 0.5f, h * 0.5f}, std::hypot(w, h) * 0.5f,
+                                 {{0.0f, ColorMath::hex(0x000000, 0.0f)},
+                                  {0.6f, ColorMath::hex(0x000000, 0.0f)},
+                                  {1.0f, ColorMath::hex(0x000000, 0.45f)}}));
+}
+
+}  // namespace
+
+int TableBackground::count() {
+    return static_cast<int>(kFelts.size());
+}
+
+std::string TableBackground::name(int index) {
+    if (index < 0 || index >= count()) return "";
+    return kFelts[static_cast<std::size_t>(index)].name;
+}
+
+engine::PicturePtr TableBackground::make(int index, bool portrait) {
+    const int i = std::clamp(index, 0, count() - 1);
+    auto picture = std::make_shared<engine::Picture>();
+    picture->key =
+        std::string("background/") + (portrait ? "portrait/" : "landscape/") + std::to_string(i);
+    picture->width = portrait ? 1080.0f : 1920.0f;
+    picture->height = portrait ? 1920.0f : 1080.0f;
+    const Felt felt = kFelts[static_cast<std::size_t>(i)];
+    const float w = picture->width, h = picture->height;
+    picture->draw = [felt, w, h](engine::Painter& p) { paintFelt(p, felt, w, h); };
+    return picture;
+}
+
+}  // namespace art
