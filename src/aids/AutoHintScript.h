@@ -8,7 +8,7 @@ class hintScript;
 
 class AutoHintScript {
   public:
-    int AutoHintTimeInterval = 30;              ///< idle seconds before the hint (scene value)
+    int AutoHintTimeInterval = 20;              ///< idle seconds before the hint (scene value)
     float autoHintTimeCounter = 0;              ///< game time (s) at which the idle period began
     hintScript* hintScriptReference = nullptr;  ///< taken from the controller by Init
     bool _isAutoHintShowed = true;              ///< true once shown this idle period, or unarmed

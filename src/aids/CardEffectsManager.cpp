@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int kPoolSize = 4;
-constexpr engine::Vec2 kBurstPoint{0, -213};  // the open pile, relative to the effects object
+constexpr int kOpenPile = 51;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void CardEffectsManager::Init(gameManagerScript* gameManager) {
             if (!pref) return;
             for (auto& entry : pool) {
                 engine::SceneObject& copy = scene.clone(*pref, self);
-                copy.setLocalPosition(kBurstPoint);
+                copy.setLocalPosition(burstPoint);
                 copy.setActive(false);
                 entry = &copy.addParticleSystem();
             }
@@ -36,6 +36,7 @@ void CardEffectsManager::Init(gameManagerScript* gameManager) {
 
 void CardEffectsManager::ProcessCardValueAndAnimate(int val) {
     if (val < 0 || val > 51) return;
+    followOpenPile();
     const int suit = val / 13;
     if (suit < 2) {
         BlackGlowTrigger();
@@ -58,6 +59,16 @@ void CardEffectsManager::BlackGlowTrigger() {
 void CardEffectsManager::ActiveGlows(bool isActive) {
     if (RedGlow) RedGlow->setActive(isActive);
     if (BlackGlow) BlackGlow->setActive(isActive);
+}
+
+// The open pile moves with the layout, the orientation and the hand mode; the effects
+// follow it so that the glow always frames the card that just landed.
+void CardEffectsManager::followOpenPile() {
+    if (!self || !_gameManagerScript) return;
+    const auto& slots = _gameManagerScript->GameCardPosition;
+    if (static_cast<int>(slots.size()) <= kOpenPile || !slots[kOpenPile]) return;
+    const engine::Vec2 offset = slots[kOpenPile]->worldPosition() - self->localToWorld(burstPoint);
+    self->setWorldPosition(self->worldPosition() + offset);
 }
 
 void CardEffectsManager::emit(std::vector<engine::ParticleSystem*>& pool, int material) {

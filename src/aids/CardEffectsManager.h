@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aids/ParticleMaterial.h"
+#include "platform/Vec2.h"
 
 namespace engine {
 class Animator;
@@ -35,6 +36,10 @@ class CardEffectsManager {
     gameManagerScript* _gameManagerScript = nullptr;
 
   public:
+    /// Where the open pile lies relative to `self`: the glows sit there and the pools'
+    /// systems are placed there.
+    static constexpr engine::Vec2 burstPoint{0, -213};
+
     engine::SceneObject* self = nullptr;  ///< own object: parent of the pools' systems
 
     /// Start-up: makes both pools (4 copies of each template under `self`, hidden) and
@@ -51,4 +56,5 @@ class CardEffectsManager {
 
   private:
     void emit(std::vector<engine::ParticleSystem*>& pool, int material);
+    void followOpenPile();
 };
