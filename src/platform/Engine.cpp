@@ -1,1 +1,75 @@
 #include "platform/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine::Engine(AudioOutput& audioOutput, Storage& storageFolder, Preferences& preferenceStore,
+               Settings& settingValues, Device& theDevice)
+    : audio(audioOutput),
+      storage(storageFolder),
+      preferences(preferenceStore),
+      settings(settingValues),
+      device(theDevice) {
+    destroyListener_ = scene.addDestroyListener([this](SceneObject& o) { forget(o); });
+    scene.setScreenSize(device.screenWidth(), device.screenHeight());
+}
+
+Engine::~Engine() {
+    scene.removeDestroyListener(destroyListener_);
+}
+
+void Engine::forget(SceneObject& object) {
+    scheduler.forget(object);
+    tweener.forget(object);
+    input.forget(object);
+}
+
+void Engine::frame(double dt) {
+    Scene::Dispatch dispatch(scene);
+    clock.advance(dt);
+    input.beginFrame();
+    scheduler.update();
+    tweener.update();
+    // Copy the list: an animator's end handler may destroy objects or add animators.
+    const auto animated = scene.animated();
+    for (SceneObject* o : animated) {
+        if (o->isDestroyed()) continue;
+        if (Animator* a = o->animator()) a->update(clock.deltaTime());
+        if (o->isDestroyed()) continue;
+        if (ParticleSystem* p = o->particleSystem(); p && o->activeInHierarchy()) {
+            p->update(clock.deltaTime());
+        }
+    }
+    input.endFrame();
+}
+
+bool Engine::press(Vec2 screen) {
+    return input.press(screen);
+}
+
+bool Engine::pressObject(SceneObject& buttonObject) {
+    return input.pressObject(buttonObject);
+}
+
+void Engine::setFocus(bool hasFocus) {
+    Scene::Dispatch dispatch(scene);
+    application.setFocus(hasFocus);
+}
+
+void Engine::quitting() {
+    Scene::Dispatch dispatch(scene);
+    application.quitting();
+}
+
+bool Engine::busy() const {
+    if (tweener.busy()) return true;
+    return std::any_of(scene.animated().begin(), scene.animated().end(), [](SceneObject* o) {
+        if (!o->activeInHierarchy()) return false;
+        const Animator* a = o->animator();
+        const ParticleSystem* p = o->particleSystem();
+        return (a && a->isPlaying()) || (p && p->isPlaying());
+    });
+}
+
+}  // namespace engine

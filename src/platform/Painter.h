@@ -10,6 +10,7 @@ namespace engine {
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(const Color&, const Color&) = default;
 };
 
 struct Point {
@@ -46,7 +47,7 @@ enum class TextAlign { Left, Centre, Right };
 /// origin at the top-left corner of the picture. The front end scales picture
 /// units to pixels, so a picture is crisp at any pixel density.
 class Painter {
-public:
+  public:
     virtual ~Painter() = default;
 
     // Path building; a path is consumed by fill() or stroke().

@@ -32,7 +32,7 @@ struct Wait {
 struct NextFrame {};
 
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -40,6 +40,7 @@ public:
     struct promise_type {
         Scheduler* scheduler = nullptr;
         double wakeTime = 0;         // resume on the first frame with time >= wakeTime
+        std::uint64_t sleptAt = 0;   // frame in which it last suspended; resumes later only
         std::uint64_t awaiting = 0;  // id of a routine to outlive first; 0 for none
         std::exception_ptr error;
 
@@ -64,7 +65,7 @@ public:
     /// Hands the coroutine to the scheduler (which then owns it).
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     Handle handle_;
 };

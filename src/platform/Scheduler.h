@@ -22,7 +22,7 @@ namespace engine {
 class SceneObject;
 
 class Scheduler {
-public:
+  public:
     /// A wait of s started at time t resumes on the first frame with time >= t + s - kEpsilon,
     /// so that 30 frames of 1/60 s reach 0.5 s despite rounding.
     static constexpr double kEpsilon = 1e-6;
@@ -66,17 +66,19 @@ public:
     void stop(std::uint64_t id);
     bool running(std::uint64_t id) const;
     double now() const { return clock_.time(); }
+    std::uint64_t frame() const { return clock_.frameCount(); }
 
-private:
+  private:
     struct Entry {
         SceneObject* owner = nullptr;
-        Routine::Handle routine;        // a routine, or else a call:
-        std::string name;               // the call's name
-        double due = 0;                 // the call's time
-        double interval = -1;           // < 0: a one-off call
+        Routine::Handle routine;    // a routine, or else a call:
+        std::string name;           // the call's name
+        double due = 0;             // the call's time
+        std::uint64_t sleptAt = 0;  // the call's frame of creation or last run
+        double interval = -1;       // < 0: a one-off call
         std::function<void()> fn;
-        bool dead = false;              // stopped or finished; removed after the frame
-        int resuming = 0;               // > 0 while the routine's code runs
+        bool dead = false;  // stopped or finished; removed after the frame
+        int resuming = 0;   // > 0 while the routine's code runs
     };
     bool isDue(const Entry& entry, double now) const;
     void resume(std::uint64_t id, Entry& entry);

@@ -22,7 +22,7 @@ namespace engine {
 class SceneObject;
 
 class Tweener {
-public:
+  public:
     enum class Space { Local, World };
 
     explicit Tweener(const Clock& clock) : clock_(clock) {}
@@ -70,26 +70,40 @@ public:
     /// Drops the object's tweens without callbacks (the engine calls this when it dies).
     void forget(SceneObject& object) { cancelAll(object); }
 
-private:
+  private:
     friend class TweenHandle;
-    enum class Kind { Move, Path, MoveX, MoveY, LocalX, LocalY, RotateZ, RotateBy, Scale, ScaleX, ScaleY };
+    enum class Kind {
+        Move,
+        Path,
+        MoveX,
+        MoveY,
+        LocalX,
+        LocalY,
+        RotateZ,
+        RotateBy,
+        Scale,
+        ScaleX,
+        ScaleY
+    };
     struct Tween {
         TweenId id = 0;
         Kind kind = Kind::Move;
         SceneObject* object = nullptr;
-        double created = 0;     // game time of creation (shifted by pauses)
+        double created = 0;  // game time of creation (shifted by pauses)
         double delay = 0;
         double duration = 0;
         Ease ease = Ease::Linear;
         std::function<void()> onComplete;
-        Vec2 from, to;          // vector kinds; x alone for the one-coordinate kinds
+        Vec2 from, to;  // vector kinds; x alone for the one-coordinate kinds
         Spline path{{}};
         int repeats = 1;
         bool started = false;
         bool paused = false;
         double pausedAt = 0;
+        bool completing = false;  // reached its end this frame; callback pending
         bool dead = false;
     };
+    static Tween make(Kind kind, SceneObject& object, double duration, Vec2 to);
     TweenHandle add(Tween tween);
     Tween* findLive(TweenId id);
     void begin(Tween& tween);

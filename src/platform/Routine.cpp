@@ -1,0 +1,45 @@
+#include "platform/Routine.h"
+
+#include "platform/Scheduler.h"
+
+namespace engine {
+
+std::suspend_always Routine::promise_type::await_transform(Wait wait) {
+    wakeTime = scheduler->now() + wait.seconds;
+    awaiting = 0;
+    sleptAt = scheduler->frame();
+    return {};
+}
+
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+    return await_transform(Wait{0});
+}
+
+std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) {
+    wakeTime = scheduler->now();
+    awaiting = other.id();
+    sleptAt = scheduler->frame();
+    return {};
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+void RoutineHandle::stop() const {
+    if (scheduler_) scheduler_->stop(id_);
+}
+
+bool RoutineHandle::running() const {
+    return scheduler_ && scheduler_->running(id_);
+}
+
+}  // namespace engine

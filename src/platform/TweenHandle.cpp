@@ -1,0 +1,22 @@
+#include "platform/TweenHandle.h"
+
+#include "platform/Tweener.h"
+
+namespace engine {
+
+TweenHandle& TweenHandle::setDelay(double seconds) {
+    if (auto* t = tweener_->findLive(id_); t && !t->started) t->delay = seconds > 0 ? seconds : 0;
+    return *this;
+}
+
+TweenHandle& TweenHandle::setEase(Ease ease) {
+    if (auto* t = tweener_->findLive(id_)) t->ease = ease;
+    return *this;
+}
+
+TweenHandle& TweenHandle::setOnComplete(std::function<void()> fn) {
+    if (auto* t = tweener_->findLive(id_)) t->onComplete = std::move(fn);
+    return *this;
+}
+
+}  // namespace engine
