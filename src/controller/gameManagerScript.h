@@ -10,6 +10,7 @@
 // cards come to rest. After a shuffle `cards[p]` is the card at position p for the
 // whole deal.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -203,10 +204,14 @@ class gameManagerScript {
     void loseCheck();
     /// Shows the win panel, or the rate prompt every `rateUsInterval` wins.
     void enableRateUsWinPop();
-    /// Sends the total wins to the leaderboard when signed in and above 0.
-    void reportScoreToLeaderBoard();
     /// Total won deals over all six layouts.
     int totalWins() const;
+
+    // ---- the records ----------------------------------------------------------------
+    /// Copies the deal into the game record and writes both records to their files.
+    void savedata();
+    /// Reads both records; a missing game record gives first-run records.
+    void loadData();
 
     /// The engine the controller runs in.
     engine::Engine& host() const { return engine_; }
@@ -226,9 +231,17 @@ class gameManagerScript {
     void cardPassAway();
     void shakeCard(int cardPos);
     void shakeCard2(int cardPos);
+    void shakeStep(int cardPos, std::size_t step);
+    void nudgeStep(int cardPos, std::size_t step);
     engine::Routine waitAndDisable(int index);
+    /// Position of the open pile's top card: the last of UndoList, else 51.
     int openPileTop() const;
-    void flip(int cardPosition, const engine::PicturePtr& picture, bool faceUp, int cardNumber);
+    void flip(int cardPosition, bool faceUp, int cardNumber);
+    engine::PicturePtr facePicture(int cardValue) const;
+    engine::PicturePtr backPicture() const;
+    void saveValues();
+    /// Brings indices of a loaded record that name nothing back to safe values.
+    void checkLoadedRecord();
     // end of a deal
     void recordChecks();
     engine::Routine moveRemainingCardsToCenter();

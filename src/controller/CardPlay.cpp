@@ -1,0 +1,285 @@
+// Card play: the click entry, playing a layout card, drawing from the stock, the
+// flips, the two shakes, hiding buried open-pile cards and the rising notes.
+
+#include <algorithm>
+#include <array>
+
+#include "aids/AudioManager.h"
+#include "aids/AutoHintScript.h"
+#include "aids/ScoreManager.h"
+#include "aids/timerScript.h"
+#include "aids/undoScript.h"
+#include "controller/PlayRule.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/cardSpinMover.h"
+#include "controller/gameManagerScript.h"
+#include "controller/moveScript.h"
+#include "layouts/TripeaksMode.h"
+#include "platform/Engine.h"
+#include "screens/downHudReference.h"
+
+namespace {
+
+constexpr double kFlipHalf = 0.05;
+constexpr double kDrawFlight = 0.2;
+constexpr double kHideDelay = 0.2;
+constexpr int kOpenPile = 51;
+constexpr int kStockTop = 50;
+
+// The refused-card shake: a quick turn to 30 degrees, then back and forth to rest.
+constexpr double kShakeFirst = 0.01;
+constexpr double kShakeStep = 0.1;
+constexpr std::array<float, 6> kShakeAngles{-30, 10, -10, 5, -5, 0};
+// The passed-over nudge: relative x steps that add up to nothing.
+constexpr std::array<float, 6> kNudgeSteps{30, -30, 10, -10, 5, -5};
+
+// Seconds until the note run starts again from the first note, by the new count.
+double noteWindow(int count) {
+    constexpr std::array<double, 13> windows{1, 8, 7, 6, 6, 5, 5, 4, 4, 3, 3, 2, 2};
+    return count >= 1 && count <= 12 ? windows[count] : 1;
+}
+
+void eraseFirst(std::vector<int>& list, int value) {
+    auto it = std::find(list.begin(), list.end(), value);
+    if (it != list.end()) list.erase(it);
+}
+
+}  // namespace
+
+void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
+    // Clicks are ignored until the deal routine has handed the table over (and again
+    // once a deal has ended). During the face-up phase the routine has already enabled
+    // some base cards, but the open pile's card is not turned yet and the routine's last
+    // step sets the top card and the stock's button unconditionally; taking no clicks
+    // until then keeps that hand-over right. After the end of a deal the stock's top is
+    // still enabled until the table is cleared, and a draw then would disturb the
+    // gathering of the stock.
+    if (gameTempValueSave.saveValue != 1) return;
+    // 1.
+    AutoHintScriptRef->ResetAutomaticHint();
+    // 2.
+    if (cardPosition >= cardTurnCheck) {
+        if (gameTempValueSave.Sound == 1) AudioManagerScript->playEffect(SoundEffect::cardSound);
+        sideCardIdentification(cardValue, cardPosition);
+        return;
+    }
+    // 3.
+    if (checkForPossibleMove(cardValue) != PlayRule::kNotPlayable) {
+        topCardProcessing(cardValue, cardPosition);
+        return;
+    }
+    // 4.
+    if (gameTempValueSave.Sound == 1) AudioManagerScript->playEffect(SoundEffect::cardError);
+    shakeCard(cardPosition);
+}
+
+int gameManagerScript::checkForPossibleMove(int cardValue) const {
+    return PlayRule::playableRank(cardValue, lastCardVAlue);
+}
+
+int gameManagerScript::openPileTop() const {
+    return UndoList.empty() ? kOpenPile : UndoList.back();
+}
+
+void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
+    engine::SceneObject& card = cards[cardPosition]->object();
+    // A passed-over nudge or the tail of the card's flip may still be running; the
+    // flight takes the card over from here, so they end now with the card at rest.
+    engine_.tweener.cancelAll(card);
+    card.setLocalScale({1, 1});
+    card.setLocalRotation(0);
+    // 1. - 6.
+    eraseFirst(OpenCardList, cardValue);
+    card.setAsLastSibling();
+    scoreManagerScript->CardClickedIncrementScore();
+    moveScriptReference->incrementMoves();
+    if (!timerScriptReference->isTimerRunning) timerScriptReference->StartTimer();
+    cards[cardPosition]->button().setEnabled(false);
+    // 7.
+    switch (gameTempValueSave.layout) {
+        case 0:
+            TripeaksModeScript->CheckForOpeningCards(cardPosition);
+            break;
+        default:  // the other five layouts are not built yet
+            break;
+    }
+    // 8.
+    int angle = 0;
+    if (const std::vector<int>* spins = cardSpinScript->spinValues(gameTempValueSave.layout)) {
+        if (cardPosition < static_cast<int>(spins->size())) angle = (*spins)[cardPosition] * -360;
+    }
+    // 9., 10.
+    IsCardMoving = true;
+    ++winCheckCounter;
+    if (winCheckCounter >= cardTurnCheck) youWinFunction();
+    // 11.
+    cardSpinScript->moveCard(cardPosition, cardValue, angle);
+}
+
+void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) {
+    cardPrefabScript* drawn = cards[cardPosition];
+    drawn->button().setEnabled(false);
+    // 1. - 3.
+    const int formerTop = openPileTop();
+    UndoList.push_back(cardPosition);
+    cardPassAway();
+    // 4.
+    ++undoManager->undoCounter;
+    downHudScript->UndoButton->addButton().setInteractable(false);
+    // 5., 6.
+    SideCardList.pop_back();
+    const int n = static_cast<int>(SideCardList.size());
+    for (int j = 0; j < n; ++j) {
+        cards[SideCardList[n - 1 - j]]->object().setWorldPosition(
+            GameCardPosition[kStockTop - j]->worldPosition());
+    }
+    // 7. - 11.
+    drawn->object().setAsLastSibling();
+    CardTurnOver(cardValue, cardPosition);
+    moveScriptReference->incrementMoves();
+    if (!timerScriptReference->isTimerRunning) timerScriptReference->StartTimer();
+    ++_sideCardCounter;
+    // 12.
+    engine_.tweener.move(drawn->object(), GameCardPosition[kOpenPile]->worldPosition(), kDrawFlight)
+        .setOnComplete([this, drawn, cardValue, cardPosition, formerTop] {
+            --_sideCardCounter;
+            undoManager->UndoDecrement();
+            lastCardVAlue = cardValue;
+            if (IsCardMoving) {
+                engine_.start(&self_, waitAndDisable(formerTop));
+            } else {
+                cards[formerTop]->object().setActive(false);
+            }
+            drawn->object().setSiblingIndex(cardPosition);
+            drawn->button().setEnabled(false);
+            if (SideCardList.empty()) {
+                if (_sideCardCounter == 0) loseCheck();
+            } else {
+                cards[SideCardList.back()]->button().setEnabled(true);
+            }
+        });
+}
+
+void gameManagerScript::cardPassAway() {
+    std::vector<int> passedOver;
+    for (int value : OpenCardList) {
+        if (checkForPossibleMove(value) == PlayRule::kNotPlayable) continue;
+        auto it = std::find(cardPositionSave.begin(), cardPositionSave.end(), value);
+        if (it != cardPositionSave.end()) {
+            passedOver.push_back(static_cast<int>(it - cardPositionSave.begin()));
+        }
+    }
+    for (int position : passedOver) shakeCard2(position);
+}
+
+void gameManagerScript::shakeCard(int cardPos) {
+    cardPrefabScript* card = cards[cardPos];
+    card->button().setEnabled(false);
+    card->object().setAsLastSibling();
+    engine_.tweener.rotateZ(card->object(), 30, kShakeFirst).setOnComplete([this, cardPos] {
+        shakeStep(cardPos, 0);
+    });
+}
+
+void gameManagerScript::shakeStep(int cardPos, std::size_t step) {
+    cardPrefabScript* card = cards[cardPos];
+    if (step == kShakeAngles.size()) {
+        // An undo may have turned the card face down meanwhile; only a card that is
+        // still face up in the layout takes clicks again.
+        const bool faceUp = std::find(OpenCardList.begin(), OpenCardList.end(),
+                                      card->cardValue()) != OpenCardList.end();
+        card->button().setEnabled(faceUp);
+        card->object().setSiblingIndex(cardPos);
+        return;
+    }
+    engine_.tweener.rotateZ(card->object(), kShakeAngles[step], kShakeStep)
+        .setOnComplete([this, cardPos, step] { shakeStep(cardPos, step + 1); });
+}
+
+void gameManagerScript::shakeCard2(int cardPos) {
+    engine::SceneObject& object = cards[cardPos]->object();
+    object.setWorldPosition(GameCardPosition[cardPos]->worldPosition());
+    object.setAsLastSibling();
+    nudgeStep(cardPos, 0);
+}
+
+void gameManagerScript::nudgeStep(int cardPos, std::size_t step) {
+    engine::SceneObject& object = cards[cardPos]->object();
+    if (step == kNudgeSteps.size()) {
+        object.setSiblingIndex(cardPos);
+        return;
+    }
+    // Each step is relative to where the previous one ended.
+    const float target = object.localPosition().x + kNudgeSteps[step];
+    engine_.tweener.moveLocalX(object, target, kShakeStep).setOnComplete([this, cardPos, step] {
+        nudgeStep(cardPos, step + 1);
+    });
+}
+
+void gameManagerScript::flip(int cardPosition, bool faceUp, int cardNumber) {
+    cardPrefabScript* card = cards[cardPosition];
+    engine_.tweener.scaleX(card->object(), 0, kFlipHalf)
+        .setOnComplete([this, card, cardPosition, faceUp, cardNumber] {
+            card->object().addImage().setPicture(faceUp ? facePicture(cardNumber) : backPicture());
+            if (cardPosition < cardTurnCheck) {
+                if (faceUp) {
+                    OpenCardList.push_back(cardNumber);
+                } else {
+                    eraseFirst(OpenCardList, cardNumber);
+                }
+                card->button().setEnabled(faceUp);
+            }
+            engine_.tweener.scaleX(card->object(), 1, kFlipHalf);
+        });
+}
+
+void gameManagerScript::CardTurnOver(int cardNumber, int cardPosition) {
+    flip(cardPosition, true, cardNumber);
+}
+
+void gameManagerScript::CardTurnOverInverse(int cardNumber, int cardPosition) {
+    flip(cardPosition, false, cardNumber);
+}
+
+engine::PicturePtr gameManagerScript::facePicture(int cardValue) const {
+    const int set = gameTempValueSave.CardFrontValue;
+    if (set < 0 || set >= static_cast<int>(cardsFace.size())) return nullptr;
+    const auto& faces = cardsFace[set].card;
+    return cardValue >= 0 && cardValue < static_cast<int>(faces.size()) ? faces[cardValue]
+                                                                        : nullptr;
+}
+
+engine::PicturePtr gameManagerScript::backPicture() const {
+    const int back = gameTempValueSave.CardBackValue;
+    const auto& backs = cardBack.cardBacks;
+    return back >= 0 && back < static_cast<int>(backs.size()) ? backs[back] : nullptr;
+}
+
+engine::Routine gameManagerScript::waitAndDisable(int index) {
+    co_await engine::Engine::wait(kHideDelay);
+    if (std::find(UndoList.begin(), UndoList.end(), index) != UndoList.end()) {
+        cards[index]->object().setActive(false);
+    }
+}
+
+void gameManagerScript::cardEnable() {
+    const int below = UndoList.size() == 1 ? kOpenPile : UndoList[UndoList.size() - 2];
+    cards[below]->object().setActive(true);
+}
+
+void gameManagerScript::cardDisable() {
+    const int below = UndoList.size() == 1 ? kOpenPile : UndoList[UndoList.size() - 2];
+    cards[below]->object().setActive(false);
+}
+
+engine::Routine gameManagerScript::cardsoundfn() {
+    if (gameTempValueSave.Sound != 1) co_return;
+    const auto& notes = AudioManagerScript->mnotes;
+    const int noteCount = static_cast<int>(notes.size());
+    if (gameTempValueSave.Music == 0 && mNotesCount >= 0 && mNotesCount < noteCount) {
+        AudioManagerScript->PlayNotes(notes[mNotesCount]);
+    }
+    if (mNotesCount < noteCount - 1) ++mNotesCount;
+    co_await engine::Engine::wait(noteWindow(mNotesCount));
+    mNotesCount = 0;
+}

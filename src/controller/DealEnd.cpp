@@ -1,0 +1,132 @@
+// The end of a deal: the win sequence with its statistics, the gathering of the
+// stock and the table-cleared show, and the lose test with the lose sequence.
+
+#include <string>
+
+#include "aids/AudioManager.h"
+#include "aids/ScoreManager.h"
+#include "aids/timerScript.h"
+#include "controller/LayoutStatistics.h"
+#include "controller/PlayRule.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
+#include "controller/moveScript.h"
+#include "platform/Engine.h"
+#include "screens/canvasReferences.h"
+#include "screens/popUpsHandler.h"
+
+namespace {
+
+constexpr double kGatherDelay = 1.0;
+constexpr double kGatherStep = 0.05;
+constexpr double kTableClearedShow = 4.25;
+constexpr double kLosePanelDelay = 0.5;
+constexpr int kOpenPile = 51;
+
+}  // namespace
+
+void gameManagerScript::youWinFunction() {
+    // 1. Its first step waits, so the steps below come first.
+    engine_.start(&self_, moveRemainingCardsToCenter());
+    // 2. - 6.
+    recordChecks();
+    gameTempValueSave.saveValue = 0;
+    savedata();
+    canvasReferenceScript->DisableCanvas();
+    timerScriptReference->stopTimer();
+    // 7. (The leaderboard report comes with the game services.)
+}
+
+void gameManagerScript::recordChecks() {
+    GameValues& record = gameTempValueSave;
+    ++record.SaveStrek;
+    if (auto stats = LayoutStatistics::of(record.layout, record, gameTempValuesImp)) {
+        const int stockLeft = static_cast<int>(SideCardList.size());
+        ++*stats->wins;
+        if (timerScriptReference->checkBestTime(*stats->bestMin, *stats->bestSec)) {
+            *stats->bestMin = timerScriptReference->Min;
+            *stats->bestSec = timerScriptReference->Sec;
+        }
+        if (moveScriptReference->checkBestMove(*stats->bestMoves)) {
+            *stats->bestMoves = moveScriptReference->MoveCounter;
+        }
+        if (*stats->cardsRemaining < stockLeft) *stats->cardsRemaining = stockLeft;
+        if (*stats->bestScore < record.TripeaksScore) *stats->bestScore = record.TripeaksScore;
+        popUpsHandlerScript->YouWin(timerScriptReference->getTime(), std::to_string(*stats->wins),
+                                    std::to_string(stockLeft),
+                                    std::to_string(moveScriptReference->MoveCounter),
+                                    std::to_string(record.TripeaksScore), layoutString);
+    }
+    if (record.SaveStrek > record.Beststrek) record.Beststrek = record.SaveStrek;
+}
+
+engine::Routine gameManagerScript::moveRemainingCardsToCenter() {
+    co_await engine::Engine::wait(kGatherDelay);
+    const engine::Vec2 openPile = GameCardPosition[kOpenPile]->worldPosition();
+    const std::vector<int> stock = SideCardList;
+    for (int position : stock) {
+        engine::SceneObject& card = cards[position]->object();
+        engine_.tweener.move(card, openPile, kGatherStep);
+        card.setAsLastSibling();
+        co_await engine::Engine::wait(kGatherStep);
+    }
+    cardRearrangeFN();
+    engine_.start(&self_, youWinAnimation());
+}
+
+engine::Routine gameManagerScript::youWinAnimation() {
+    if (gameTempValueSave.Sound == 1) {
+        AudioManagerScript->playEffect(SoundEffect::WinPanelAnimation);
+    }
+    WinAnimationClear->setActive(true);
+    co_await engine::Engine::wait(kTableClearedShow);
+    WinAnimationClear->setActive(false);
+    // (With the win celebrations, `EndAnimation` plays one first, which then shows the
+    // panel; until they exist the panel follows at once.)
+    enableRateUsWinPop();
+}
+
+void gameManagerScript::enableRateUsWinPop() {
+    const int total = totalWins();
+    const bool rateTime = rateUsInterval != 0 && total % rateUsInterval == 0;
+    engine::SceneObject* ratePrompt = popUpsHandlerScript->RateUsPop;
+    if (!rateTime || gameTempValueSave.Rated || ratePrompt == nullptr) {
+        popUpsHandlerScript->YouwinPopPanelOn();
+    } else {
+        ratePrompt->setActive(true);
+    }
+}
+
+bool gameManagerScript::loseCheckerFunction() const {
+    for (int value : OpenCardList) {
+        if (checkForPossibleMove(value) != PlayRule::kNotPlayable) return false;
+    }
+    return true;
+}
+
+void gameManagerScript::loseCheck() {
+    if (!loseCheckerFunction()) return;
+    gameTempValueSave.SaveStrek = 0;
+    loseCountCheck();
+    canvasReferenceScript->DisableCanvas();
+    gameTempValueSave.saveValue = 0;
+    savedata();
+    timerScriptReference->stopTimer();
+    engine_.scheduler.invoke(&self_, "showLosePop", kLosePanelDelay, [this] { showLosePop(); });
+}
+
+void gameManagerScript::loseCountCheck() {
+    if (auto stats =
+            LayoutStatistics::of(gameTempValueSave.layout, gameTempValueSave, gameTempValuesImp)) {
+        ++*stats->losses;
+    }
+}
+
+void gameManagerScript::showLosePop() {
+    cardRearrangeFN();
+    popUpsHandlerScript->YouLoosePopOn();
+}
+
+void gameManagerScript::cardRearrangeFN() {
+    for (cardPrefabScript* card : cards) card->object().setActive(false);
+}

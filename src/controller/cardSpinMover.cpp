@@ -1,0 +1,99 @@
+#include "controller/cardSpinMover.h"
+
+#include "aids/CardEffectsManager.h"
+#include "aids/undoScript.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
+#include "platform/Engine.h"
+#include "screens/downHudReference.h"
+
+namespace {
+
+constexpr double kStraightFlight = 0.1;
+constexpr int kOpenPile = 51;
+
+}  // namespace
+
+void cardSpinMover::Init() {
+    gameManager = &host_;
+    positionSetter();
+    cardCounter = 0;
+}
+
+void cardSpinMover::positionSetter() {
+    movePositionDictionary.clear();
+    const int layout = host_.gameTempValueSave.layout;
+    if (layout < 0 || layout >= static_cast<int>(cardMoverParent.size())) return;
+    engine::SceneObject* paths = cardMoverParent[layout];
+    if (paths == nullptr) return;
+    for (int k = 0; k < host_.cardTurnCheck; ++k) {
+        std::vector<engine::Vec2> points;
+        if (static_cast<std::size_t>(k) < paths->childCount()) {
+            for (engine::SceneObject* point : paths->child(k).children()) {
+                points.push_back(point->localPosition());
+            }
+        }
+        movePositionDictionary[k] = std::move(points);
+    }
+}
+
+const std::vector<int>* cardSpinMover::spinValues(int layout) const {
+    switch (layout) {
+        case 0:
+            return &TripeaksPositionSpinValues;
+        case 1:
+            return &FlowerPositionSpinValues;
+        case 2:
+            return &PyramidPositionSpinValues;
+        case 3:
+            return &AirplanePositionSpinValues;
+        case 4:
+            return &TwinPeaksPositionSpinValues;
+        case 5:
+            return &GridLockPositionSpinValues;
+        default:
+            return nullptr;
+    }
+}
+
+void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
+    gameManagerScript& gm = *gameManager;
+    // 1. - 6.
+    const int formerTop = gm.UndoList.empty() ? kOpenPile : gm.UndoList.back();
+    ++gm.undoManager->undoCounter;
+    gm.downHudScript->UndoButton->addButton().setInteractable(false);
+    engine::SceneObject& card = gm.cards[cardPos]->object();
+    card.setAsLastSibling();
+    gm.lastCardVAlue = cardValue;
+    gm.UndoList.push_back(cardPos);
+    ++cardCounter;
+    // 7.
+    auto land = [this, formerTop, cardPos] { moveCardCallBack(formerTop, cardPos); };
+    auto path = movePositionDictionary.find(cardPos);
+    if (gm.gameTempValueSave.Animation == 1 && path != movePositionDictionary.end() &&
+        !path->second.empty()) {
+        engine_.tweener.rotateBy(card, static_cast<float>(rotateAngle), spinSpeed,
+                                 rotateRepeatRate);
+        engine_.tweener.moveSpline(card, path->second, moveSpeed).setOnComplete(land);
+    } else {
+        engine_.tweener.move(card, gm.GameCardPosition[kOpenPile]->worldPosition(), kStraightFlight)
+            .setOnComplete(land);
+    }
+}
+
+void cardSpinMover::moveCardCallBack(int value, int cardPos) {
+    gameManagerScript& gm = *gameManager;
+    // 1. - 5.
+    gm.CardEffectManagerScript->ProcessCardValueAndAnimate(gm.cards[cardPos]->cardValue());
+    --cardCounter;
+    gm.cards[value]->object().setActive(false);
+    gm.cards[cardPos]->object().setSiblingIndex(cardPos);
+    gm.undoManager->UndoDecrement();
+    // 6., 7.
+    if (gm.mNotesCount > 0) gm.soundCo.stop();
+    if (gm.gameTempValueSave.Sound == 1) gm.soundCo = engine_.start(&self_, gm.cardsoundfn());
+    // 8., 9.
+    if (cardCounter != 0) return;
+    gm.IsCardMoving = false;
+    if (gm.SideCardList.empty() && gm.winCheckCounter < gm.cardTurnCheck) gm.loseCheck();
+}

@@ -1,0 +1,261 @@
+// The controller's start-up sequence, the choice of layout, the shuffle and the
+// set-up of a new deal. Card play, the end of a deal and the records live in
+// CardPlay.cpp, DealEnd.cpp and Records.cpp.
+
+#include "controller/gameManagerScript.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "aids/CardEffectsManager.h"
+#include "aids/ScoreManager.h"
+#include "aids/timerScript.h"
+#include "aids/undoScript.h"
+#include "controller/LayoutStatistics.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/cardSpinMover.h"
+#include "controller/moveScript.h"
+#include "layouts/LayoutCatalog.h"
+#include "layouts/TripeaksMode.h"
+#include "platform/Engine.h"
+#include "screens/BgInteraction.h"
+#include "screens/canvasReferences.h"
+#include "screens/downHudReference.h"
+#include "screens/orientationDetector.h"
+#include "screens/popUpsHandler.h"
+
+bool gameManagerScript::isHowToPlayFtue = false;
+
+namespace {
+
+constexpr int kDeckSize = 52;
+constexpr int kLayoutDisabled = 9;
+
+}  // namespace
+
+gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject& self)
+    : s(engine.storage, engine.log, engine.settings), engine_(engine), self_(self) {}
+
+gameManagerScript::~gameManagerScript() = default;
+
+void gameManagerScript::Start() {
+    // 1.
+    _sideCardCounter = 0;
+    // 2. The scene has wired `canvasReferenceScript`; the leaderboard comes with the
+    //    game services.
+    // 3. (Splash screen and 4. interstitial adverts come with the start-up services.)
+    // 5. The sibling components on this object are wired by the scene.
+    // 6.
+    scoreManagerScript->init(this);
+    downHudScript->Init(this);
+    // 7.
+    savePath = engine_.storage.dataFolder() + "/save.json";
+    savePathImp = engine_.storage.dataFolder() + "/save1.json";
+    // 8.
+    gameTempValueSave = GameValues{};
+    gameTempValuesImp = GameValuesImp{};
+    SideCardList.clear();
+    cardPositionSave.clear();
+    OpenCardList.clear();
+    UndoList.clear();
+    ReplayArray.assign(kDeckSize, 0);
+    // 9. The leaderboard screen comes with the game services; until then the win
+    //    panel's leaderboard button has nothing to open.
+    popUpsHandlerScript->Init([] {});
+    // 10. (The celebration manager comes with the win celebrations.)
+    // 11., 12.
+    cardGenerator();
+    CardsRef.assign(cards.size(), nullptr);
+    // 13.
+    loadData();
+    // 14., 15. (Update check and leaderboard sign-in come with the game services.)
+    // 16.
+    std::copy(cards.begin(), cards.end(), CardsRef.begin());
+    // 17.
+    AddPossibleLayoutToList();
+    // 18. (Layout picker and layout-name banner come with the layout picker.)
+    // 19.
+    CardEffectManagerScript->Init(this);
+    // 20.
+    injectDependencies();
+    // 21., 23. (Theme, music and the idle-hint switch come with the start-up services.)
+    // 22.
+    if (isReplayPossible) {
+        ReplayList.insert(ReplayList.end(), gameTempValueSave.replaySaveArray.begin(),
+                          gameTempValueSave.replaySaveArray.end());
+    }
+    // 24. Resuming a saved deal comes with the deal snapshot; until then a saved deal
+    //     is offered as a new one, which is what a deal cut off before it was laid
+    //     out gets anyway.
+    orientationScript->detectOrientation(gameTempValueSave.orientation);
+    showNewGameOffer();
+    // 25.
+    BgManagerScript->Init(gameTempValueSave.orientation);
+}
+
+void gameManagerScript::showNewGameOffer() {
+    engine::SceneObject* newGameButton = downHudScript->NewGameButton;
+    if (engine_.preferences.hasKey("Game_Installed")) {
+        if (auto* animator = newGameButton->animator()) animator->enabled = true;
+    } else {
+        popUpsHandler::instance->NewGamePopOn();
+        engine::SceneObject* popup = popUpsHandlerScript->NewGamePop;
+        const std::array<std::pair<const char*, bool>, 3> interactive{
+            {{"NewDealButton", true}, {"closeButton", false}, {"ReplayButton", false}}};
+        for (const auto& [name, on] : interactive) {
+            if (auto* button = popup->find(name)) button->addButton().setInteractable(on);
+        }
+    }
+    downHudScript->HintButton->addButton().setEnabled(false);
+    downHudScript->UndoButton->addButton().setEnabled(false);
+}
+
+void gameManagerScript::cardGenerator() {
+    const engine::PicturePtr back = cardBack.cardBacks.empty() ? nullptr : cardBack.cardBacks[0];
+    for (int v = 0; v < kDeckSize; ++v) {
+        engine::SceneObject& object = engine_.scene.clone(*cardPrefab, CardParent);
+        object.setWorldPosition(cardPrefab->worldPosition());
+        object.setLocalRotation(0);
+        object.name = std::to_string(v);
+        object.addImage().setPicture(back);
+        auto card = std::make_unique<cardPrefabScript>(object);
+        card->setCardValue(v);
+        card->Start(*this);
+        cards.push_back(card.get());
+        ownedCards_.push_back(std::move(card));
+    }
+}
+
+void gameManagerScript::AddPossibleLayoutToList() {
+    // Only layouts the game has a component for can be dealt; a record may enable
+    // layouts that this build does not deal yet.
+    layoutList.clear();
+    for (int entry : gameTempValueSave.layoutsArray) {
+        if (entry == kLayoutDisabled) continue;
+        if (entry == 0 && TripeaksModeScript != nullptr) layoutList.push_back(entry);
+    }
+    if (layoutList.empty()) {
+        engine_.log.info("No enabled layout can be dealt; dealing Tripeaks");
+        layoutList.push_back(0);
+    }
+}
+
+void gameManagerScript::changeLayout() {
+    const int n = static_cast<int>(layoutList.size());
+    int index;
+    if (layoutList.front() != 0) {
+        index = engine_.random.range(0, n);
+    } else {
+        index = engine_.random.range(0, 3) == 0 ? 0 : engine_.random.range(0, n);
+    }
+    gameTempValueSave.layout = layoutList[index];
+}
+
+void gameManagerScript::NewGameButtonFN(bool isreplay) {
+    // 1.
+    ++gameTempValueSave.AdCounter;
+    // 2. The replay buttons are only offered with a complete replay order; a replay
+    //    without one deals a new deal rather than a broken one.
+    if (isreplay && ReplayList.size() != static_cast<std::size_t>(kDeckSize)) {
+        engine_.log.info("No complete deal to replay; dealing a new one");
+        isreplay = false;
+    }
+    if (!isreplay) {
+        changeLayout();
+        ReplayList.clear();
+    }
+    // 3. - 6.
+    canvasReferenceScript->DisableCanvas();
+    gameTempValueSave.saveValue = 0;
+    scoreManagerScript->NewGameScore();
+    SideCardList.clear();
+    cardPositionSave.clear();
+    OpenCardList.clear();
+    UndoList.clear();
+    // 7.
+    canvasReferenceScript->canvasAdjust(gameTempValueSave.layout, gameTempValueSave.orientation);
+    // 8. A deal abandoned mid-move would otherwise land its flights, flips and shakes
+    //    on the new table (hiding cards of the new deal, counting old motions), so the
+    //    cards' tweens end here and the counters of moves in flight start afresh.
+    const engine::Vec2 deckPoint = cardPrefab->worldPosition();
+    for (cardPrefabScript* card : cards) {
+        engine::SceneObject& object = card->object();
+        engine_.tweener.cancelAll(object);
+        object.setActive(true);
+        object.setWorldPosition(deckPoint);
+        object.setLocalRotation(0);
+        object.setLocalScale({1, 1});
+        object.addImage().setPicture(backPicture());
+    }
+    _sideCardCounter = 0;
+    IsCardMoving = false;
+    // 9., 10.
+    cardShuffle(isreplay);
+    modeSelector();
+    // 11.
+    winCheckCounter = 0;
+    undoManager->undoCounter = 0;
+    // 12.
+    timerScriptReference->resetTimer(topHudReferencesScript);
+    moveScriptReference->resetMoves(topHudReferencesScript);
+}
+
+void gameManagerScript::cardShuffle(bool _isReplay) {
+    std::vector<cardPrefabScript*> byValue(CardsRef.begin(), CardsRef.end());
+    std::vector<int> remaining(kDeckSize);
+    for (int v = 0; v < kDeckSize; ++v) remaining[v] = v;
+    secondList.clear();
+    cards.clear();
+    for (int index = 0; index < kDeckSize; ++index) {
+        int v;
+        if (_isReplay) {
+            v = ReplayList[index];
+        } else {
+            v = remaining[engine_.random.range(0, static_cast<int>(remaining.size()))];
+            ReplayList.push_back(v);
+        }
+        secondList.push_back(v);
+        cardPrefabScript* card = byValue[v];
+        cards.push_back(card);
+        remaining.erase(std::find(remaining.begin(), remaining.end(), v));
+        card->object().setSiblingIndex(index);
+        card->object().setActive(true);
+        card->button().setEnabled(false);
+    }
+}
+
+void gameManagerScript::modeSelector() {
+    const int layout = gameTempValueSave.layout;
+    if (const layouts::LayoutData* data = layouts::layoutByNumber(layout)) {
+        cardTurnCheck = data->cardTurnCheck();
+        layoutString = std::string(data->name);
+        topCardsOpenStatus.assign(cardTurnCheck, 0);
+        switch (layout) {
+            case 0:
+                GameCardPosition = TripeaksModeScript->TripeaksPosition;
+                TripeaksModeScript->InitialSetup(gameTempValueSave.LeftHandMode);
+                // A resumed deal shows the layout's name instead (with the banner).
+                if (gameTempValueSave.saveValue == 0) {
+                    engine_.start(&self_, TripeaksModeScript->moveAssignTheCards());
+                }
+                break;
+            default:  // the other five layouts are not built yet
+                break;
+        }
+    }
+    cardSpinScript->Init();
+    // (The first-time help and advert routines come with the start-up services.)
+}
+
+void gameManagerScript::injectDependencies() {
+    if (TripeaksModeScript) TripeaksModeScript->GameManager = this;
+}
+
+int gameManagerScript::GetCardValueWithPosition(int cardPosition) const {
+    return cards[cardPosition]->cardValue();
+}
+
+int gameManagerScript::totalWins() const {
+    return LayoutStatistics::totalWins(gameTempValueSave, gameTempValuesImp);
+}
