@@ -103,7 +103,7 @@ SoundSet SoundLibrary::make() {
     SoundSet s;
     s.CardShuffle = clip("CardShuffle", 1.05, kTapPeak, false, shuffle);
     s.CardSound = clip("CardSound", 0.2, kTapPeak, false, cardSound);
-    s.CardUndoSound = clip("CardUndoSound", 0.36, kTapPeak, false, undoSound);
+    s.CardUndoSound = clip("CardUndoSound", 0.42, kTapPeak, false, undoSound);
     s.CardFlipSound = clip("CardFlipSound", 0.16, kTapPeak, false, cardFlip);
     s.CardErrorSound = clip("CardErrorSound", 0.36, kTapPeak, false, cardError);
     s.WinAnimationSound = clip("WinAnimationSound", 2.3, kTonePeak, false, fanfare);

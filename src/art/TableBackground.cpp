@@ -30,6 +30,9 @@ void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
     const engine::Color centre = ColorMath::hex(felt.centre);
     const engine::Color rim = ColorMath::hex(felt.rim);
     const float reach = std::hypot(w, h) * 0.55f;
+    p.save();
+    p.rect(0, 0, w, h);
+    p.clip();  // the weave's diagonals start and end off the cloth
     p.rect(0, 0, w, h);
     p.fill(engine::Paint::radial(
         {w * 0.5f, h * 0.42f}, reach,
@@ -62,6 +65,7 @@ void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
                                  {{0.0f, ColorMath::hex(0x000000, 0.0f)},
                                   {0.6f, ColorMath::hex(0x000000, 0.0f)},
                                   {1.0f, ColorMath::hex(0x000000, 0.45f)}}));
+    p.restore();
 }
 
 }  // namespace
