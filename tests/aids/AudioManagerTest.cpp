@@ -24,12 +24,13 @@ engine::SoundClipPtr clip(std::string name, double length = 1.0) {
 // Three sources on one recording output: music, first and second effect channel.
 struct AudioRig {
     engine::Clock clock;
-    engine::RecordingAudioOutput out{clock};
+    engine::RecordingAudioOutput out;
     engine::AudioSource bgm{out}, fx1{out}, fx2{out};
     const int music = bgm.id(), first = fx1.id(), second = fx2.id();
     AudioManager audio;
 
     AudioRig() {
+        out.useClock(clock);
         audio.CardShuffle = clip("shuffle");
         audio.CardSound = clip("card");
         audio.CardUndoSound = clip("undo");

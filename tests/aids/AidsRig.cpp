@@ -1,0 +1,64 @@
+#include "aids/AidsRig.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() / ("aids-" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+engine::SceneObject* textObject(engine::Scene& scene, const char* name) {
+    engine::SceneObject& o = scene.create(name);
+    o.addText();
+    return &o;
+}
+
+}  // namespace
+
+AidsRig::AidsRig()
+    : folder_(freshFolder()),
+      storage(folder_.string()),
+      preferences(storage, prefsLog_),
+      self(engine.scene.create("GameManager")),
+      gm(engine, self) {
+    hud.TimerLandscapeText = textObject(engine.scene, "TimerLandscapeText");
+    hud.ScoreLandscapeText = textObject(engine.scene, "ScoreLandscapeText");
+    hud.TimerPortraitText = textObject(engine.scene, "TimerPortraitText");
+    hud.ScorePortraitText = textObject(engine.scene, "ScorePortraitText");
+    gm.topHudReferencesScript = &hud;
+    gm.scoreManagerScript = &scoreManager;
+    gm.timerScriptReference = &timer;
+    timer.gameManager = &gm;
+    scoreManager.init(&gm);
+}
+
+AidsRig::~AidsRig() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void AidsRig::advance(double seconds) {
+    const double step = 1.0 / 60;
+    const int frames = static_cast<int>(seconds / step + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        engine.frame(step);
+    }
+}
+
+std::string AidsRig::scoreText() const {
+    const std::string& landscape = hud.ScoreLandscapeText->text()->text();
+    EXPECT_EQ(landscape, hud.ScorePortraitText->text()->text());
+    return landscape;
+}
+
+std::string AidsRig::clockText() const {
+    const std::string& landscape = hud.TimerLandscapeText->text()->text();
+    EXPECT_EQ(landscape, hud.TimerPortraitText->text()->text());
+    return landscape;
+}
