@@ -18,16 +18,21 @@ void hide(engine::SceneObject* panel) {
     if (panel) panel->setActive(false);
 }
 
-void open(engine::SceneObject* panel, const char* trigger) {
+void open(engine::SceneObject* panel, const char* trigger, const char* opposite) {
     if (!panel) return;
     panel->setActive(true);
-    if (panel->animator()) panel->animator()->setTrigger(trigger);
+    if (engine::Animator* animator = panel->animator()) {
+        animator->resetTrigger(opposite);
+        animator->setTrigger(trigger);
+    }
 }
 
-void close(engine::SceneObject* panel, const char* trigger) {
+void close(engine::SceneObject* panel, const char* trigger, const char* opposite) {
     if (!panel || !panel->animator()) return;
-    panel->animator()->enabled = true;
-    panel->animator()->setTrigger(trigger);
+    engine::Animator& animator = *panel->animator();
+    animator.enabled = true;
+    animator.resetTrigger(opposite);
+    if (panel->activeSelf()) animator.setTrigger(trigger);
 }
 
 bool isActive(const engine::SceneObject* panel) {

@@ -17,10 +17,13 @@ void stopAnimator(engine::SceneObject* panel);
 void armAnimator(engine::SceneObject* panel);
 /// Deactivates `panel` (no-op when missing).
 void hide(engine::SceneObject* panel);
-/// Activates `panel` and fires `trigger` on its animator.
-void open(engine::SceneObject* panel, const char* trigger);
-/// Enables the animator of `panel` and fires `trigger` on it.
-void close(engine::SceneObject* panel, const char* trigger);
+/// Activates `panel` and fires `trigger` on its animator; a not yet consumed `opposite`
+/// trigger is dropped so the latest request wins.
+void open(engine::SceneObject* panel, const char* trigger, const char* opposite);
+/// Enables the animator of `panel` and fires `trigger` on it (dropping `opposite`). A
+/// hidden panel has nothing to animate: it only gets its animator enabled, so that a
+/// remembered trigger cannot close it the next time it opens.
+void close(engine::SceneObject* panel, const char* trigger, const char* opposite);
 /// True when `panel` exists and is active itself.
 bool isActive(const engine::SceneObject* panel);
 /// Sets the scroll view of `object` on or off.

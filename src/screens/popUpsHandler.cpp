@@ -179,28 +179,28 @@ void popUpsHandler::HowToPlayFN() {
 }
 
 // clang-format off
-void popUpsHandler::YouwinPopPanelOn()       { panel::open(YouWinPop, "YouWinPanelOn"); }
-void popUpsHandler::YouwinPopPanelOff()      { panel::close(YouWinPop, "YouWinPanelOff"); }
-void popUpsHandler::YouLoosePopOn()          { panel::open(GameOVerPop, "YouLosePanelOn"); }
-void popUpsHandler::YouLoosePopOff()         { panel::close(GameOVerPop, "YouLosePanelOff"); }
-void popUpsHandler::SettingLandScapeOn()     { panel::open(SettingsPopLandscape, "SettingsLandscapeOn"); }
-void popUpsHandler::SettingLandScapeOff()    { panel::close(SettingsPopLandscape, "SettingsLandscapeOff"); }
-void popUpsHandler::SettingPortraitOn()      { panel::open(SettingsPopPortrait, "SettingsPanelPortraitOn"); }
-void popUpsHandler::SettingPortraitOff()     { panel::close(SettingsPopPortrait, "SettingsPanelPortraitOff"); }
-void popUpsHandler::ThemePanelLandscapeOn()  { panel::open(ThemesPanelLandscape, "ThemePanelLandscapeOn"); }
-void popUpsHandler::ThemePanelLandscapeOff() { panel::close(ThemesPanelLandscape, "ThemePanelLandscapeOff"); }
-void popUpsHandler::ThemePanelPortraitOn()   { panel::open(ThemesPanelPortrait, "ThemePanelPortraitOn"); }
-void popUpsHandler::ThemePanelPortraitOff()  { panel::close(ThemesPanelPortrait, "ThemePanelPortraitOff"); }
-void popUpsHandler::StatisticsPanelOn()      { panel::open(StatisticsPop, "StatisticsPanelOn"); }
-void popUpsHandler::StatisticsPanelOff()     { panel::close(StatisticsPop, "StatisticsPanelOff"); }
-void popUpsHandler::LayoutPanelOn()          { panel::open(LayoutsPop, "LayoutPanelOn"); }
-void popUpsHandler::LayoutPanelOff()         { panel::close(LayoutsPop, "LayoutPanelOff"); }
-void popUpsHandler::HowToPlayPanelOn()       { panel::open(HowToPlayPop, "HowToPlayOn"); }
-void popUpsHandler::HowToPlayPanelOff()      { panel::close(HowToPlayPop, "HowToPlayOff"); }
-void popUpsHandler::QuitPanelOn()            { panel::open(QuitPop, "quitPanelOn"); }
-void popUpsHandler::QuitPanelOff()           { panel::close(QuitPop, "quitPanelOff"); }
-void popUpsHandler::NewGamePopOn()           { panel::open(NewGamePop, "newDealPanelOn"); }
-void popUpsHandler::NewGamePopOff()          { panel::close(NewGamePop, "newDealPanelOff"); }
+void popUpsHandler::YouwinPopPanelOn()       { panel::open(YouWinPop, "YouWinPanelOn", "YouWinPanelOff"); }
+void popUpsHandler::YouwinPopPanelOff()      { panel::close(YouWinPop, "YouWinPanelOff", "YouWinPanelOn"); }
+void popUpsHandler::YouLoosePopOn()          { panel::open(GameOVerPop, "YouLosePanelOn", "YouLosePanelOff"); }
+void popUpsHandler::YouLoosePopOff()         { panel::close(GameOVerPop, "YouLosePanelOff", "YouLosePanelOn"); }
+void popUpsHandler::SettingLandScapeOn()     { panel::open(SettingsPopLandscape, "SettingsLandscapeOn", "SettingsLandscapeOff"); }
+void popUpsHandler::SettingLandScapeOff()    { panel::close(SettingsPopLandscape, "SettingsLandscapeOff", "SettingsLandscapeOn"); }
+void popUpsHandler::SettingPortraitOn()      { panel::open(SettingsPopPortrait, "SettingsPanelPortraitOn", "SettingsPanelPortraitOff"); }
+void popUpsHandler::SettingPortraitOff()     { panel::close(SettingsPopPortrait, "SettingsPanelPortraitOff", "SettingsPanelPortraitOn"); }
+void popUpsHandler::ThemePanelLandscapeOn()  { panel::open(ThemesPanelLandscape, "ThemePanelLandscapeOn", "ThemePanelLandscapeOff"); }
+void popUpsHandler::ThemePanelLandscapeOff() { panel::close(ThemesPanelLandscape, "ThemePanelLandscapeOff", "ThemePanelLandscapeOn"); }
+void popUpsHandler::ThemePanelPortraitOn()   { panel::open(ThemesPanelPortrait, "ThemePanelPortraitOn", "ThemePanelPortraitOff"); }
+void popUpsHandler::ThemePanelPortraitOff()  { panel::close(ThemesPanelPortrait, "ThemePanelPortraitOff", "ThemePanelPortraitOn"); }
+void popUpsHandler::StatisticsPanelOn()      { panel::open(StatisticsPop, "StatisticsPanelOn", "StatisticsPanelOff"); }
+void popUpsHandler::StatisticsPanelOff()     { panel::close(StatisticsPop, "StatisticsPanelOff", "StatisticsPanelOn"); }
+void popUpsHandler::LayoutPanelOn()          { panel::open(LayoutsPop, "LayoutPanelOn", "LayoutPanelOff"); }
+void popUpsHandler::LayoutPanelOff()         { panel::close(LayoutsPop, "LayoutPanelOff", "LayoutPanelOn"); }
+void popUpsHandler::HowToPlayPanelOn()       { panel::open(HowToPlayPop, "HowToPlayOn", "HowToPlayOff"); }
+void popUpsHandler::HowToPlayPanelOff()      { panel::close(HowToPlayPop, "HowToPlayOff", "HowToPlayOn"); }
+void popUpsHandler::QuitPanelOn()            { panel::open(QuitPop, "quitPanelOn", "quitPanelOff"); }
+void popUpsHandler::QuitPanelOff()           { panel::close(QuitPop, "quitPanelOff", "quitPanelOn"); }
+void popUpsHandler::NewGamePopOn()           { panel::open(NewGamePop, "newDealPanelOn", "newDealPanelOff"); }
+void popUpsHandler::NewGamePopOff()          { panel::close(NewGamePop, "newDealPanelOff", "newDealPanelOn"); }
 // clang-format on
 
 void popUpsHandler::showLeaderBoard() {

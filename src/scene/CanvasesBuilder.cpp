@@ -1,0 +1,82 @@
+#include "scene/CanvasesBuilder.h"
+
+#include "art/Catalog.h"
+#include "platform/Engine.h"
+#include "scene/UiKit.h"
+
+namespace scene {
+
+namespace {
+
+engine::SceneObject& canvas(engine::Engine& engine, const char* name, int sortOrder, float weight) {
+    engine::SceneObject& made = engine.scene.create(name);
+    engine::Canvas& part = made.addCanvas();
+    part.setReferenceResolution({1920, 1080});
+    part.setSortOrder(sortOrder);
+    part.setMatchWeight(weight);
+    return made;
+}
+
+void buildSplash(engine::Engine& engine, const art::Catalog& catalog, engine::SceneObject& splash) {
+    // Oversized so it covers a portrait screen too; the felt gradient stretches well.
+    ui::picture(engine, "SplashBackground", splash, catalog.backgroundsLandscape().front(), {0, 0},
+                {4000, 4000});
+    ui::picture(engine, "SplashPlate", splash, art::UiPictures::bannerPlate(900, 200), {0, 60},
+                {900, 200});
+    ui::label(engine, "SplashTitle", splash, "Tripeaks", {0, 40}, 120, ui::kGold, true)
+        .setSize({900, 170});
+    ui::label(engine, "SplashSubtitle", splash, "Solitaire", {0, -120}, 64, ui::kLight)
+        .setSize({900, 90});
+}
+
+// Each background carries a see-through button over its whole area: a tap on the bare
+// table slides the bottom bar out of the way.
+engine::SceneObject& background(engine::Engine& engine, const char* name, const char* buttonName,
+                                engine::SceneObject& canvas, engine::PicturePtr picture,
+                                engine::Vec2 size, engine::SceneObject*& buttonOut) {
+    engine::SceneObject& made = ui::picture(engine, name, canvas, std::move(picture), {0, 0}, size);
+    made.image()->raycastTarget = false;
+    engine::SceneObject& cover =
+        ui::picture(engine, buttonName, made, ui::solid({0, 0, 0, 0}), {0, 0}, size);
+    cover.image()->setAlpha(0);
+    cover.addButton();
+    buttonOut = &cover;
+    return made;
+}
+
+}  // namespace
+
+Canvases buildCanvases(engine::Engine& engine, const art::Catalog& catalog) {
+    Canvases made;
+    made.background = &canvas(engine, "bgCanvas", 0, kBackgroundWeight);
+    made.playArea = &canvas(engine, "gameplayCanvas", 10, kPlayAreaWeight);
+    made.hudDown = &canvas(engine, "hudDownCanvas", 20, kBarWeight);
+    made.topHud = &canvas(engine, "topHudCanvas", 20, kTopBarWeight);
+    made.popups = &canvas(engine, "popUpCanvas", 30, kPopupWeight);
+    made.splash = &canvas(engine, "SplashScreenCanvas", 40, kSplashWeight);
+    buildSplash(engine, catalog, *made.splash);
+    made.splash->setActive(false);
+
+    made.bgInteraction = std::make_unique<BgInteraction>(engine, *made.background);
+    BgInteraction& bg = *made.bgInteraction;
+    made.BackgroundLandscape =
+        &background(engine, "BackgroundLandscape", "LandscapeBGButton", *made.background,
+                    catalog.backgroundsLandscape().front(), {1920, 1080}, bg.LandscapeBGButton);
+    // Tall enough for a 9:21 phone at the portrait weight 0 (the canvas is 1920 wide).
+    made.BackgroundPortrait =
+        &background(engine, "BackgroundPortrait", "PortraitBGButton", *made.background,
+                    catalog.backgroundsPortrait().front(), {1920, 4480}, bg.PortraitBGButton);
+    made.BackgroundPortrait->setActive(false);
+
+    made.references = std::make_unique<canvasReferences>();
+    canvasReferences& refs = *made.references;
+    refs.SplashScreenCanvas = made.splash;
+    refs.bgCanvasReference = made.background;
+    refs.gameplayCanvasReference = made.playArea;
+    refs.hudDownCanvasReference = made.hudDown;
+    refs.topHudCanvasReference = made.topHud;
+    refs.popUpCanvasReference = made.popups;
+    return made;
+}
+
+}  // namespace scene

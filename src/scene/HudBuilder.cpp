@@ -1,0 +1,121 @@
+#include "scene/HudBuilder.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "art/Catalog.h"
+#include "art/Icons.h"
+#include "platform/Engine.h"
+#include "scene/CanvasesBuilder.h"
+#include "scene/UiKit.h"
+
+namespace scene {
+
+namespace {
+
+constexpr float kBarHeight = 150;
+constexpr float kButtonSize = 104;
+
+engine::AnimationClip slideClip(const char* name, float fromY, float toY) {
+    return {name, kBarSlideSeconds, false, [fromY, toY](engine::SceneObject& bar, double t) {
+                const float k = static_cast<float>(t / kBarSlideSeconds);
+                // Ease out: quick start, gentle arrival.
+                const float eased = 1 - (1 - k) * (1 - k);
+                bar.setLocalPosition({0, fromY + (toY - fromY) * eased});
+            }};
+}
+
+// A soft breathing pulse that draws the eye without being noisy.
+engine::AnimationClip attentionClip() {
+    return {"Attention", 1.2, true, [](engine::SceneObject& button, double t) {
+                const float s =
+                    1.0f + 0.08f * static_cast<float>(std::sin(t / 1.2 * 2 * std::numbers::pi));
+                button.setLocalScale({s, s});
+            }};
+}
+
+void buildBottomBar(engine::Engine& engine, const art::Catalog& catalog, Hud& hud,
+                    engine::SceneObject& canvas) {
+    // The anchor hugs the screen's bottom edge; the bar inside it slides.
+    engine::SceneObject& anchor =
+        ui::object(engine, "HudDownAnchor", canvas, {0, 0}, {1920, kBarHeight});
+    ui::pinToEdge(engine, anchor, ui::Edge::Bottom, kBarHeight / 2);
+    engine::SceneObject& bar = ui::object(engine, "HudDown", anchor, {0, 0}, {1920, kBarHeight});
+    ui::picture(engine, "HudDownStrip", bar, art::UiPictures::bar(3000, kBarHeight), {0, 0},
+                {3000, kBarHeight})
+        .image()
+        ->raycastTarget = true;  // presses between the buttons must not reach the table
+    engine::Animator& slide = bar.addAnimator();
+    slide.addClip(slideClip("HudDownSlide", 0, -kBarSlideDistance));
+    slide.addClip(slideClip("HudUpSlide", -kBarSlideDistance, 0));
+    slide.addTrigger("Down", "HudDownSlide");
+    slide.addTrigger("Up", "HudUpSlide");
+    slide.enabled = false;
+
+    hud.bottomBar = &bar;
+    hud.down = std::make_unique<downHudReference>(bar);
+    downHudReference& down = *hud.down;
+    downHudReference* events = hud.down.get();
+    slide.onClipEnd("HudDownSlide", [events] { events->FinishAnimation(); });
+    slide.onClipEnd("HudUpSlide", [events] { events->FinishAnimation(); });
+
+    // Spaced to fit the narrow portrait canvas (about 1080 units) as well.
+    const float y = 12;
+    auto icon = [&](art::Icon which) { return catalog.ui("icon/" + art::Icons::id(which)); };
+    down.SettingsButton = &ui::iconButton(engine, "SettingsButton", bar, icon(art::Icon::Settings),
+                                          {-375, y}, kButtonSize, "Settings");
+    down.NewGameButton = &ui::iconButton(engine, "NewGameButton", bar, icon(art::Icon::NewGame),
+                                         {-125, y}, kButtonSize, "New Game");
+    down.HintButton = &ui::iconButton(engine, "HintButton", bar, icon(art::Icon::Hint), {125, y},
+                                      kButtonSize, "Hint");
+    down.UndoButton = &ui::iconButton(engine, "UndoButton", bar, icon(art::Icon::Undo), {375, y},
+                                      kButtonSize, "Undo");
+    engine::Animator& attention = down.NewGameButton->addAnimator();
+    attention.addClip(attentionClip());
+    attention.play("Attention");
+    attention.enabled = false;
+
+    // A small red dot on the Settings button's corner.
+    down.SettingsNotification =
+        &ui::picture(engine, "SettingsNotification", *down.SettingsButton,
+                     art::UiPictures::button(art::ButtonColor::Red, 28, 28), {40, 40}, {28, 28});
+    down.SettingsNotification->image()->raycastTarget = false;
+}
+
+engine::SceneObject& topVariant(engine::Engine& engine, const char* name,
+                                engine::SceneObject& canvas, float width, float spread,
+                                float fontSize, engine::SceneObject*& timer,
+                                engine::SceneObject*& score, const char* timerName,
+                                const char* scoreName) {
+    engine::SceneObject& variant = ui::object(engine, name, canvas, {0, 0}, {width, 120});
+    ui::pinToEdge(engine, variant, ui::Edge::Top, 64);
+    ui::picture(engine, "Strip", variant, art::UiPictures::bar(3000, 120), {0, 0}, {3000, 120});
+    ui::label(engine, "TimeCaption", variant, "TIME", {-spread, 30}, 26, ui::kMuted, true);
+    ui::label(engine, "ScoreCaption", variant, "SCORE", {spread, 30}, 26, ui::kMuted, true);
+    timer =
+        &ui::label(engine, timerName, variant, "0:00", {-spread, -14}, fontSize, ui::kLight, true);
+    score = &ui::label(engine, scoreName, variant, "0", {spread, -14}, fontSize, ui::kGold, true);
+    timer->setSize({360, fontSize * 1.4f});
+    score->setSize({360, fontSize * 1.4f});
+    return variant;
+}
+
+}  // namespace
+
+Hud buildHud(engine::Engine& engine, const art::Catalog& catalog, const Canvases& canvases) {
+    Hud hud;
+    buildBottomBar(engine, catalog, hud, *canvases.hudDown);
+
+    hud.top = std::make_unique<topHudReferences>();
+    topHudReferences& top = *hud.top;
+    top.TopHudLandscape = &topVariant(engine, "TopHudLandscape", *canvases.topHud, 1920, 420, 52,
+                                      top.TimerLandscapeText, top.ScoreLandscapeText,
+                                      "TimerLandscapeText", "ScoreLandscapeText");
+    top.TopHudPortrait = &topVariant(engine, "TopHudPortrait", *canvases.topHud, 1080, 260, 56,
+                                     top.TimerPortraitText, top.ScorePortraitText,
+                                     "TimerPortraitText", "ScorePortraitText");
+    top.TopHudPortrait->setActive(false);
+    return hud;
+}
+
+}  // namespace scene

@@ -1,0 +1,304 @@
+#include "scene/PanelsBuilder.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "art/Catalog.h"
+#include "art/Icons.h"
+#include "platform/Engine.h"
+#include "scene/CanvasesBuilder.h"
+#include "scene/UiKit.h"
+#include "screens/PanelObject.h"
+
+namespace scene {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using Event = std::function<void()>;
+
+constexpr float kBackdropAlpha = 0.62f;
+
+float easeOutBack(float t) {
+    const float c = 1.70158f;
+    const float u = t - 1;
+    return 1 + (c + 1) * u * u * u + c * u * u;
+}
+
+// Opening: the panel pops from 70 % to full size with a slight overshoot while the
+// table behind it dims. Closing: it shrinks a little as the dimming lifts.
+void addClips(SceneObject& root, SceneObject& backdrop, const char* openTrigger,
+              const char* closeTrigger) {
+    engine::Animator& animator = root.addAnimator();
+    SceneObject* dim = &backdrop;
+    animator.addClip({openTrigger, kPanelOpenSeconds, false, [dim](SceneObject& panel, double t) {
+                          const float k = static_cast<float>(t / kPanelOpenSeconds);
+                          const float s = 0.7f + 0.3f * easeOutBack(k);
+                          panel.setLocalScale({s, s});
+                          dim->image()->setAlpha(kBackdropAlpha * k);
+                      }});
+    animator.addClip({closeTrigger, kPanelCloseSeconds, false, [dim](SceneObject& panel, double t) {
+                          const float k = static_cast<float>(t / kPanelCloseSeconds);
+                          const float s = 1.0f - 0.2f * k * k;
+                          panel.setLocalScale({s, s});
+                          dim->image()->setAlpha(kBackdropAlpha * (1 - k));
+                      }});
+    animator.addTrigger(openTrigger, openTrigger);
+    animator.addTrigger(closeTrigger, closeTrigger);
+}
+
+struct PanelSpec {
+    const char* name;
+    const char* title;
+    Vec2 size;
+    const char* openTrigger;
+    const char* closeTrigger;
+};
+
+class Builder {
+  public:
+    Builder(engine::Engine& engine, const art::Catalog& catalog, SceneObject& canvas)
+        : engine_(engine), catalog_(catalog), canvas_(canvas) {}
+
+    // A hidden panel: a dimming backdrop (it takes the presses meant for what lies
+    // below), the framed card with its title, and the two clips. `backdropName` lets the
+    // quit panel's backdrop be its close-by-tapping-outside button.
+    SceneObject& panel(const PanelSpec& spec, const char* backdropName = "Backdrop") {
+        SceneObject& root = ui::object(engine_, spec.name, canvas_, {0, 0}, spec.size);
+        SceneObject& backdrop = ui::picture(
+            engine_, backdropName, root, ui::solid({0.02f, 0.04f, 0.03f, 1}), {0, 0}, {5000, 5000});
+        backdrop.image()->setAlpha(kBackdropAlpha);
+        ui::picture(engine_, "Frame", root,
+                    art::UiPictures::popupFrame(spec.size.x, spec.size.y, 110), {0, 0}, spec.size);
+        ui::label(engine_, "Title", root, spec.title, {0, spec.size.y / 2 - 72}, 54, ui::kGold,
+                  true)
+            .setSize({spec.size.x - 200, 80});
+        addClips(root, backdrop, spec.openTrigger, spec.closeTrigger);
+        root.setActive(false);
+        return root;
+    }
+
+    static void onEnds(SceneObject& root, const PanelSpec& spec, Event opened, Event closed) {
+        root.animator()->onClipEnd(spec.openTrigger, std::move(opened));
+        root.animator()->onClipEnd(spec.closeTrigger, std::move(closed));
+    }
+
+    // A panel whose own component comes later: its clip ends do what every panel does.
+    SceneObject& placeholder(const PanelSpec& spec) {
+        SceneObject& root = panel(spec);
+        SceneObject* self = &root;
+        onEnds(
+            root, spec, [self] { panel::stopAnimator(self); }, [self] { panel::hide(self); });
+        return root;
+    }
+
+    SceneObject& closeCross(SceneObject& root, const char* name) {
+        const Vec2 size = root.size();
+        return ui::iconButton(engine_, name, root,
+                              catalog_.ui("icon/" + art::Icons::id(art::Icon::Close)),
+                              {size.x / 2 - 64, size.y / 2 - 58}, 76);
+    }
+
+    SceneObject& button(SceneObject& parent, const char* name, art::ButtonColor color,
+                        const char* caption, Vec2 at, Vec2 size = {300, 96}) {
+        return ui::button(engine_, name, parent, color, caption, at, size);
+    }
+
+    SceneObject& text(SceneObject& parent, const char* name, const std::string& value, Vec2 at,
+                      float size, engine::Color color = ui::kLight, bool bold = false) {
+        return ui::label(engine_, name, parent, value, at, size, color, bold);
+    }
+
+    SceneObject& icon(SceneObject& parent, art::Icon which, Vec2 at, float size) {
+        SceneObject& made =
+            ui::picture(engine_, "Icon", parent, catalog_.ui("icon/" + art::Icons::id(which)), at,
+                        {size, size});
+        made.image()->raycastTarget = false;
+        return made;
+    }
+
+    engine::Engine& engine_;
+    const art::Catalog& catalog_;
+    SceneObject& canvas_;
+};
+
+void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
+    const PanelSpec spec{"NewGamePop", "New Game", {820, 560}, "newDealPanelOn", "newDealPanelOff"};
+    SceneObject& root = b.panel(spec);
+    b.text(root, "Message", "Deal a fresh table, or try the last deal again.", {0, 50}, 32,
+           ui::kMuted)
+        .setSize({700, 50});
+    pop.popup = &root;
+    pop.closeButton = &b.closeCross(root, "closeButton");
+    pop.NewDealButton =
+        &b.button(root, "NewDealButton", art::ButtonColor::Green, "New Deal", {-170, -120});
+    pop.ReplayButton =
+        &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay", {170, -120});
+    ::NewGamePop* events = &pop;
+    Builder::onEnds(
+        root, spec, [events] { events->NewGamePanelAnimatorDisable(); },
+        [events] { events->NewDealPanelOffFromAnimator(); });
+    h.NewGamePop = &root;
+    h.newGamePopScript = &pop;
+}
+
+// The six figures of a won deal, in a scroll view so a small screen still shows them all.
+void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
+    const PanelSpec spec{"YouWinPop", "You Win!", {900, 860}, "YouWinPanelOn", "YouWinPanelOff"};
+    SceneObject& root = b.panel(spec);
+    b.icon(root, art::Icon::Trophy, {0, 236}, 110);
+    SceneObject& view = ui::object(b.engine_, "YouwinScrollRect", root, {0, -10}, {760, 330});
+    view.addScrollView();
+    SceneObject& content = ui::object(b.engine_, "Content", view, {0, 0}, {760, 6 * 62});
+    view.scrollView()->content = &content;
+    view.scrollView()->enabled = false;
+    struct Row {
+        const char* caption;
+        const char* name;
+        engine::SceneObject* popUpsHandler::*field;
+    };
+    const Row rows[] = {
+        {"Layout", "LayoutTypeText", &popUpsHandler::LayoutTypeText},
+        {"Time", "TimeText", &popUpsHandler::TimeText},
+        {"Total wins", "TotalWinText", &popUpsHandler::TotalWinText},
+        {"Cards remaining", "CardsRemainingText", &popUpsHandler::CardsRemainingText},
+        {"Moves", "TotalMovesText", &popUpsHandler::TotalMovesText},
+        {"Score", "ScoreText", &popUpsHandler::ScoreText}};
+    float y = content.size().y / 2 - 31;
+    for (const Row& row : rows) {
+        SceneObject& caption = b.text(content, "Caption", row.caption, {-170, y}, 34, ui::kMuted);
+        caption.setSize({360, 50});
+        caption.text()->setAlignment(engine::TextAlign::Left);
+        SceneObject& value = b.text(content, row.name, "", {170, y}, 38, ui::kLight, true);
+        value.setSize({360, 50});
+        value.text()->setAlignment(engine::TextAlign::Right);
+        h.*row.field = &value;
+        y -= 62;
+    }
+    h.YouWinRestartButton = &b.button(root, "YouWinRestartButton", art::ButtonColor::Green,
+                                      "New Deal", {-290, -320}, {260, 96});
+    h.YouWinReplayButton = &b.button(root, "YouWinReplayButton", art::ButtonColor::Blue, "Replay",
+                                     {0, -320}, {260, 96});
+    h.YouWinLeaderBoardButton = &b.button(root, "YouWinLeaderBoardButton", art::ButtonColor::Orange,
+                                          "Leaders", {290, -320}, {260, 96});
+    h.YouWinCloseButton = &b.closeCross(root, "YouWinCloseButton");
+    pop.panel = &root;
+    pop.YouwinScrollRect = &view;
+    YouwinPop* events = &pop;
+    Builder::onEnds(
+        root, spec, [events] { events->YouWinPanelAnimatorDisable(); },
+        [events] { events->YouWinPopOffFromAnimator(); });
+    h.YouWinPop = &root;
+    h.youWinPopScript = &pop;
+}
+
+void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
+    const PanelSpec spec{
+        "GameOVerPop", "No More Moves", {820, 600}, "YouLosePanelOn", "YouLosePanelOff"};
+    SceneObject& root = b.panel(spec);
+    b.text(root, "Message", "The stock is empty and no card can be played.", {0, 60}, 32,
+           ui::kMuted)
+        .setSize({720, 50});
+    h.YouLoseRestartButton =
+        &b.button(root, "YouLoseRestartButton", art::ButtonColor::Green, "New Deal", {-170, -140});
+    h.YouLoseReplayButton =
+        &b.button(root, "YouLoseReplayButton", art::ButtonColor::Blue, "Replay", {170, -140});
+    h.YouLoseCloseButton = &b.closeCross(root, "YouLoseCloseButton");
+    pop.panel = &root;
+    YouLosePop* events = &pop;
+    Builder::onEnds(
+        root, spec, [events] { events->YouWinPanelAnimatorDisable(); },
+        [events] { events->YouLoosePopOffFromAnimator(); });
+    h.GameOVerPop = &root;
+    h.youLosePopScript = &pop;
+}
+
+void buildQuitPanel(Builder& b, popUpsHandler& h, quitPanelScript& quit) {
+    const PanelSpec spec{"QuitPop", "Quit Game?", {760, 480}, "quitPanelOn", "quitPanelOff"};
+    // Tapping anywhere outside the card closes it, like its close button.
+    SceneObject& root = b.panel(spec, "QuitOveralCloseButton");
+    quit.QuitOveralCloseButton = root.find("QuitOveralCloseButton");
+    quit.QuitOveralCloseButton->addButton();
+    b.text(root, "Message", "Your deal is kept for next time.", {0, 40}, 32, ui::kMuted)
+        .setSize({640, 50});
+    quit.QuitYesButton =
+        &b.button(root, "QuitYesButton", art::ButtonColor::Red, "Yes", {-160, -110}, {260, 96});
+    quit.QuitNoButton =
+        &b.button(root, "QuitNoButton", art::ButtonColor::Green, "No", {160, -110}, {260, 96});
+    quit.QuitCloseButton = &b.closeCross(root, "QuitCloseButton");
+    quit.PopUpHandlerScript = &h;
+    quit.panel = &root;
+    quitPanelScript* events = &quit;
+    Builder::onEnds(
+        root, spec, [events] { events->QuitPanelAnimatorDisable(); },
+        [events] { events->QuitPAnelOffFromAnimator(); });
+    h.QuitPop = &root;
+}
+
+void buildPlaceholders(Builder& b, popUpsHandler& h) {
+    h.SettingsPopLandscape = &b.placeholder({"SettingsPopLandscape",
+                                             "Settings",
+                                             {1100, 820},
+                                             "SettingsLandscapeOn",
+                                             "SettingsLandscapeOff"});
+    h.SettingsPopPortrait = &b.placeholder({"SettingsPopPortrait",
+                                            "Settings",
+                                            {960, 1300},
+                                            "SettingsPanelPortraitOn",
+                                            "SettingsPanelPortraitOff"});
+    h.settingPopPortAnimator = h.SettingsPopPortrait->animator();
+    h.ThemesPanelLandscape = &b.placeholder({"ThemesPanelLandscape",
+                                             "Themes",
+                                             {1300, 860},
+                                             "ThemePanelLandscapeOn",
+                                             "ThemePanelLandscapeOff"});
+    h.ThemesPanelPortrait = &b.placeholder({"ThemesPanelPortrait",
+                                            "Themes",
+                                            {960, 1400},
+                                            "ThemePanelPortraitOn",
+                                            "ThemePanelPortraitOff"});
+    h.StatisticsPop = &b.placeholder(
+        {"StatisticsPop", "Statistics", {900, 900}, "StatisticsPanelOn", "StatisticsPanelOff"});
+    h.LayoutsPop =
+        &b.placeholder({"LayoutsPop", "Layouts", {900, 900}, "LayoutPanelOn", "LayoutPanelOff"});
+    // The rate prompt is shown by activating it; its clips only matter for its own closing.
+    h.RateUsPop = &b.placeholder({"RateUsPop", "Rate Us", {800, 600}, "RateUsOn", "RateUsOff"});
+    h.HowToPlayPop =
+        &b.placeholder({"HowToPlayPop", "How to Play", {900, 900}, "HowToPlayOn", "HowToPlayOff"});
+}
+
+}  // namespace
+
+Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Canvases& canvases,
+                   gameManagerScript& controller) {
+    Panels made;
+    made.handler = std::make_unique<popUpsHandler>(engine, controller);
+    made.newGame = std::make_unique<::NewGamePop>();
+    made.youWin = std::make_unique<YouwinPop>();
+    made.youLose = std::make_unique<YouLosePop>();
+    made.quit = std::make_unique<quitPanelScript>(engine);
+    popUpsHandler& h = *made.handler;
+    Builder b(engine, catalog, *canvases.popups);
+
+    // Drawn below every panel: the hint points at the stock over the table.
+    SceneObject& hint =
+        b.text(*canvases.popups, "hintDrawCard", "Draw a card", {0, 0}, 50, ui::kGold, true);
+    hint.setSize({420, 80});
+    hint.setActive(false);
+    h.hintDrawCard = &hint;
+
+    buildPlaceholders(b, h);
+    buildWinPanel(b, h, *made.youWin);
+    buildLosePanel(b, h, *made.youLose);
+    buildNewGame(b, h, *made.newGame);
+    buildQuitPanel(b, h, *made.quit);
+
+    made.newGame->GameManager = &controller;
+    made.newGame->Start();
+    made.quit->Start();
+    return made;
+}
+
+}  // namespace scene

@@ -1,0 +1,99 @@
+#include "scene/UiKit.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/Engine.h"
+
+namespace scene::ui {
+
+engine::SceneObject& object(engine::Engine& engine, const std::string& name,
+                            engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size) {
+    engine::SceneObject& made = engine.scene.create(name, &parent);
+    made.setLocalPosition(position);
+    made.setSize(size);
+    return made;
+}
+
+engine::SceneObject& picture(engine::Engine& engine, const std::string& name,
+                             engine::SceneObject& parent, engine::PicturePtr pictureOf,
+                             engine::Vec2 position, engine::Vec2 size) {
+    engine::SceneObject& made = object(engine, name, parent, position, size);
+    made.addImage().setPicture(std::move(pictureOf));
+    return made;
+}
+
+engine::SceneObject& label(engine::Engine& engine, const std::string& name,
+                           engine::SceneObject& parent, const std::string& text,
+                           engine::Vec2 position, float fontSize, engine::Color color, bool bold) {
+    // Wide enough for a row of the win panel; the text is centred in it.
+    engine::SceneObject& made = object(engine, name, parent, position, {700, fontSize * 1.4f});
+    engine::Text& part = made.addText();
+    part.setText(text);
+    part.setFontSize(fontSize);
+    part.setColor(color);
+    part.setBold(bold);
+    return made;
+}
+
+engine::SceneObject& button(engine::Engine& engine, const std::string& name,
+                            engine::SceneObject& parent, art::ButtonColor color,
+                            const std::string& caption, engine::Vec2 position, engine::Vec2 size) {
+    engine::SceneObject& made = picture(
+        engine, name, parent, art::UiPictures::button(color, size.x, size.y), position, size);
+    made.addButton();
+    engine::SceneObject& text =
+        label(engine, "Label", made, caption, {0, -size.y * 0.12f}, size.y * 0.42f, kLight, true);
+    text.setSize({size.x, size.y});
+    return made;
+}
+
+engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,
+                                engine::SceneObject& parent, engine::PicturePtr icon,
+                                engine::Vec2 position, float size, const std::string& caption) {
+    engine::SceneObject& made =
+        picture(engine, name, parent, art::UiPictures::button(art::ButtonColor::Grey, size, size),
+                position, {size, size});
+    made.addButton();
+    engine::SceneObject& glyph =
+        picture(engine, "Icon", made, std::move(icon), {0, 0}, {size * 0.62f, size * 0.62f});
+    // The glyph is part of the button's face: presses on it belong to the button.
+    glyph.image()->raycastTarget = false;
+    if (!caption.empty())
+        label(engine, "Label", made, caption, {0, -size * 0.5f - 26}, 26, kMuted, true)
+            .setSize({size * 1.8f, 36});
+    return made;
+}
+
+engine::PicturePtr solid(engine::Color color) {
+    char key[64];
+    std::snprintf(key, sizeof key, "solid/%.2f,%.2f,%.2f,%.2f", color.r, color.g, color.b, color.a);
+    auto made = std::make_shared<engine::Picture>();
+    made->key = key;
+    made->width = 16;
+    made->height = 16;
+    made->draw = [color](engine::Painter& painter) {
+        painter.rect(0, 0, 16, 16);
+        painter.fill(engine::Paint::solid(color));
+    };
+    return made;
+}
+
+void pinToEdge(engine::Engine& engine, engine::SceneObject& target, Edge edge, float inset) {
+    engine::SceneObject* pinned = &target;
+    engine.scheduler.addUpdate(pinned, [pinned, edge, inset] {
+        engine::SceneObject* canvas = pinned->parent();
+        if (!canvas) return;
+        const float half = canvas->size().y / 2;
+        const float y = edge == Edge::Top ? half - inset : -half + inset;
+        const engine::Vec2 at = pinned->localPosition();
+        // Setting an unchanged position would still count as a change and keep an idle
+        // window redrawing.
+        if (at.y != y) pinned->setLocalPosition({at.x, y});
+    });
+    const float half = target.parent() ? target.parent()->size().y / 2 : 0;
+    target.setLocalPosition(
+        {target.localPosition().x, edge == Edge::Top ? half - inset : -half + inset});
+}
+
+}  // namespace scene::ui

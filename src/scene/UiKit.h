@@ -1,0 +1,54 @@
+#pragma once
+// Small helpers the UI builders share: labelled buttons, texts and pictures placed in
+// canvas units, and pinning an object to an edge of its canvas (the engine has no
+// anchors, and the bars must hug the screen's edge at any aspect ratio).
+
+#include <string>
+
+#include "art/UiPictures.h"
+#include "platform/Painter.h"
+#include "platform/Picture.h"
+#include "platform/Vec2.h"
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+
+namespace scene::ui {
+
+/// Text colours that read on the dark panels and bars.
+inline constexpr engine::Color kLight{0.96f, 0.94f, 0.88f, 1};
+inline constexpr engine::Color kGold{1.0f, 0.84f, 0.42f, 1};
+inline constexpr engine::Color kMuted{0.78f, 0.80f, 0.76f, 1};
+
+/// A new object `name` under `parent` at `position` with rectangle `size`.
+engine::SceneObject& object(engine::Engine& engine, const std::string& name,
+                            engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size);
+/// An object showing `picture` stretched over `size`.
+engine::SceneObject& picture(engine::Engine& engine, const std::string& name,
+                             engine::SceneObject& parent, engine::PicturePtr picture,
+                             engine::Vec2 position, engine::Vec2 size);
+/// A text object; the text never takes presses.
+engine::SceneObject& label(engine::Engine& engine, const std::string& name,
+                           engine::SceneObject& parent, const std::string& text,
+                           engine::Vec2 position, float fontSize, engine::Color color = kLight,
+                           bool bold = false);
+/// A pill button with a centred caption (child "Label").
+engine::SceneObject& button(engine::Engine& engine, const std::string& name,
+                            engine::SceneObject& parent, art::ButtonColor color,
+                            const std::string& caption, engine::Vec2 position,
+                            engine::Vec2 size = {300, 96});
+/// A round icon button (the close cross, the bar's buttons) with an optional caption below.
+engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,
+                                engine::SceneObject& parent, engine::PicturePtr icon,
+                                engine::Vec2 position, float size, const std::string& caption = {});
+/// A plain rectangle of one colour (the dimming behind a panel).
+engine::PicturePtr solid(engine::Color color);
+
+enum class Edge { Top, Bottom };
+/// Keeps `object` (a child of a root canvas) `inset` canvas units inside that edge of
+/// its canvas, following screen and weight changes; it only moves when the edge does.
+void pinToEdge(engine::Engine& engine, engine::SceneObject& object, Edge edge, float inset);
+
+}  // namespace scene::ui
