@@ -36,6 +36,8 @@ AidsRig::AidsRig()
     gm.timerScriptReference = &timer;
     timer.gameManager = &gm;
     scoreManager.init(&gm);
+    // As the scene does: the award's fall-back is a per-frame check.
+    engine.scheduler.addUpdate(&self, [this] { scoreManager.Update(); });
 }
 
 AidsRig::~AidsRig() {
