@@ -167,6 +167,9 @@ RecordRead<Record> readRecord(std::string_view text, const Field<Record> (&field
         document = json::parse(text);
     } catch (const json::parse_error& e) {
         return {std::nullopt, "not valid JSON (error at byte " + std::to_string(e.byte) + ")"};
+    } catch (const json::exception&) {
+        // The parser also refuses a number too large for a double (1e99999).
+        return {std::nullopt, "not valid JSON (a number is out of range)"};
     }
     if (!document.is_object())
         return {std::nullopt, std::string("not a JSON object but ") + document.type_name()};

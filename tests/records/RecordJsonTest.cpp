@@ -157,7 +157,7 @@ TEST_P(RecordJsonNotARecord, GivesNoRecordAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Cases, RecordJsonNotARecord,
                          ::testing::Values("", "   ", "not json", R"({"Music":1)", "[1,2,3]", "42",
                                            "\"text\"", "null", R"({"Music":1}})", "\xEF\xBB\xBF",
-                                           "{\"Music\":\"\xFF\"}"));
+                                           "{\"Music\":\"\xFF\"}", R"({"TotalWin":1e99999})"));
 
 TEST(RecordJson, SkipsALeadingByteOrderMark) {
     engine::Log log;

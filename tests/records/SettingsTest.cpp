@@ -94,7 +94,8 @@ TEST_F(SettingsFileTest, TakesTextsNumbersAndBooleans) {
 }
 
 TEST_F(SettingsFileTest, ADamagedFileIsLoggedAndIgnoredWhole) {
-    for (const char* text : {R"({"interval":3,)", "[1,2]", "", "\"text\""}) {
+    for (const char* text :
+         {R"({"interval":3,)", "[1,2]", "", "\"text\"", R"({"interval":3,"x":1e400})"}) {
         load(text);
         EXPECT_FALSE(settings.has("interval")) << text;
         auto lines = log.take();
