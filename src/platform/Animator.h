@@ -18,7 +18,7 @@
 namespace engine {
 
 class Animator : public Part {
-public:
+  public:
     using Handler = std::function<void()>;
 
     /// Adds (or replaces, by name) a clip.
@@ -51,7 +51,7 @@ public:
     /// A copy for a cloned object: clips and triggers, no end handlers and no playing state.
     Animator cloneWithoutHandlers() const;
 
-private:
+  private:
     void start(const std::string& clipName);
     const AnimationClip* clip(const std::string& name) const;
 

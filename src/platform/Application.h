@@ -8,7 +8,7 @@
 namespace engine {
 
 class Application {
-public:
+  public:
     /// Calls fn(hasFocus) on every focus change. Returns an id.
     std::uint64_t addFocusListener(std::function<void(bool hasFocus)> fn);
     /// Calls fn when the application is about to end. Returns an id.
@@ -22,7 +22,7 @@ public:
     /// The front end reports that the application ends; listeners run once.
     void quitting();
 
-private:
+  private:
     std::map<std::uint64_t, std::function<void(bool)>> focusListeners_;
     std::map<std::uint64_t, std::function<void()>> quitListeners_;
     std::uint64_t nextId_ = 1;

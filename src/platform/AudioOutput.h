@@ -6,9 +6,14 @@
 
 namespace engine {
 
+class Clock;
+
 class AudioOutput {
-public:
+  public:
     virtual ~AudioOutput() = default;
+    /// The engine hands over its game clock when it is made (for outputs that simulate
+    /// playing time); the clock outlives every later call.
+    virtual void useClock(const Clock&) {}
     /// A new source id, distinct from every earlier one.
     virtual int openSource() = 0;
     /// Starts `clip` on the source from its beginning (replacing what it played).

@@ -8,7 +8,7 @@
 namespace engine {
 
 class AudioSource {
-public:
+  public:
     /// Opens a new source on `output` (which must outlive this).
     explicit AudioSource(AudioOutput& output) : output_(&output), id_(output.openSource()) {}
 
@@ -30,7 +30,7 @@ public:
     void setVolume(float volume);
     int id() const { return id_; }
 
-private:
+  private:
     AudioOutput* output_;
     int id_;
     bool mute_ = false;

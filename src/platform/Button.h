@@ -11,7 +11,7 @@
 namespace engine {
 
 class Button : public Part {
-public:
+  public:
     using Handler = std::function<void()>;
 
     /// Adds a click handler; returns its id for removeListener. Handlers run in adding order.
@@ -33,7 +33,7 @@ public:
     /// code that registered them, as with an editor engine's runtime listeners).
     Button cloneWithoutHandlers() const;
 
-private:
+  private:
     std::vector<std::pair<int, Handler>> handlers_;
     int nextId_ = 1;
     bool enabled_ = true;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Canvas : public Part {
-public:
+  public:
     /// The canvas's touch-input switch: when off, presses pass through everything under it.
     bool inputEnabled = true;
 
@@ -30,7 +30,7 @@ public:
     /// The scaler formula (pure; used by the scene when the screen or a setting changes).
     static float computeScaleFactor(Vec2 screen, Vec2 reference, float matchWeight);
 
-private:
+  private:
     friend class Scene;
     int sortOrder_ = 0;
     Vec2 reference_{1920, 1080};

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Clock {
-public:
+  public:
     /// Seconds of game time since the start.
     double time() const { return time_; }
     /// Seconds the current frame advanced by.
@@ -22,7 +22,7 @@ public:
         ++frames_;
     }
 
-private:
+  private:
     double time_ = 0;
     double delta_ = 0;
     std::uint64_t frames_ = 0;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     /// Screen size in pixels.
     virtual int screenWidth() const = 0;

@@ -11,6 +11,7 @@ Engine::Engine(AudioOutput& audioOutput, Storage& storageFolder, Preferences& pr
       preferences(preferenceStore),
       settings(settingValues),
       device(theDevice) {
+    audio.useClock(clock);
     destroyListener_ = scene.addDestroyListener([this](SceneObject& o) { forget(o); });
     scene.setScreenSize(device.screenWidth(), device.screenHeight());
 }

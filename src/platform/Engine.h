@@ -22,7 +22,7 @@
 namespace engine {
 
 class Engine {
-public:
+  public:
     /// The services must outlive the engine.
     Engine(AudioOutput& audio, Storage& storage, Preferences& preferences, Settings& settings,
            Device& device);
@@ -69,7 +69,7 @@ public:
         return scheduler.start(owner, std::move(routine));
     }
 
-private:
+  private:
     void forget(SceneObject& object);
     int destroyListener_ = 0;
 };

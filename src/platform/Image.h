@@ -8,7 +8,7 @@
 namespace engine {
 
 class Image : public Part {
-public:
+  public:
     /// Whether a press on this image stops there (the topmost target wins). Not drawn.
     bool raycastTarget = true;
 
@@ -24,7 +24,7 @@ public:
     /// Sets the object's rectangle to the picture's natural size (no-op without a picture).
     void setNativeSize();
 
-private:
+  private:
     PicturePtr picture_;
     Color color_;
     bool enabled_ = true;

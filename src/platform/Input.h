@@ -19,11 +19,11 @@ class Scene;
 class SceneObject;
 
 class Input {
-public:
+  public:
     enum class DragPhase { Begin, Drag, End };
     struct DragEvent {
         DragPhase phase;
-        Vec2 screen;  ///< pixels, origin bottom-left
+        Vec2 screen;          ///< pixels, origin bottom-left
         SceneObject* target;  ///< the raycast target where the drag began, or nullptr
     };
 
@@ -61,7 +61,7 @@ public:
     /// Drops listeners tied to that object (the engine calls this when it dies).
     void forget(SceneObject& object);
 
-private:
+  private:
     void dispatchDrag(DragPhase phase, Vec2 screen);
 
     Scene& scene_;

@@ -11,7 +11,7 @@
 namespace engine {
 
 class LocalDevice : public Device {
-public:
+  public:
     LocalDevice(int width, int height, bool internetReachable)
         : width_(width), height_(height), reachable_(internetReachable) {}
 
@@ -40,7 +40,7 @@ public:
     const std::vector<bool>& orientationRequests() const { return orientationRequests_; }
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
-private:
+  private:
     int width_, height_;
     bool reachable_;
     bool quitRequested_ = false;

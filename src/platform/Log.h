@@ -14,7 +14,7 @@
 namespace engine {
 
 class Log {
-public:
+  public:
     enum class Level { Info, Error };
     struct Line {
         Level level;
@@ -31,7 +31,8 @@ public:
         std::vector<Line> lines;
         lines.reserve(pending_.size() + 1);
         if (dropped_ > 0) {
-            lines.push_back({Level::Info, "(" + std::to_string(dropped_) + " older log lines dropped)"});
+            lines.push_back(
+                {Level::Info, "(" + std::to_string(dropped_) + " older log lines dropped)"});
         }
         for (auto& line : pending_) lines.push_back(std::move(line));
         pending_.clear();
@@ -41,7 +42,7 @@ public:
     /// A sink sees each line as it is written (e.g. a log file); empty for none.
     void setSink(std::function<void(const Line&)> sink) { sink_ = std::move(sink); }
 
-private:
+  private:
     void write(Level level, std::string text) {
         if (pending_.size() >= kMaxPending) {
             pending_.pop_front();

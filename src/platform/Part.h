@@ -7,7 +7,7 @@ namespace engine {
 class SceneObject;
 
 class Part {
-public:
+  public:
     Part() = default;
     Part(const Part&) = default;
     Part& operator=(const Part&) = default;
@@ -16,11 +16,11 @@ public:
     /// The object carrying this part (set when the part is added).
     SceneObject& owner() const { return *owner_; }
 
-protected:
+  protected:
     /// Tells the scene that what is drawn changed.
     void changed();
 
-private:
+  private:
     friend class SceneObject;
     SceneObject* owner_ = nullptr;
 };

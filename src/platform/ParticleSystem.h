@@ -14,7 +14,7 @@
 namespace engine {
 
 class ParticleSystem : public Part {
-public:
+  public:
     struct Settings {
         int burstCount = 20;
         double duration = 1;  ///< seconds the system counts as playing after play()
@@ -44,7 +44,7 @@ public:
     /// Advances by dt seconds (the engine calls this once a frame).
     void update(double dt);
 
-private:
+  private:
     std::vector<Particle> particles_;
     std::mt19937 random_{12345};
     double playTime_ = 0;

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 5489u) : generator_(seed) {}
     void seed(std::uint32_t seed) { generator_.seed(seed); }
     /// A uniform integer in [a, b); a when b <= a.
@@ -24,7 +24,7 @@ public:
         return v < b ? v : a;  // the distribution may round up to b
     }
 
-private:
+  private:
     std::mt19937 generator_;
 };
 

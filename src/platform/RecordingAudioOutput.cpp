@@ -9,7 +9,7 @@ void RecordingAudioOutput::play(int source, const SoundClipPtr& clip, bool loop)
     State& s = sources_[source];
     s.clip = clip->name;
     s.length = clip->length;
-    s.startedAt = clock_.time();
+    s.startedAt = now();
     s.loop = loop;
     s.playing = true;
     s.paused = false;
@@ -31,7 +31,7 @@ void RecordingAudioOutput::pause(int source) {
     State& s = sources_[source];
     if (s.playing && !s.paused && isPlaying(source)) {
         s.paused = true;
-        s.pausedAt = clock_.time();
+        s.pausedAt = now();
     }
     events_.push_back({source, s.clip, "pause"});
 }
@@ -40,7 +40,7 @@ void RecordingAudioOutput::resume(int source) {
     State& s = sources_[source];
     if (s.paused) {
         s.paused = false;
-        s.startedAt += clock_.time() - s.pausedAt;  // paused time does not count
+        s.startedAt += now() - s.pausedAt;  // paused time does not count
     }
     events_.push_back({source, s.clip, "resume"});
 }
@@ -62,7 +62,7 @@ bool RecordingAudioOutput::isPlaying(int source) const {
     if (it == sources_.end()) return false;
     const State& s = it->second;
     if (!s.playing || s.paused) return false;
-    return s.loop || clock_.time() < s.startedAt + s.length;
+    return s.loop || now() < s.startedAt + s.length;
 }
 
 bool RecordingAudioOutput::muted(int source) const {

@@ -1,7 +1,8 @@
 #pragma once
 // An audio output that plays nothing and records what was asked, for headless runs and
 // tests. A clip counts as playing until its length has passed in game time (looping clips
-// until stopped; paused time does not count).
+// until stopped; paused time does not count). Game time comes from the engine's clock
+// (handed over by the engine); before that it stands still at 0.
 
 #include <map>
 #include <string>
@@ -13,7 +14,7 @@
 namespace engine {
 
 class RecordingAudioOutput : public AudioOutput {
-public:
+  public:
     struct Event {
         int source;
         std::string clip;    ///< the clip's name; empty for actions without a clip
@@ -22,7 +23,7 @@ public:
         bool operator==(const Event&) const = default;
     };
 
-    explicit RecordingAudioOutput(const Clock& clock) : clock_(clock) {}
+    void useClock(const Clock& clock) override { clock_ = &clock; }
 
     int openSource() override { return nextSource_++; }
     void play(int source, const SoundClipPtr& clip, bool loop) override;
@@ -40,7 +41,7 @@ public:
     bool muted(int source) const;
     float volume(int source) const;
 
-private:
+  private:
     struct State {
         std::string clip;
         double length = 0;
@@ -52,7 +53,9 @@ private:
         bool mute = false;
         float volume = 1;
     };
-    const Clock& clock_;
+    double now() const { return clock_ ? clock_->time() : 0; }
+
+    const Clock* clock_ = nullptr;
     std::map<int, State> sources_;
     std::vector<Event> events_;
     int nextSource_ = 1;

@@ -8,7 +8,7 @@ namespace engine {
 class Scheduler;
 
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     RoutineHandle(Scheduler* scheduler, std::uint64_t id) : scheduler_(scheduler), id_(id) {}
 
@@ -19,7 +19,7 @@ public:
     bool running() const;
     std::uint64_t id() const { return id_; }
 
-private:
+  private:
     Scheduler* scheduler_ = nullptr;
     std::uint64_t id_ = 0;
 };

@@ -20,7 +20,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -84,17 +84,17 @@ public:
 
     /// RAII form of beginDispatch/endDispatch.
     class Dispatch {
-    public:
+      public:
         explicit Dispatch(Scene& scene) : scene_(scene) { scene_.beginDispatch(); }
         ~Dispatch() { scene_.endDispatch(); }
         Dispatch(const Dispatch&) = delete;
         Dispatch& operator=(const Dispatch&) = delete;
 
-    private:
+      private:
         Scene& scene_;
     };
 
-private:
+  private:
     friend class SceneObject;
     void registerAnimated(SceneObject& object);
     void removeDestroyed();

@@ -25,7 +25,7 @@ namespace engine {
 class Scene;
 
 class SceneObject {
-public:
+  public:
     SceneObject(Scene& scene, std::string name);
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
@@ -114,7 +114,7 @@ public:
     /// Tells the scene that something drawn changed (bumps its revision).
     void markChanged();
 
-private:
+  private:
     friend class Scene;
     std::vector<std::unique_ptr<SceneObject>>& siblings() const;
     template <class P>

@@ -9,7 +9,7 @@ namespace engine {
 class SceneObject;
 
 class ScrollView : public Part {
-public:
+  public:
     /// The object that moves; a descendant of the scroll view's object. Not owned.
     SceneObject* content = nullptr;
     /// A disabled scroll view ignores drags (the position can still be set by code).

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Spline {
-public:
+  public:
     /// With fewer than 4 points the end points are doubled so the curve passes through all.
     explicit Spline(std::vector<Vec2> points);
     /// The point at fraction t of the curve's length (t clamped to [0, 1]).
@@ -19,7 +19,7 @@ public:
     Vec2 end() const { return at(1); }
     bool empty() const { return points_.empty(); }
 
-private:
+  private:
     Vec2 segmentPoint(std::size_t segment, float u) const;
 
     std::vector<Vec2> points_;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Text : public Part {
-public:
+  public:
     /// Text does not take presses unless asked (labels must not hide their buttons).
     bool raycastTarget = false;
 
@@ -27,7 +27,7 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
-private:
+  private:
     std::string text_;
     float fontSize_ = 36;
     Color color_{0, 0, 0, 1};

@@ -14,7 +14,7 @@ class Tweener;
 using TweenId = std::uint64_t;
 
 class TweenHandle {
-public:
+  public:
     TweenHandle(Tweener& tweener, TweenId id) : tweener_(&tweener), id_(id) {}
 
     /// Seconds of game time before the tween starts (it reads its start value then).
@@ -24,7 +24,7 @@ public:
     TweenHandle& setOnComplete(std::function<void()> fn);
     TweenId id() const { return id_; }
 
-private:
+  private:
     Tweener* tweener_;
     TweenId id_;
 };
