@@ -236,10 +236,20 @@ void BackPatterns::starfield(engine::Painter& p, Box a, const BackInks& inks) {
                 s.between(0, 72));
     }
     p.fill(Paint::solid(inks.accent));
-    p.circle(centreOf(a), 20);
-    p.fill(Paint::radial(centreOf(a), 20, {{0, ColorMath::hex(0xfffbe8)}, {1, inks.accent}}));
-    p.circle({a.x + a.w * 0.5f + 7, a.y + a.h * 0.5f - 4}, 17);
-    p.fill(Paint::solid(inks.base));
+    // A full moon with a halo and a few soft craters.
+    const Point c = centreOf(a);
+    p.circle(c, 30);
+    p.fill(Paint::radial(c, 30,
+                         {{0.6f, ColorMath::withAlpha(inks.accent, 0.35f)},
+                          {1, ColorMath::withAlpha(inks.accent, 0)}}));
+    p.circle(c, 19);
+    p.fill(
+        Paint::radial({c.x - 5, c.y - 6}, 24, {{0, ColorMath::hex(0xfffbe8)}, {1, inks.accent}}));
+    for (auto [dx, dy, r] :
+         std::array<std::array<float, 3>, 3>{{{-6, 4, 4}, {6, -5, 3}, {5, 8, 2.5f}}}) {
+        p.circle({c.x + dx, c.y + dy}, r);
+    }
+    p.fill(solid(ColorMath::darker(inks.accent, 0.3f), 0.35f));
 }
 
 void BackPatterns::scales(engine::Painter& p, Box a, const BackInks& inks) {

@@ -70,7 +70,7 @@ void drawClassic(engine::Painter& p, int rank, int suit, engine::Color ink) {
         const float left = 46, right = 74, top = 28, bottom = 140;
         for (const Pip& pip : PipLayout::forRank(rank)) {
             SuitSymbol::draw(p, suit, {left + pip.u * (right - left), top + pip.v * (bottom - top)},
-                             19, engine::Paint::solid(ink), pip.upsideDown());
+                             21, engine::Paint::solid(ink), pip.upsideDown());
         }
     }
 }
@@ -82,7 +82,7 @@ void drawLargeIndex(engine::Painter& p, int rank, int suit, engine::Color ink) {
     rankText(p, CardFace::rankLabel(rank), {8, 8 + cap}, cap, 0.92f, engine::TextAlign::Left, ink);
     SuitSymbol::draw(p, suit, {95, 31}, 34, engine::Paint::solid(ink));
     if (rank >= 10) {
-        CourtFigure::draw(p, rank, suit, Box{16, 70, 88, 88}, ink, false);
+        CourtFigure::draw(p, rank, suit, Box{18, 76, 84, 84}, ink, false);
         return;
     }
     const engine::Point centre{kW / 2, 114};

@@ -146,9 +146,8 @@ void CourtFigure::draw(engine::Painter& painter, int rankIndex, int suit, Box bo
     painter.roundedRect(box.x + in, box.y + in, box.w - 2 * in, box.h - 2 * in, r - in * 0.6f);
     painter.stroke(engine::Paint::solid(ColorMath::hex(0xc99a3a)), 1.0f);
 
-    const float emblemWidth = box.w * 0.62f;
     if (monogram) {
-        emblem(painter, rankIndex, box.at(0.5f, 0.2f), emblemWidth, ink);
+        emblem(painter, rankIndex, box.at(0.5f, 0.19f), box.w * 0.78f, ink);
         const float size = box.w * 0.95f;
         painter.text(letterOf(rankIndex),
                      {box.x + box.w * 0.5f, box.y + box.h * 0.5f + size * 0.36f}, size,
@@ -156,8 +155,8 @@ void CourtFigure::draw(engine::Painter& painter, int rankIndex, int suit, Box bo
         SuitSymbol::draw(painter, suit, box.at(0.5f, 0.81f), box.w * 0.36f,
                          engine::Paint::solid(ink));
     } else {
-        emblem(painter, rankIndex, box.at(0.5f, 0.36f), emblemWidth, ink);
-        SuitSymbol::draw(painter, suit, box.at(0.5f, 0.76f), box.w * 0.3f,
+        emblem(painter, rankIndex, box.at(0.5f, 0.34f), box.w * 0.56f, ink);
+        SuitSymbol::draw(painter, suit, box.at(0.5f, 0.79f), box.w * 0.26f,
                          engine::Paint::solid(ink));
     }
 }

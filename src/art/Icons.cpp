@@ -17,19 +17,20 @@ using engine::Point;
 // Every glyph is drawn in a 100 x 100 design box with strokes `line` wide in `ink`;
 // the picture paints it twice, first as a shadow.
 void newGame(engine::Painter& p, float line, engine::Color ink) {
+    // A card behind, a fresh card in front with a plus cut into it.
     p.save();
-    p.translate(42, 52);
-    p.rotate(-14);
-    p.roundedRect(-20, -28, 40, 56, 6);
+    p.translate(38, 54);
+    p.rotate(-16);
+    p.roundedRect(-19, -27, 38, 54, 6);
     p.restore();
-    p.stroke(Paint::solid(ColorMath::withAlpha(ink, ink.a * 0.7f)), line * 0.8f);
-    p.roundedRect(40, 20, 40, 58, 6);
-    p.stroke(Paint::solid(ink), line);
-    p.moveTo({60, 37});
-    p.lineTo({60, 61});
-    p.moveTo({48, 49});
-    p.lineTo({72, 49});
-    p.stroke(Paint::solid(ink), line);
+    p.stroke(Paint::solid(ColorMath::withAlpha(ink, ink.a * 0.75f)), line * 0.8f);
+    p.roundedRect(42, 18, 42, 62, 7);
+    p.fill(Paint::solid(ink));
+    p.moveTo({63, 36});
+    p.lineTo({63, 62});
+    p.moveTo({50, 49});
+    p.lineTo({76, 49});
+    p.stroke(Paint::solid(ColorMath::hex(0x1a2230, 0.8f * ink.a)), line);
 }
 
 void undo(engine::Painter& p, float line, engine::Color ink) {

@@ -18,6 +18,8 @@ class CairoPainter : public engine::Painter {
     void moveTo(engine::Point p) override;
     void lineTo(engine::Point p) override;
     void curveTo(engine::Point c1, engine::Point c2, engine::Point end) override;
+    /// Degrees from +x growing clockwise on screen (y down); toDegrees < fromDegrees
+    /// runs the arc counter-clockwise, which is how a path cuts a hole in a fill.
     void arc(engine::Point centre, float radius, float fromDegrees, float toDegrees) override;
     void closePath() override;
     void rect(float x, float y, float w, float h) override;
