@@ -110,6 +110,45 @@ int writeSounds(const std::string& dir) {
     return 0;
 }
 
+// A mock deal on the table, to judge how faces, backs, felt and chrome sit together.
+bool writeTable(const std::string& path, const art::Catalog& c, double scale) {
+    std::vector<Placed> items;
+    const double cw = 120 * scale;
+    const double left = 960 * scale - 4.5 * cw;
+    const auto& faces = c.faceSets().front().card;
+    // Three peaks over a row of ten: left edges in card widths, row by row.
+    std::vector<std::vector<double>> rows(4);
+    for (int p = 0; p < 3; ++p) {
+        rows[0].push_back(1.5 + 3 * p);
+        rows[1].insert(rows[1].end(), {1.0 + 3 * p, 2.0 + 3 * p});
+    }
+    for (int i = 0; i < 9; ++i) rows[2].push_back(0.5 + i);
+    for (int i = 0; i < 10; ++i) rows[3].push_back(i);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (std::size_t i = 0; i < rows[row].size(); ++i) {
+            const auto& pic = row == 3 ? faces[(i * 7 + 3) % 52] : c.cardBacks().front();
+            items.push_back({pic, left + rows[row][i] * cw,
+                             (150 + 84 * static_cast<double>(row)) * scale, scale});
+        }
+    }
+    items.push_back({c.cardBacks().front(), 760 * scale, 720 * scale, scale});
+    items.push_back({c.cardBacks().front(), 764 * scale, 716 * scale, scale});
+    items.push_back({c.ui("glow/red"), 970 * scale, 690 * scale, scale});
+    items.push_back({faces[38], 1000 * scale, 720 * scale, scale});
+    items.push_back({c.ui("bar"), 0, 930 * scale, scale});
+    const double bx = 960 * scale - 2 * 340 * scale;
+    int k = 0;
+    for (const char* icon : {"icon/settings", "icon/newGame", "icon/hint", "icon/undo"}) {
+        const double x = bx + k * 340 * scale;
+        items.push_back({c.ui(k == 1 ? "button/green" : "button/blue"), x, 955 * scale, scale});
+        items.push_back({c.ui(icon), x + 112 * scale, 957 * scale, scale});
+        ++k;
+    }
+    items.push_back({c.ui("banner"), 640 * scale, 10 * scale, scale});
+    return writeSheet(path, static_cast<int>(1920 * scale), static_cast<int>(1080 * scale), items,
+                      c.backgroundsLandscape().front());
+}
+
 const engine::PicturePtr* findKey(const art::Catalog& c, const std::string& key) {
     for (const auto& set : c.faceSets()) {
         for (const auto& p : set.card) {
@@ -168,6 +207,7 @@ int main(int argc, char** argv) {
     ok = writeGrid(first + "/backgrounds_portrait.png", catalog.backgroundsPortrait(), 6,
                    scale * 0.2, nullptr) &&
          ok;
+    ok = writeTable(first + "/table.png", catalog, scale) && ok;
     std::vector<engine::PicturePtr> chrome;
     for (const auto& [name, p] : catalog.uiPictures()) {
         if (p->width <= 400) chrome.push_back(p);

@@ -51,11 +51,11 @@ void cardError(Mix& m) {
 void fanfare(Mix& m) {
     const std::array<int, 4> call{60, 64, 67, 72};
     for (std::size_t i = 0; i < call.size(); ++i) {
-        m.add(Tone{0.14 * static_cast<double>(i), SoundLibrary::midi(call[i]), 0.26, 0.55f,
+        m.add(Tone{0.14 * static_cast<double>(i), SoundLibrary::midi(call[i]), 0.26, 0.9f,
                    Timbre::Brass});
     }
     for (int note : {48, 60, 64, 67, 72, 76}) {
-        m.add(Tone{0.6, SoundLibrary::midi(note), 1.5, note == 48 ? 0.35f : 0.3f, Timbre::Brass});
+        m.add(Tone{0.6, SoundLibrary::midi(note), 1.5, note == 48 ? 0.3f : 0.2f, Timbre::Brass});
     }
     for (auto [at, note] :
          std::array<std::pair<double, int>, 4>{{{0.6, 84}, {0.78, 88}, {0.96, 91}, {1.14, 96}}}) {
