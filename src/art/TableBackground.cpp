@@ -38,19 +38,13 @@ void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
         {w * 0.5f, h * 0.42f}, reach,
         {{0.0f, ColorMath::lighter(centre, 0.08f)}, {0.45f, centre}, {1.0f, rim}}));
 
-    // The weave: two sets of faint hairlines crossing at 45 degrees read as cloth
-    // once scaled down, without any bitmap texture.
-    const float step = 7;
-    for (float d = -h; d < w + h; d += step) {
-        p.moveTo({d, 0});
-        p.lineTo({d + h, h});
-    }
-    p.stroke(engine::Paint::solid(ColorMath::hex(0xffffff, 0.025f)), 1.2f);
-    for (float d = -h; d < w + h; d += step) {
-        p.moveTo({d + h, 0});
-        p.lineTo({d, h});
-    }
-    p.stroke(engine::Paint::solid(ColorMath::hex(0x000000, 0.035f)), 1.2f);
+    // The weave: faint warp and weft threads read as cloth once scaled down. Axis-
+    // aligned strips keep the rasteriser on its fast path for a full-screen picture.
+    const float step = 4;
+    for (float y = 0; y < h; y += step) p.rect(0, y, w, 1);
+    p.fill(engine::Paint::solid(ColorMath::hex(0xffffff, 0.022f)));
+    for (float x = 0; x < w; x += step) p.rect(x, 0, 1, h);
+    p.fill(engine::Paint::solid(ColorMath::hex(0x000000, 0.03f)));
 
     // A thin inlaid border, like the edge of a card table.
     const float inset = std::min(w, h) * 0.035f;
