@@ -11,6 +11,7 @@
 
 #include "layouts/LayoutCatalog.h"
 #include "layouts/LayoutGeometry.h"
+#include "platform/Canvas.h"
 
 namespace {
 
@@ -137,12 +138,11 @@ TEST_P(Geometry, FitsTheReferenceCanvasCentred) {
     EXPECT_LE(std::abs(deck.y) + kCardHeight / 2, 540);
 }
 
-// What a canvas with the 1920 x 1080 reference shows of itself on a screen, in canvas
-// units, when its scaler blends width and height matching by `weight` (0 matches the
-// width, 1 the height; the blend is geometric, as screen scalers do it).
+// What the play area's canvas (1920 x 1080 reference) shows of itself on a screen, in
+// canvas units, with its scaler's match weight.
 Vec2 visibleCanvas(float screenWidth, float screenHeight, float weight) {
     const float scale =
-        std::pow(screenWidth / 1920.0f, 1 - weight) * std::pow(screenHeight / 1080.0f, weight);
+        engine::Canvas::computeScaleFactor({screenWidth, screenHeight}, {1920, 1080}, weight);
     return {screenWidth / scale, screenHeight / scale};
 }
 
