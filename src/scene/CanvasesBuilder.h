@@ -1,6 +1,6 @@
 #pragma once
-// The screen's six canvases, lowest first: background, play area, bottom bar, top bar,
-// popups, splash. All are laid out against the landscape reference 1920 x 1080; the
+// The screen's six canvases, lowest first: background, play area, top bar, popups,
+// bottom bar, splash. All are laid out against the landscape reference 1920 x 1080; the
 // match weights fit them to portrait screens.
 
 #include <memory>

@@ -62,9 +62,9 @@ class Builder {
     Builder(engine::Engine& engine, const art::Catalog& catalog, SceneObject& canvas)
         : engine_(engine), catalog_(catalog), canvas_(canvas) {}
 
-    // A hidden panel: a dimming backdrop (it takes the presses meant for what lies
-    // below), the framed card with its title, and the two clips. `backdropName` lets the
-    // quit panel's backdrop be its close-by-tapping-outside button.
+    // A hidden panel: a dimming backdrop (it takes the presses meant for the table and
+    // the top bar; the bottom bar stays above it), the framed card with its title, and the two
+    // clips. `backdropName` lets the quit panel's backdrop be its close-by-tapping-outside button.
     SceneObject& panel(const PanelSpec& spec, const char* backdropName = "Backdrop") {
         SceneObject& root = ui::object(engine_, spec.name, canvas_, {0, 0}, spec.size);
         SceneObject& backdrop = ui::picture(
@@ -146,10 +146,10 @@ void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
 
 // The six figures of a won deal, in a scroll view so a small screen still shows them all.
 void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
-    const PanelSpec spec{"YouWinPop", "You Win!", {900, 860}, "YouWinPanelOn", "YouWinPanelOff"};
+    const PanelSpec spec{"YouWinPop", "You Win!", {900, 760}, "YouWinPanelOn", "YouWinPanelOff"};
     SceneObject& root = b.panel(spec);
-    b.icon(root, art::Icon::Trophy, {0, 236}, 110);
-    SceneObject& view = ui::object(b.engine_, "YouwinScrollRect", root, {0, -10}, {760, 330});
+    b.icon(root, art::Icon::Trophy, {0, 214}, 90);
+    SceneObject& view = ui::object(b.engine_, "YouwinScrollRect", root, {0, -8}, {760, 290});
     view.addScrollView();
     SceneObject& content = ui::object(b.engine_, "Content", view, {0, 0}, {760, 6 * 62});
     view.scrollView()->content = &content;
@@ -178,11 +178,11 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
         y -= 62;
     }
     h.YouWinRestartButton = &b.button(root, "YouWinRestartButton", art::ButtonColor::Green,
-                                      "New Deal", {-290, -320}, {260, 96});
+                                      "New Deal", {-290, -286}, {260, 96});
     h.YouWinReplayButton = &b.button(root, "YouWinReplayButton", art::ButtonColor::Blue, "Replay",
-                                     {0, -320}, {260, 96});
+                                     {0, -286}, {260, 96});
     h.YouWinLeaderBoardButton = &b.button(root, "YouWinLeaderBoardButton", art::ButtonColor::Orange,
-                                          "Leaders", {290, -320}, {260, 96});
+                                          "Leaders", {290, -286}, {260, 96});
     h.YouWinCloseButton = &b.closeCross(root, "YouWinCloseButton");
     pop.panel = &root;
     pop.YouwinScrollRect = &view;
@@ -240,7 +240,7 @@ void buildQuitPanel(Builder& b, popUpsHandler& h, quitPanelScript& quit) {
 void buildPlaceholders(Builder& b, popUpsHandler& h) {
     h.SettingsPopLandscape = &b.placeholder({"SettingsPopLandscape",
                                              "Settings",
-                                             {1100, 820},
+                                             {1100, 760},
                                              "SettingsLandscapeOn",
                                              "SettingsLandscapeOff"});
     h.SettingsPopPortrait = &b.placeholder({"SettingsPopPortrait",
@@ -251,7 +251,7 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
     h.settingPopPortAnimator = h.SettingsPopPortrait->animator();
     h.ThemesPanelLandscape = &b.placeholder({"ThemesPanelLandscape",
                                              "Themes",
-                                             {1300, 860},
+                                             {1300, 760},
                                              "ThemePanelLandscapeOn",
                                              "ThemePanelLandscapeOff"});
     h.ThemesPanelPortrait = &b.placeholder({"ThemesPanelPortrait",
@@ -260,13 +260,13 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
                                             "ThemePanelPortraitOn",
                                             "ThemePanelPortraitOff"});
     h.StatisticsPop = &b.placeholder(
-        {"StatisticsPop", "Statistics", {900, 900}, "StatisticsPanelOn", "StatisticsPanelOff"});
+        {"StatisticsPop", "Statistics", {900, 760}, "StatisticsPanelOn", "StatisticsPanelOff"});
     h.LayoutsPop =
-        &b.placeholder({"LayoutsPop", "Layouts", {900, 900}, "LayoutPanelOn", "LayoutPanelOff"});
+        &b.placeholder({"LayoutsPop", "Layouts", {900, 760}, "LayoutPanelOn", "LayoutPanelOff"});
     // The rate prompt is shown by activating it; its clips only matter for its own closing.
     h.RateUsPop = &b.placeholder({"RateUsPop", "Rate Us", {800, 600}, "RateUsOn", "RateUsOff"});
     h.HowToPlayPop =
-        &b.placeholder({"HowToPlayPop", "How to Play", {900, 900}, "HowToPlayOn", "HowToPlayOff"});
+        &b.placeholder({"HowToPlayPop", "How to Play", {900, 760}, "HowToPlayOn", "HowToPlayOff"});
 }
 
 }  // namespace

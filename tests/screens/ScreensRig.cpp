@@ -1,0 +1,78 @@
+#include "screens/ScreensRig.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+std::filesystem::path freshFolder() {
+    std::random_device rd;
+    auto dir = std::filesystem::temp_directory_path() / ("screens-" + std::to_string(rd()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+ScreensRig::ScreensRig()
+    : folder_(freshFolder()),
+      storage(folder_.string()),
+      preferences(storage, prefsLog_),
+      self(engine.scene.create("GameManager")),
+      gm(engine, self),
+      canvases(scene::buildCanvases(engine, catalog)),
+      hud(scene::buildHud(engine, catalog, canvases)),
+      panels(scene::buildPanels(engine, catalog, canvases, gm)),
+      popups(*panels.handler) {
+    gm.canvasReferenceScript = canvases.references.get();
+    gm.topHudReferencesScript = hud.top.get();
+    gm.downHudScript = hud.down.get();
+    gm.popUpsHandlerScript = panels.handler.get();
+    gm.BgManagerScript = canvases.bgInteraction.get();
+    gm.orientationScript = &orientation;
+    gm.BackgroundLandscape = canvases.BackgroundLandscape;
+    gm.BackgroundPortrait = canvases.BackgroundPortrait;
+    gm.CardAdjusterTransform = &engine.scene.create("CardAdjuster", canvases.playArea);
+    gm.WinAnimationClear = &engine.scene.create("WinAnimationClear", canvases.playArea);
+    gm.WinAnimationClear->setActive(false);
+    canvases.bgInteraction->ManagerScript = &gm;
+    canvases.bgInteraction->Start();
+    hud.down->Init(&gm);
+    popups.Init([this] { ++leaderboardShown; });
+}
+
+ScreensRig::~ScreensRig() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void ScreensRig::advance(double seconds) {
+    const double step = 1.0 / 60;
+    const int frames = static_cast<int>(seconds / step + 0.5);
+    for (int i = 0; i < frames; ++i) engine.frame(step);
+}
+
+void ScreensRig::back() {
+    engine.input.pressBack();
+    engine.frame(1.0 / 60);
+}
+
+bool ScreensRig::press(const char* name) {
+    return engine.pressObject(find(name));
+}
+
+engine::SceneObject& ScreensRig::find(const char* path) const {
+    engine::SceneObject* found = engine.scene.findPath(path);
+    EXPECT_NE(found, nullptr) << path;
+    if (!found) throw std::runtime_error(path);
+    return *found;
+}
+
+void ScreensRig::putStockCard(engine::Vec2 world) {
+    engine::SceneObject& card = engine.scene.create("card", canvases.playArea);
+    card.setWorldPosition(world);
+    cards_.push_back(std::make_unique<cardPrefabScript>(card));
+    gm.cards.push_back(cards_.back().get());
+    gm.SideCardList.push_back(static_cast<int>(gm.cards.size()) - 1);
+}
