@@ -1,0 +1,49 @@
+#pragma once
+// Hands SDL's events to the engine: the mouse or a finger as the player's finger (a press
+// is a tap released where it began; moving further makes a drag instead), Escape and the
+// phone's back key as the back key, window focus and close as the application's focus and
+// quit.
+
+#include <SDL.h>
+
+#include <optional>
+
+#include "frontend/sdl/Window.h"
+#include "platform/Engine.h"
+
+namespace sdl {
+
+class InputBridge {
+  public:
+    /// What the loop must do after an event.
+    enum class Outcome { None, Redraw, Quit };
+
+    /// Feeds `engine`; both must outlive this.
+    InputBridge(engine::Engine& engine, const Window& window) : engine_(engine), window_(window) {}
+
+    /// Hands one event to the engine.
+    Outcome handle(const SDL_Event& event);
+
+    /// A point in window points (origin top-left, y down) as a scene screen point (pixels,
+    /// origin bottom-left, y up) for a window `density` pixels per point and `pixelHeight`
+    /// pixels tall.
+    static engine::Vec2 toScreen(float x, float y, float density, int pixelHeight);
+
+    /// Travel, in points, beyond which a press becomes a drag.
+    static constexpr float kDragThreshold = 10;
+
+  private:
+    void pointerDown(engine::Vec2 screen);
+    void pointerMove(engine::Vec2 screen);
+    void pointerUp(engine::Vec2 screen);
+    engine::Vec2 fromPoints(int x, int y) const;
+    engine::Vec2 fromFinger(float x, float y) const;
+
+    engine::Engine& engine_;
+    const Window& window_;
+    std::optional<engine::Vec2> downAt_;  // where the finger is down, if it is
+    bool dragging_ = false;
+    std::optional<SDL_FingerID> finger_;  // the finger that drives, while one is down
+};
+
+}  // namespace sdl

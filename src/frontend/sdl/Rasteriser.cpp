@@ -1,0 +1,175 @@
+#include "frontend/sdl/Rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <vector>
+
+#include "frontend/sdl/CairoPainter.h"
+
+namespace sdl {
+
+namespace {
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
+}
+
+void selectFont(cairo_t* cr, float pixelSize, bool bold) {
+    // The same face CairoPainter::text uses, so measured and drawn text agree.
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, pixelSize);
+}
+
+}  // namespace
+
+Rasteriser::Rasteriser(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      scratch_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
+      measure_(cairo_create(scratch_)) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0) {
+        maxSide_ = std::min({maxSide_, info.max_texture_width, info.max_texture_height});
+    }
+}
+
+Rasteriser::~Rasteriser() {
+    cairo_destroy(measure_);
+    cairo_surface_destroy(scratch_);
+}
+
+Raster Rasteriser::picture(const engine::Picture& picture, float scale) {
+    if (!(picture.width > 0) || !(picture.height > 0) || !picture.draw || !(scale > 0)) return {};
+    const float longest = std::max(picture.width, picture.height) * scale;
+    if (longest > static_cast<float>(maxSide_)) scale *= static_cast<float>(maxSide_) / longest;
+    const int w = std::clamp(static_cast<int>(std::ceil(picture.width * scale)), 1, maxSide_);
+    const int h = std::clamp(static_cast<int>(std::ceil(picture.height * scale)), 1, maxSide_);
+    return render(w, h, [&](cairo_t* cr) {
+        // Stretch exactly onto the whole texture, as the picture will be onto its rectangle.
+        cairo_scale(cr, w / picture.width, h / picture.height);
+        CairoPainter painter(cr);
+        picture.draw(painter);
+    });
+}
+
+TextRaster Rasteriser::text(const std::string& utf8, float pixelSize, bool bold,
+                            engine::TextAlign align) {
+    TextRaster out;
+    if (utf8.empty() || !(pixelSize >= 1)) return out;
+    const std::vector<std::string> lines = splitLines(utf8);
+    selectFont(measure_, pixelSize, bold);
+    cairo_font_extents_t font;
+    cairo_font_extents(measure_, &font);
+    double boxWidth = 0;
+    for (const std::string& line : lines) {
+        cairo_text_extents_t ink;
+        cairo_text_extents(measure_, line.c_str(), &ink);
+        boxWidth = std::max(boxWidth, ink.width);
+    }
+    out.pad = textPad(pixelSize);
+    const int w = std::min(maxSide_, static_cast<int>(std::ceil(boxWidth)) + 2 * out.pad);
+    const int h = std::min(
+        maxSide_,
+        static_cast<int>(std::ceil(font.height * static_cast<double>(lines.size()))) + 2 * out.pad);
+    const float pad = static_cast<float>(out.pad);
+    Raster raster = render(w, h, [&](cairo_t* cr) {
+        CairoPainter painter(cr);
+        const float x = align == engine::TextAlign::Left     ? pad
+                        : align == engine::TextAlign::Centre ? w / 2.0f
+                                                             : static_cast<float>(w) - pad;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const float baseline = pad + static_cast<float>(font.ascent + font.height * i);
+            painter.text(lines[i], {x, baseline}, pixelSize, engine::Paint::solid({1, 1, 1, 1}),
+                         align, bold);
+        }
+    });
+    static_cast<Raster&>(out) = raster;
+    return out;
+}
+
+Raster Rasteriser::dot(int diameter) {
+    diameter = std::clamp(diameter, 2, 256);
+    return render(diameter, diameter, [&](cairo_t* cr) {
+        const double r = diameter / 2.0;
+        cairo_arc(cr, r, r, r, 0, 2 * std::numbers::pi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1);
+        cairo_fill(cr);
+    });
+}
+
+Raster Rasteriser::render(int width, int height, const std::function<void(cairo_t*)>& paint) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return {};
+    }
+    cairo_t* cr = cairo_create(surface);
+    paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    Raster raster{upload(surface), width, height};
+    cairo_surface_destroy(surface);
+    return raster;
+}
+
+SDL_Texture* Rasteriser::upload(cairo_surface_t* surface) {
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    auto at = [&](int x, int y) {
+        return *reinterpret_cast<const std::uint32_t*>(
+            data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4);
+    };
+    // SDL blends straight (not premultiplied) alpha on every renderer, the software one
+    // included, so undo Cairo's premultiplication. A fully transparent pixel borrows the
+    // colour of an opaque neighbour: filtering then fades an edge out instead of darkening it.
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    auto straight = [](std::uint32_t p) -> std::uint32_t {
+        const std::uint32_t a = p >> 24;
+        if (a == 0 || a == 255) return p;
+        auto channel = [&](int shift) {
+            return std::min<std::uint32_t>(255, (((p >> shift) & 0xff) * 255 + a / 2) / a);
+        };
+        return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+    };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t p = at(x, y);
+            if ((p >> 24) == 0) {
+                const int nx[4] = {x - 1, x + 1, x, x};
+                const int ny[4] = {y, y, y - 1, y + 1};
+                for (int i = 0; i < 4; ++i) {
+                    if (nx[i] < 0 || ny[i] < 0 || nx[i] >= w || ny[i] >= h) continue;
+                    const std::uint32_t q = at(nx[i], ny[i]);
+                    if ((q >> 24) != 0) {
+                        p = straight(q) & 0x00ffffffu;
+                        break;
+                    }
+                }
+            } else {
+                p = straight(p);
+            }
+            pixels[static_cast<std::size_t>(y) * w + x] = p;
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+}  // namespace sdl

@@ -1,0 +1,234 @@
+#include "frontend/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/sdl/RasterScale.h"
+#include "platform/SceneObject.h"
+
+namespace sdl {
+
+namespace {
+
+using engine::Vec2;
+
+// A button that cannot be pressed shows its picture greyed and half transparent.
+constexpr engine::Color kDimmed{0.784f, 0.784f, 0.784f, 0.502f};
+// Particles without a picture are drawn as this disc, scaled.
+constexpr int kDotDiameter = 32;
+
+SDL_Color toSdl(engine::Color c) {
+    auto byte = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+engine::Color times(engine::Color a, engine::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+/// Pixels per local unit along the local x and y axes.
+Vec2 axisScales(const engine::Affine2& m) {
+    return {m.applyVector({1, 0}).length(), m.applyVector({0, 1}).length()};
+}
+
+/// The half-octave index of a raster scale, for cache keys.
+int scaleClass(float scale) {
+    return static_cast<int>(std::lround(std::log2(scale) * 2));
+}
+
+bool degenerate(const engine::Affine2& m) {
+    return std::fabs(m.determinant()) < 1e-6f;
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), rasteriser_(renderer) {}
+
+void SceneRenderer::draw(const engine::Scene& scene) {
+    // The world-to-pixel map, read off the scene's own (affine) world-to-screen map, with y
+    // turned downwards as SDL counts rows.
+    const float height = static_cast<float>(scene.screenHeight());
+    const Vec2 o = scene.worldToScreen({0, 0});
+    const Vec2 ex = scene.worldToScreen({1, 0}) - o;
+    const Vec2 ey = scene.worldToScreen({0, 1}) - o;
+    view_ = Affine2{ex.x, -ex.y, ey.x, -ey.y, o.x, height - o.y};
+
+    for (const engine::SceneObject* object : scene.drawOrder()) {
+        const engine::Image* image = object->image();
+        const engine::Text* text = object->text();
+        const engine::ParticleSystem* particles = object->particleSystem();
+        const bool showsImage = image && image->enabled() && image->color().a > 0;
+        const bool showsText =
+            text && text->enabled() && !text->text().empty() && text->color().a > 0;
+        const bool showsParticles = particles && !particles->particles().empty();
+        if (!showsImage && !showsText && !showsParticles) continue;
+        const Affine2 toPixels = view_ * object->worldMatrix();
+        clipFor(*object);
+        if (showsImage) drawImage(*object, toPixels);
+        if (showsText) drawText(*object, toPixels);
+        if (showsParticles) drawParticles(*object, toPixels);
+    }
+    if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    cache_.endFrame();
+}
+
+void SceneRenderer::drawImage(const engine::SceneObject& object, const Affine2& toPixels) {
+    if (degenerate(toPixels)) return;  // a card seen edge-on in the middle of its flip
+    const engine::Image& image = *object.image();
+    engine::Color color = image.color();
+    if (const engine::Button* button = object.button(); button && !button->interactable()) {
+        color = times(color, kDimmed);
+    }
+    const Vec2 size = object.size();
+    const Quad quad{{-size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2}};
+    const engine::PicturePtr& picture = image.picture();
+    if (!picture) {
+        // An image without a picture is a plain rectangle of its colour (overlays, bars).
+        appendQuad(toPixels, quad, toSdl(color));
+        flush(nullptr);
+        return;
+    }
+    if (!(picture->width > 0) || !(picture->height > 0)) return;
+    const Vec2 axes = axisScales(toPixels);
+    const float wanted =
+        std::max(axes.x * size.x / picture->width, axes.y * size.y / picture->height);
+    const TextureCache::Entry* entry = pictureTexture(*picture, wanted);
+    if (!entry) return;
+    appendQuad(toPixels, quad, toSdl(color));
+    flush(entry->texture);
+}
+
+void SceneRenderer::drawText(const engine::SceneObject& object, const Affine2& toPixels) {
+    if (degenerate(toPixels)) return;
+    const engine::Text& text = *object.text();
+    const Vec2 axes = axisScales(toPixels);
+    const float scale = rasterScale(std::max(axes.x, axes.y));
+    const float pixelSize = text.fontSize() * scale;
+    const std::string key = "text:" + std::to_string(scaleClass(scale)) + ":" +
+                            std::to_string(text.fontSize()) + ":" +
+                            std::to_string(static_cast<int>(text.alignment())) +
+                            (text.bold() ? "b:" : "r:") + text.text();
+    const TextureCache::Entry* entry = cache_.find(key);
+    if (!entry) {
+        const TextRaster raster =
+            rasteriser_.text(text.text(), pixelSize, text.bold(), text.alignment());
+        ++rasterisations_;
+        entry = cache_.insert(key, raster.texture, raster.width, raster.height);
+    }
+    if (!entry) return;
+    const int pad = Rasteriser::textPad(pixelSize);
+
+    // The box of the lines sits centred vertically in the object's rectangle and against the
+    // side the alignment names.
+    const float boxW = static_cast<float>(entry->width - 2 * pad) / scale;
+    const float boxH = static_cast<float>(entry->height - 2 * pad) / scale;
+    const Vec2 size = object.size();
+    float left = -boxW / 2;
+    if (text.alignment() == engine::TextAlign::Left) left = -size.x / 2;
+    if (text.alignment() == engine::TextAlign::Right) left = size.x / 2 - boxW;
+    const float margin = static_cast<float>(pad) / scale;
+    const Quad quad{{left - margin, -boxH / 2 - margin}, {left + boxW + margin, boxH / 2 + margin}};
+    appendQuad(toPixels, quad, toSdl(text.color()));
+    flush(entry->texture);
+}
+
+void SceneRenderer::drawParticles(const engine::SceneObject& object, const Affine2& toPixels) {
+    if (degenerate(toPixels)) return;
+    const engine::ParticleSystem& system = *object.particleSystem();
+    const TextureCache::Entry* entry = nullptr;
+    if (const engine::PicturePtr& picture = system.settings.picture;
+        picture && picture->width > 0 && picture->height > 0) {
+        const Vec2 axes = axisScales(toPixels);
+        entry = pictureTexture(*picture, std::max(axes.x, axes.y) * system.settings.size /
+                                             std::max(picture->width, picture->height));
+    } else {
+        entry = cache_.find("dot");
+        if (!entry) {
+            const Raster dot = rasteriser_.dot(kDotDiameter);
+            ++rasterisations_;
+            entry = cache_.insert("dot", dot.texture, dot.width, dot.height);
+        }
+    }
+    if (!entry) return;
+    for (const engine::Particle& particle : system.particles()) {
+        const float half = particle.size / 2;
+        const Vec2 p = particle.position;
+        appendQuad(toPixels, {{p.x - half, p.y - half}, {p.x + half, p.y + half}},
+                   toSdl(particle.color));
+    }
+    flush(entry->texture);
+}
+
+const TextureCache::Entry* SceneRenderer::pictureTexture(const engine::Picture& picture,
+                                                         float wantedScale) {
+    const float scale = rasterScale(wantedScale);
+    const std::string key = "picture:" + std::to_string(scaleClass(scale)) + ":" + picture.key;
+    if (const TextureCache::Entry* entry = cache_.find(key)) return entry;
+    const Raster raster = rasteriser_.picture(picture, scale);
+    ++rasterisations_;
+    return cache_.insert(key, raster.texture, raster.width, raster.height);
+}
+
+void SceneRenderer::appendQuad(const Affine2& toPixels, Quad quad, SDL_Color color) {
+    const int first = static_cast<int>(vertices_.size());
+    // Texture row 0 is the picture's top, which is local max y.
+    const Vec2 corners[4] = {{quad.min.x, quad.max.y},
+                             {quad.max.x, quad.max.y},
+                             {quad.max.x, quad.min.y},
+                             {quad.min.x, quad.min.y}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = toPixels.apply(corners[i]);
+        vertices_.push_back(SDL_Vertex{{p.x, p.y}, color, uv[i]});
+    }
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+}
+
+void SceneRenderer::flush(SDL_Texture* texture) {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SceneRenderer::clipFor(const engine::SceneObject& object) {
+    std::optional<SDL_Rect> clip;
+    for (const engine::SceneObject* up = object.parent(); up; up = up->parent()) {
+        if (!up->scrollView()) continue;
+        const Affine2 m = view_ * up->worldMatrix();
+        const Vec2 half = up->size() * 0.5f;
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (Vec2 corner : {Vec2{-half.x, -half.y}, Vec2{half.x, -half.y}, Vec2{half.x, half.y},
+                            Vec2{-half.x, half.y}}) {
+            const Vec2 p = m.apply(corner);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        SDL_Rect viewport{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), 0, 0};
+        viewport.w = std::max(0, static_cast<int>(std::ceil(x1)) - viewport.x);
+        viewport.h = std::max(0, static_cast<int>(std::ceil(y1)) - viewport.y);
+        if (clip) {
+            SDL_Rect both;
+            if (!SDL_IntersectRect(&*clip, &viewport, &both)) both = {viewport.x, viewport.y, 0, 0};
+            clip = both;
+        } else {
+            clip = viewport;
+        }
+    }
+    const bool same =
+        clip.has_value() == clip_.has_value() && (!clip || SDL_RectEquals(&*clip, &*clip_));
+    if (same) return;
+    clip_ = clip;
+    // SDL treats an empty clip rectangle as "no clipping"; a viewport of no size shows
+    // nothing, so clip to a single pixel off the left edge instead.
+    SDL_Rect applied = clip ? *clip : SDL_Rect{};
+    if (clip && (applied.w == 0 || applied.h == 0)) applied = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, clip ? &applied : nullptr);
+}
+
+}  // namespace sdl

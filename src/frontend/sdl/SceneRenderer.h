@@ -1,0 +1,61 @@
+#pragma once
+// Draws the scene graph with an SDL renderer: every object active in the hierarchy in the
+// scene's draw order, each with its world transform (rotation, mirrored or flattened scale,
+// tint). Pictures and texts are rasterised once per raster-scale class and kept as textures.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontend/sdl/Rasteriser.h"
+#include "frontend/sdl/TextureCache.h"
+#include "platform/Affine2.h"
+#include "platform/Scene.h"
+
+namespace sdl {
+
+class SceneRenderer {
+  public:
+    /// Draws with `renderer`, which must outlive this.
+    explicit SceneRenderer(SDL_Renderer* renderer);
+
+    /// Draws `scene` over the current target, whose pixel size must be the scene's screen size.
+    void draw(const engine::Scene& scene);
+
+    /// Pictures, texts and dots rasterised so far: each costs a Cairo drawing and an upload.
+    std::uint64_t rasterisations() const { return rasterisations_; }
+    /// The textures kept between frames.
+    const TextureCache& cache() const { return cache_; }
+
+  private:
+    using Affine2 = engine::Affine2;
+    struct Quad {
+        engine::Vec2 min, max;  ///< local corners (y up)
+    };
+
+    void drawImage(const engine::SceneObject& object, const Affine2& toPixels);
+    void drawText(const engine::SceneObject& object, const Affine2& toPixels);
+    void drawParticles(const engine::SceneObject& object, const Affine2& toPixels);
+    /// The cached texture of `picture` for `wantedScale` pixels per picture unit.
+    const TextureCache::Entry* pictureTexture(const engine::Picture& picture, float wantedScale);
+    /// Appends a quad's two triangles to the batch (texture coordinates span the whole texture).
+    void appendQuad(const Affine2& toPixels, Quad quad, SDL_Color color);
+    /// Draws and empties the batch.
+    void flush(SDL_Texture* texture);
+    /// Clips to the viewports of the scroll views above `object`.
+    void clipFor(const engine::SceneObject& object);
+
+    SDL_Renderer* renderer_;
+    Rasteriser rasteriser_;
+    TextureCache cache_;
+    Affine2 view_;  // world to renderer pixels (y down)
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::optional<SDL_Rect> clip_;
+    std::uint64_t rasterisations_ = 0;
+};
+
+}  // namespace sdl

@@ -1,0 +1,110 @@
+#include "frontend/sdl/Window.h"
+
+#include <cairo.h>
+
+#include <stdexcept>
+
+namespace sdl {
+
+Window::Window(const std::string& title, PixelSize size) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
+    }
+    // Rasterised pictures are drawn slightly scaled (a card mid-flip, a picture between two
+    // raster sizes); linear filtering keeps their edges smooth.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Touch arrives as finger events; a mouse must not pose as a finger as well.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                         size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open the window: " + why);
+    }
+    renderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::string why = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot make a renderer: " + why);
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+Window::~Window() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+PixelSize Window::pixelSize() const {
+    PixelSize size;
+    if (SDL_GetRendererOutputSize(renderer_, &size.width, &size.height) != 0) {
+        SDL_GetWindowSize(window_, &size.width, &size.height);
+    }
+    return size;
+}
+
+PixelSize Window::pointSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    return size;
+}
+
+float Window::pixelDensity() const {
+    const PixelSize points = pointSize();
+    const PixelSize pixels = pixelSize();
+    if (points.width <= 0 || pixels.width <= 0) return 1;
+    return static_cast<float>(pixels.width) / static_cast<float>(points.width);
+}
+
+void Window::setShape(bool portrait) {
+    PixelSize usable;
+    SDL_Rect bounds;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
+        // Leave room for the window's title bar and frame.
+        usable = {bounds.w * 9 / 10, bounds.h * 9 / 10};
+    }
+    const PixelSize current = pointSize();
+    const PixelSize wanted = orientedSize(portrait, current, usable);
+    if (wanted == current) return;
+    SDL_SetWindowSize(window_, wanted.width, wanted.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display),
+                          SDL_WINDOWPOS_CENTERED_DISPLAY(display < 0 ? 0 : display));
+}
+
+std::vector<std::uint32_t> Window::readPixels() const {
+    const PixelSize size = pixelSize();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.width) * size.height);
+    if (pixels.empty() || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                               pixels.data(), size.width * 4) != 0) {
+        return {};
+    }
+    return pixels;
+}
+
+bool Window::saveScreenshot(const std::string& path) const {
+    std::vector<std::uint32_t> pixels = readPixels();
+    if (pixels.empty()) return false;
+    const PixelSize size = pixelSize();
+    // The frame is opaque, so its straight ARGB values are valid premultiplied Cairo data.
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_RGB24, size.width,
+        size.height, size.width * 4);
+    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return written;
+}
+
+}  // namespace sdl

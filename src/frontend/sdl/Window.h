@@ -1,0 +1,54 @@
+#pragma once
+// The game's one SDL window and its renderer. Owns both; the video subsystem stays
+// initialised for as long as a Window lives.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frontend/sdl/OrientedSize.h"
+
+namespace sdl {
+
+class Window {
+  public:
+    /// Opens a resizable, high-DPI-aware window of `size` points with an accelerated renderer,
+    /// or a software one where acceleration is unavailable (the offscreen driver). Throws
+    /// std::runtime_error with SDL's message when no window or renderer can be made.
+    Window(const std::string& title, PixelSize size);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    SDL_Window* handle() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    /// True when the renderer is the software fallback.
+    bool softwareRenderer() const { return software_; }
+    /// True when the renderer waits for the display's refresh on present.
+    bool vsync() const { return vsync_; }
+
+    /// The drawable size in pixels (the scene's screen size).
+    PixelSize pixelSize() const;
+    /// The window size in points (mouse coordinates use these).
+    PixelSize pointSize() const;
+    /// Pixels per point: 2 on a typical high-density display, else 1.
+    float pixelDensity() const;
+    /// Reshapes the window to a portrait or landscape aspect that fits the display.
+    void setShape(bool portrait);
+
+    /// The pixels drawn so far in this frame (before present), rows top first, as
+    /// 0xAARRGGBB values; empty when the renderer cannot read them back.
+    std::vector<std::uint32_t> readPixels() const;
+    /// Writes the current frame (before present) as a PNG file; false when it could not.
+    bool saveScreenshot(const std::string& path) const;
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    bool vsync_ = false;
+};
+
+}  // namespace sdl

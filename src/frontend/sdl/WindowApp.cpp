@@ -1,0 +1,44 @@
+#include "frontend/sdl/WindowApp.h"
+
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "frontend/sdl/LogOutput.h"
+#include "frontend/sdl/MixerAudioOutput.h"
+#include "frontend/sdl/SilentAudioOutput.h"
+#include "frontend/sdl/Window.h"
+#include "frontend/sdl/WindowDevice.h"
+#include "frontend/sdl/WindowLoop.h"
+#include "scene/GameApp.h"
+
+namespace sdl {
+
+int run(const scene::AppConfig& config) {
+    LogOutput logOutput(config.logFile);
+    int code = 1;
+    try {
+        Window window("Tripeaks", {config.width, config.height});
+        std::string whyNoSound;
+        std::unique_ptr<engine::AudioOutput> audio = MixerAudioOutput::open(whyNoSound);
+        if (!audio) audio = std::make_unique<SilentAudioOutput>();
+        WindowDevice device(window);
+        {
+            scene::GameApp app(config, {audio.get(), &device});
+            engine::Engine& engine = app.engine();
+            logOutput.attach(engine.log);
+            device.setLog(engine.log);
+            if (!whyNoSound.empty()) engine.log.info(whyNoSound + "; the game plays silently");
+            WindowLoop loop(window, engine, device, LoopOptions::fromSettings(engine.settings));
+            code = loop.run();
+            engine.log.setSink({});
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "tripeaks: " << e.what() << "\n";
+        code = 1;
+    }
+    SDL_Quit();
+    return code;
+}
+
+}  // namespace sdl

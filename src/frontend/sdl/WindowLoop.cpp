@@ -1,0 +1,136 @@
+#include "frontend/sdl/WindowLoop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace sdl {
+
+LoopOptions LoopOptions::fromSettings(const engine::Settings& settings) {
+    LoopOptions options;
+    options.screenshotPath = settings.text("window.screenshot", "");
+    options.screenshotFrame = std::max(1, settings.integer("window.screenshotFrame", 1));
+    options.exitAfterFrames = std::max(0, settings.integer("window.exitAfterFrames", 0));
+    return options;
+}
+
+WindowLoop::WindowLoop(Window& window, engine::Engine& engine, WindowDevice& device,
+                       LoopOptions options)
+    : window_(window),
+      engine_(engine),
+      device_(device),
+      options_(std::move(options)),
+      renderer_(window.renderer()),
+      input_(engine, window) {
+    // Drivers without a real event wait (offscreen, dummy) would make SDL poll every
+    // millisecond; nothing arrives there from outside, so a plain sleep serves.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    pollingDriver_ =
+        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    lastFrame_ = now();
+    syncScreenSize();
+}
+
+double WindowLoop::now() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int WindowLoop::run() {
+    while (step()) {
+    }
+    engine_.quitting();
+    return 0;
+}
+
+bool WindowLoop::needsDrawing() const {
+    return redraw_ || engine_.scene.revision() != drawnRevision_ || engine_.busy();
+}
+
+double WindowLoop::secondsUntilDue() const {
+    const double since = now() - lastFrame_;
+    if (needsDrawing()) return std::max(0.0, kFrameInterval - since);
+    double wait = kIdleTick - since;
+    if (const auto wake = engine_.nextWakeTime()) {
+        // Game time runs with real time while frames come at most kMaxFrameTime apart.
+        wait = std::min(wait, *wake - engine_.clock.time() - since);
+    }
+    return std::max(0.0, wait);
+}
+
+void WindowLoop::waitForEvents(double seconds) const {
+    const int ms = static_cast<int>(std::ceil(seconds * 1000));
+    if (ms <= 0) return;
+    if (pollingDriver_) {
+        SDL_Delay(static_cast<Uint32>(ms));
+    } else {
+        SDL_WaitEventTimeout(nullptr, ms);
+    }
+}
+
+bool WindowLoop::step() {
+    waitForEvents(secondsUntilDue());
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (input_.handle(event)) {
+            case InputBridge::Outcome::Quit:
+                quit_ = true;
+                break;
+            case InputBridge::Outcome::Redraw:
+                redraw_ = true;
+                break;
+            case InputBridge::Outcome::None:
+                break;
+        }
+    }
+    if (quit_ || device_.quitRequested()) return false;
+    // Events may wake the loop early; the engine still runs at most one frame an interval.
+    if (secondsUntilDue() > 0) return true;
+
+    syncScreenSize();
+    const double t = now();
+    engine_.frame(std::min(kMaxFrameTime, t - lastFrame_));
+    lastFrame_ = t;
+    ++framesRun_;
+    if (needsDrawing()) draw();
+    if (options_.exitAfterFrames > 0 &&
+        framesDrawn_ >= static_cast<std::uint64_t>(options_.exitAfterFrames)) {
+        return false;
+    }
+    return !device_.quitRequested();
+}
+
+void WindowLoop::draw() {
+    SDL_Renderer* r = window_.renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    renderer_.draw(engine_.scene);
+    drawnRevision_ = engine_.scene.revision();
+    redraw_ = false;
+    ++framesDrawn_;
+    if (framesDrawn_ == 1) {
+        // SDL starts with the window, the first thing the run does.
+        engine_.log.info("first frame drawn " + std::to_string(SDL_GetTicks64()) +
+                         " ms after start");
+    }
+    if (!options_.screenshotPath.empty() &&
+        framesDrawn_ == static_cast<std::uint64_t>(options_.screenshotFrame)) {
+        if (window_.saveScreenshot(options_.screenshotPath)) {
+            engine_.log.info("screenshot written");
+        } else {
+            engine_.log.error("screenshot could not be written");
+        }
+    }
+    SDL_RenderPresent(r);
+}
+
+void WindowLoop::syncScreenSize() {
+    const PixelSize size = window_.pixelSize();
+    if (size.width == engine_.scene.screenWidth() && size.height == engine_.scene.screenHeight()) {
+        return;
+    }
+    engine_.scene.setScreenSize(size.width, size.height);
+    redraw_ = true;
+}
+
+}  // namespace sdl

@@ -1,0 +1,81 @@
+#pragma once
+// The window's main loop. It feeds the engine the real time between frames (at most 0.1 s a
+// frame, so a stalled window does not jump the game ahead), draws only when something
+// changed or moves, and otherwise sleeps in SDL's event wait until an event, the next timed
+// call of the game, or the idle tick.
+
+#include <cstdint>
+#include <string>
+
+#include "frontend/sdl/InputBridge.h"
+#include "frontend/sdl/SceneRenderer.h"
+#include "frontend/sdl/Window.h"
+#include "frontend/sdl/WindowDevice.h"
+#include "platform/Engine.h"
+
+namespace sdl {
+
+/// Developer switches of the window, from settings.
+struct LoopOptions {
+    std::string screenshotPath;  ///< "window.screenshot": PNG of one drawn frame
+    int screenshotFrame = 1;     ///< "window.screenshotFrame": which drawn frame (1 = first)
+    int exitAfterFrames = 0;     ///< "window.exitAfterFrames": quit after that many drawn frames
+
+    /// Reads the three settings; unusable values keep the defaults.
+    static LoopOptions fromSettings(const engine::Settings& settings);
+};
+
+class WindowLoop {
+  public:
+    /// Longest frame time fed to the engine, seconds.
+    static constexpr double kMaxFrameTime = 0.1;
+    /// Shortest time between frames while something moves, seconds.
+    static constexpr double kFrameInterval = 1.0 / 60;
+    /// Longest sleep of an idle window, seconds: the game's per-frame checks count game
+    /// time, so an idle window still runs a frame this often (drawing nothing).
+    static constexpr double kIdleTick = kMaxFrameTime;
+
+    /// Drives `engine` in `window`; all three must outlive the loop.
+    WindowLoop(Window& window, engine::Engine& engine, WindowDevice& device,
+               LoopOptions options = {});
+
+    /// Steps until the player closes the window or the game quits, then tells the game it
+    /// is quitting (it saves). Returns the process exit code.
+    int run();
+    /// One pass: sleeps until the next frame is due or an event comes, hands the events to
+    /// the engine, runs a frame when one is due and draws it when anything changed.
+    /// False once the loop should end.
+    bool step();
+
+    std::uint64_t framesRun() const { return framesRun_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    SceneRenderer& renderer() { return renderer_; }
+
+  private:
+    double now() const;
+    /// Seconds until the next frame is due (0: now).
+    double secondsUntilDue() const;
+    /// Sleeps up to `seconds`, returning early for an event.
+    void waitForEvents(double seconds) const;
+    /// True once the scene must be drawn again.
+    bool needsDrawing() const;
+    void draw();
+    /// Keeps the scene's screen the window's drawable size.
+    void syncScreenSize();
+
+    Window& window_;
+    engine::Engine& engine_;
+    WindowDevice& device_;
+    LoopOptions options_;
+    SceneRenderer renderer_;
+    InputBridge input_;
+    bool quit_ = false;
+    bool redraw_ = true;
+    bool pollingDriver_ = false;  // the video driver cannot sleep in its event wait
+    std::uint64_t drawnRevision_ = 0;
+    std::uint64_t framesRun_ = 0;
+    std::uint64_t framesDrawn_ = 0;
+    double lastFrame_ = 0;
+};
+
+}  // namespace sdl
