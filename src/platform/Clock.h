@@ -9,6 +9,10 @@ namespace engine {
 
 class Clock {
   public:
+    /// Tolerance for "at or after" comparisons of game times, so that 30 frames of 1/60 s
+    /// reach 0.5 s despite rounding.
+    static constexpr double kEpsilon = 1e-6;
+
     /// Seconds of game time since the start.
     double time() const { return time_; }
     /// Seconds the current frame advanced by.

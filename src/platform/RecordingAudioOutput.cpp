@@ -62,7 +62,7 @@ bool RecordingAudioOutput::isPlaying(int source) const {
     if (it == sources_.end()) return false;
     const State& s = it->second;
     if (!s.playing || s.paused) return false;
-    return s.loop || now() < s.startedAt + s.length;
+    return s.loop || now() < s.startedAt + s.length - Clock::kEpsilon;
 }
 
 bool RecordingAudioOutput::muted(int source) const {

@@ -23,9 +23,8 @@ class SceneObject;
 
 class Scheduler {
   public:
-    /// A wait of s started at time t resumes on the first frame with time >= t + s - kEpsilon,
-    /// so that 30 frames of 1/60 s reach 0.5 s despite rounding.
-    static constexpr double kEpsilon = 1e-6;
+    /// A wait of s started at time t resumes on the first frame with time >= t + s - kEpsilon.
+    static constexpr double kEpsilon = Clock::kEpsilon;
 
     Scheduler(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
     ~Scheduler();
