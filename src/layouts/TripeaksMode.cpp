@@ -5,7 +5,9 @@
 #include "aids/AudioManager.h"
 #include "aids/AutoHintScript.h"
 #include "controller/cardPrefabScript.h"
+#include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
+#include "layouts/FlightPaths.h"
 #include "layouts/LayoutCatalog.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -28,6 +30,7 @@ void TripeaksMode::InitialSetup(int value) {
     if ((value == 1 && !isLeft) || (value == 0 && isLeft)) {
         mirrorSlots();
         isLeft = value == 1;
+        relayFlightPaths();
         leftHandOperations(value);
     }
 }
@@ -98,6 +101,20 @@ void TripeaksMode::mirrorSlots() {
     }
 }
 
+void TripeaksMode::relayFlightPaths() {
+    // The flights end on the open pile, which changes sides with the hand mode.
+    engine::SceneObject* parent = GameManager->cardSpinScript->cardMoverParent[kLayoutNumber];
+    if (parent == nullptr) return;
+    const std::vector<std::vector<engine::Vec2>> paths =
+        layouts::flightPaths(kLayoutNumber, isLeft);
+    for (std::size_t k = 0; k < paths.size() && k < parent->childCount(); ++k) {
+        engine::SceneObject& path = parent->child(k);
+        for (std::size_t i = 0; i < paths[k].size() && i < path.childCount(); ++i) {
+            path.child(i).setLocalPosition(paths[k][i]);
+        }
+    }
+}
+
 void TripeaksMode::LeftHandMode(int val) {
     gameManagerScript& gm = *GameManager;
     mirrorSlots();
@@ -107,6 +124,8 @@ void TripeaksMode::LeftHandMode(int val) {
         card.setLocalPosition(gm.GameCardPosition[kStockTop - i]->localPosition());
     }
     isLeft = val == 1;
+    relayFlightPaths();
+    gm.cardSpinScript->positionSetter();
     leftHandOperations(val);
 }
 

@@ -45,6 +45,7 @@ class TripeaksMode {
   private:
     void leftHandOperations(int value);
     void mirrorSlots();
+    void relayFlightPaths();
 
     engine::Engine& engine_;
     engine::SceneObject& self_;

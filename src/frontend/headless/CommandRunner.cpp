@@ -1,0 +1,140 @@
+#include "frontend/headless/CommandRunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
+#include "frontend/headless/StateDump.h"
+#include "platform/Engine.h"
+#include "scene/GameApp.h"
+
+namespace headless {
+
+namespace {
+
+std::string_view trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+template <typename Number>
+bool parseNumber(std::string_view text, Number& out) {
+    if (text.empty()) return false;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size();
+}
+
+}  // namespace
+
+bool CommandRunner::execute(std::string_view rawLine) {
+    const std::string_view line = trim(rawLine);
+    if (line.empty() || line.front() == '#') return true;
+    const auto space = line.find_first_of(" \t");
+    const std::string_view command = line.substr(0, space);
+    const std::string_view argument =
+        space == std::string_view::npos ? std::string_view{} : trim(line.substr(space));
+    const bool bare = argument.empty();
+
+    if (command == "wait") {
+        wait(argument);
+    } else if (command == "click") {
+        click(argument);
+    } else if (command == "card") {
+        card(argument);
+    } else if (command == "focus") {
+        focus(argument);
+    } else if (command == "back" && bare) {
+        app_.engine().input.pressBack();
+        app_.advance(kFrameStep, kFrameStep);  // the key is seen by the next frame
+    } else if (command == "quit" && bare) {
+        app_.engine().quitting();
+        return false;
+    } else if (command == "dump" && bare) {
+        out_ << StateDump::of(app_).dump() << '\n';
+    } else if (command == "log" && bare) {
+        printLog();
+    } else {
+        error(line, "unknown command");
+    }
+    out_.flush();
+    const engine::LocalDevice* device = app_.localDevice();
+    return device == nullptr || !device->quitRequested();
+}
+
+void CommandRunner::wait(std::string_view argument) {
+    double seconds = 0;
+    if (!parseNumber(argument, seconds) || !std::isfinite(seconds) || seconds < 0 ||
+        seconds > kLongestWait) {
+        error("wait " + std::string(argument), "needs seconds from 0 to 86400");
+        return;
+    }
+    app_.advance(seconds, kFrameStep);
+}
+
+void CommandRunner::click(std::string_view argument) {
+    if (argument.empty()) {
+        error("click", "needs an object name or path");
+        return;
+    }
+    engine::Scene& scene = app_.engine().scene;
+    engine::SceneObject* target = nullptr;
+    const auto slash = argument.find('/');
+    const std::string_view first = argument.substr(0, slash);
+    const std::vector<engine::SceneObject*> matches = scene.findAll(first);
+    if (matches.size() > 1) {
+        error("click " + std::string(argument),
+              "the name is not unique; give a path from a unique ancestor (A/B)");
+        return;
+    }
+    if (matches.size() == 1) {
+        target = slash == std::string_view::npos
+                     ? matches.front()
+                     : matches.front()->findPath(argument.substr(slash + 1));
+    }
+    if (target == nullptr) {
+        error("click " + std::string(argument), "no such object");
+        return;
+    }
+    press(*target, argument);
+}
+
+void CommandRunner::card(std::string_view argument) {
+    int position = -1;
+    const std::vector<cardPrefabScript*>& cards = app_.controller().cards;
+    if (!parseNumber(argument, position) || position < 0 ||
+        position >= static_cast<int>(cards.size())) {
+        error("card " + std::string(argument), "needs a position from 0 to 51");
+        return;
+    }
+    press(cards[position]->object(), argument);
+}
+
+void CommandRunner::press(engine::SceneObject& object, std::string_view name) {
+    if (!app_.engine().pressObject(object)) out_ << "ignored " << name << '\n';
+}
+
+void CommandRunner::focus(std::string_view argument) {
+    if (argument == "on") {
+        app_.engine().setFocus(true);
+    } else if (argument == "off") {
+        app_.engine().setFocus(false);
+    } else {
+        error("focus " + std::string(argument), "needs on or off");
+    }
+}
+
+void CommandRunner::printLog() {
+    for (const engine::Log::Line& line : app_.engine().log.take()) out_ << line.text << '\n';
+}
+
+void CommandRunner::error(std::string_view line, std::string_view why) {
+    err_ << "tripeaks: " << why << ": " << line << '\n';
+}
+
+}  // namespace headless

@@ -1,0 +1,61 @@
+#include "frontend/headless/StateDump.h"
+
+#include "aids/timerScript.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
+#include "controller/moveScript.h"
+#include "platform/Engine.h"
+#include "records/RecordJson.h"
+#include "scene/GameApp.h"
+#include "screens/popUpsHandler.h"
+
+namespace headless {
+
+namespace {
+
+nlohmann::json activePanels(const gameManagerScript& gm) {
+    nlohmann::json names = nlohmann::json::array();
+    const popUpsHandler* panels = gm.popUpsHandlerScript;
+    if (panels == nullptr) return names;
+    for (engine::SceneObject* panel :
+         {panels->YouWinPop, panels->GameOVerPop, panels->SettingsPopLandscape,
+          panels->SettingsPopPortrait, panels->ThemesPanelLandscape, panels->ThemesPanelPortrait,
+          panels->StatisticsPop, panels->LayoutsPop, panels->RateUsPop, panels->HowToPlayPop,
+          panels->QuitPop, panels->NewGamePop, gm.WinAnimationClear}) {
+        if (panel != nullptr && panel->activeInHierarchy()) names.push_back(panel->name);
+    }
+    return names;
+}
+
+}  // namespace
+
+nlohmann::json StateDump::of(const scene::GameApp& app) {
+    const gameManagerScript& gm = app.controller();
+    nlohmann::json enabled = nlohmann::json::array();
+    for (std::size_t p = 0; p < gm.cards.size(); ++p) {
+        if (gm.cards[p]->button().enabled()) enabled.push_back(p);
+    }
+    nlohmann::json state{
+        {"layout", gm.gameTempValueSave.layout},
+        {"cardTurnCheck", gm.cardTurnCheck},
+        {"SideCardList", gm.SideCardList},
+        {"OpenCardList", gm.OpenCardList},
+        {"UndoList", gm.UndoList},
+        {"topCardsOpenStatus", gm.topCardsOpenStatus},
+        {"cardPositionSave", gm.cardPositionSave},
+        {"ReplayList", gm.ReplayList},
+        {"lastCardVAlue", gm.lastCardVAlue},
+        {"winCheckCounter", gm.winCheckCounter},
+        {"score", gm.gameTempValueSave.TripeaksScore},
+        {"clock", gm.timerScriptReference->getTime()},
+        {"moves", gm.moveScriptReference->MoveCounter},
+        {"enabledCards", enabled},
+        {"activePanels", activePanels(gm)},
+        {"time", app.engine().clock.time()},
+        {"GameValues", nlohmann::json::parse(RecordJson::write(gm.gameTempValueSave))},
+        {"GameValuesImp", nlohmann::json::parse(RecordJson::write(gm.gameTempValuesImp))},
+    };
+    return state;
+}
+
+}  // namespace headless

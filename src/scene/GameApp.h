@@ -1,0 +1,66 @@
+#pragma once
+// One run of the game: the platform services (data folder, preferences, settings,
+// device, audio output), the engine, the art and the scene, built from the command
+// line's AppConfig. Both front ends create one and drive frame(dt).
+
+#include <memory>
+#include <random>
+
+#include "art/Catalog.h"
+#include "platform/Engine.h"
+#include "platform/LocalDevice.h"
+#include "platform/LocalPreferences.h"
+#include "platform/LocalStorage.h"
+#include "platform/RecordingAudioOutput.h"
+#include "platform/Settings.h"
+#include "scene/AppConfig.h"
+#include "scene/GameScene.h"
+
+namespace scene {
+
+/// What a front end brings of its own; null members get the headless stand-ins (a
+/// recording audio output, a local device of the configured size).
+struct FrontEndServices {
+    engine::AudioOutput* audio = nullptr;
+    engine::Device* device = nullptr;
+};
+
+class GameApp {
+  public:
+    /// Sets up the services (the data folder from `config`, else the platform's default;
+    /// the settings file, then the --setting values), the engine seeded from `config`
+    /// (else from the system's entropy), builds the scene and runs its start-up sequence.
+    /// The front end's services must outlive the app.
+    explicit GameApp(const AppConfig& config, FrontEndServices frontEnd = {});
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    /// One frame `dt` seconds after the last.
+    void frame(double dt) { engine_->frame(dt); }
+    /// Advances `seconds` of game time in frames of `step` seconds (the last one shorter
+    /// when `seconds` is not a whole number of steps). Nothing for a non-positive time.
+    void advance(double seconds, double step);
+
+    engine::Engine& engine() const { return *engine_; }
+    GameScene& scene() const { return *scene_; }
+    gameManagerScript& controller() const { return scene_->controller(); }
+    /// The headless stand-ins; null when the front end gave its own.
+    engine::RecordingAudioOutput* recordingAudio() const { return ownAudio_.get(); }
+    engine::LocalDevice* localDevice() const { return ownDevice_.get(); }
+
+  private:
+    // Lines the services write before the engine's log exists (and later ones) go on
+    // to the engine's log.
+    engine::Log servicesLog_;
+    std::unique_ptr<engine::LocalStorage> storage_;
+    std::unique_ptr<engine::LocalPreferences> preferences_;
+    engine::Settings settings_;
+    std::unique_ptr<engine::RecordingAudioOutput> ownAudio_;
+    std::unique_ptr<engine::LocalDevice> ownDevice_;
+    std::unique_ptr<engine::Engine> engine_;
+    art::Catalog catalog_;
+    std::unique_ptr<GameScene> scene_;
+};
+
+}  // namespace scene

@@ -1,0 +1,107 @@
+#include "scene/GameScene.h"
+
+#include <string>
+
+#include "art/Catalog.h"
+#include "controller/cardSpinMover.h"
+#include "controller/clickDragScript.h"
+#include "controller/gameManagerScript.h"
+#include "controller/moveScript.h"
+#include "layouts/FlightPaths.h"
+#include "layouts/TripeaksMode.h"
+#include "platform/Engine.h"
+#include "screens/orientationDetector.h"
+
+namespace scene {
+
+namespace {
+
+constexpr int kRateUsInterval = 5;
+constexpr int kAdInterval = 3;
+
+// A scene setting that must not be negative, from the settings or its default.
+int countSetting(engine::Engine& engine, const char* name, int fallback) {
+    const int value = engine.settings.integer(name, fallback);
+    if (value >= 0) return value;
+    engine.log.error(std::string(name) + " must not be negative, not " + std::to_string(value) +
+                     "; using " + std::to_string(fallback));
+    return fallback;
+}
+
+}  // namespace
+
+GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
+    : engine_(engine),
+      canvases_(buildCanvases(engine, catalog)),
+      main_(engine.scene.create("GameManager")),
+      controller_(std::make_unique<gameManagerScript>(engine, main_)),
+      hud_(buildHud(engine, catalog, canvases_)),
+      playArea_(buildPlayArea(engine, catalog, *canvases_.playArea)),
+      aids_(engine, catalog),
+      tripeaks_(std::make_unique<TripeaksMode>(engine, main_)),
+      moves_(std::make_unique<moveScript>(*hud_.top)),
+      mover_(std::make_unique<cardSpinMover>(engine, main_, *controller_)),
+      orientation_(std::make_unique<orientationDetector>(engine, *controller_)),
+      drag_(std::make_unique<clickDragScript>(engine, *playArea_.cardParent)) {
+    aids_.build(*playArea_.cardAdjuster, main_);
+    panels_ = buildPanels(engine, catalog, canvases_, *controller_);
+
+    gameManagerScript& gm = *controller_;
+    for (const art::FaceSet& set : catalog.faceSets()) {
+        gm.cardsFace.push_back(CardFaces{{set.card.begin(), set.card.end()}});
+    }
+    gm.cardBack.cardBacks = catalog.cardBacks();
+    gm.backgrounds.BackgroundsLandscpe = catalog.backgroundsLandscape();
+    gm.backgrounds.BackgoundsProtrait = catalog.backgroundsPortrait();
+    wireController();
+    wireCardMover();
+    aids_.wire(gm);
+    canvases_.bgInteraction->ManagerScript = &gm;
+    canvases_.bgInteraction->Start();
+    drag_->Start();
+}
+
+GameScene::~GameScene() = default;
+
+void GameScene::wireController() {
+    gameManagerScript& gm = *controller_;
+    tripeaks_->TripeaksPosition = playArea_.slots[0];
+    gm.TripeaksModeScript = tripeaks_.get();
+    gm.moveScriptReference = moves_.get();
+    gm.canvasReferenceScript = canvases_.references.get();
+    gm.topHudReferencesScript = hud_.top.get();
+    gm.orientationScript = orientation_.get();
+    gm.cardSpinScript = mover_.get();
+    gm.downHudScript = hud_.down.get();
+    gm.popUpsHandlerScript = panels_.handler.get();
+    gm.BgManagerScript = canvases_.bgInteraction.get();
+    gm.BackgroundLandscape = canvases_.BackgroundLandscape;
+    gm.BackgroundPortrait = canvases_.BackgroundPortrait;
+    gm.cardPrefab = playArea_.cardPrefab;
+    gm.CardParent = playArea_.cardParent;
+    gm.CardAdjusterTransform = playArea_.cardAdjuster;
+    gm.WinAnimationClear = playArea_.winAnimationClear;
+    gm.rateUsInterval = countSetting(engine_, "rateUsInterval", kRateUsInterval);
+    gm.AdInterval = countSetting(engine_, "AdInterval", kAdInterval);
+}
+
+void GameScene::wireCardMover() {
+    cardSpinMover& mover = *mover_;
+    mover.cardMoverParent = playArea_.cardMoverParent;
+    auto table = [](int layout) {
+        const std::span<const int> spins = layouts::positionSpinValues(layout);
+        return std::vector<int>(spins.begin(), spins.end());
+    };
+    mover.TripeaksPositionSpinValues = table(0);
+    mover.FlowerPositionSpinValues = table(1);
+    mover.PyramidPositionSpinValues = table(2);
+    mover.AirplanePositionSpinValues = table(3);
+    mover.TwinPeaksPositionSpinValues = table(4);
+    mover.GridLockPositionSpinValues = table(5);
+}
+
+void GameScene::start() {
+    controller_->Start();
+}
+
+}  // namespace scene

@@ -1,0 +1,71 @@
+#pragma once
+// The whole scene of one run: creates every object (canvases, bars, panels, the play
+// area, the aids' objects), every component, wires all their references as an editor
+// scene would, and runs the controller's start-up sequence. The window and the
+// headless runner (and every game test) build the game through this one class.
+
+#include <memory>
+
+#include "scene/AidsBuilder.h"
+#include "scene/CanvasesBuilder.h"
+#include "scene/HudBuilder.h"
+#include "scene/PanelsBuilder.h"
+#include "scene/PlayAreaBuilder.h"
+
+namespace art {
+class Catalog;
+}
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+class gameManagerScript;
+class TripeaksMode;
+class moveScript;
+class cardSpinMover;
+class orientationDetector;
+class clickDragScript;
+
+namespace scene {
+
+class GameScene {
+  public:
+    /// Builds and wires everything; `engine` and `catalog` must outlive the scene. Nothing
+    /// runs until start().
+    GameScene(engine::Engine& engine, const art::Catalog& catalog);
+    ~GameScene();
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    /// Runs the controller's start-up sequence (once).
+    void start();
+
+    gameManagerScript& controller() const { return *controller_; }
+    /// The main object: the controller and its sibling components sit on it.
+    engine::SceneObject& mainObject() const { return main_; }
+    const Canvases& canvases() const { return canvases_; }
+    const Hud& hud() const { return hud_; }
+    const Panels& panels() const { return panels_; }
+    const PlayArea& playArea() const { return playArea_; }
+    AidsBuilder& aids() { return aids_; }
+
+  private:
+    void wireController();
+    void wireCardMover();
+
+    engine::Engine& engine_;
+    Canvases canvases_;
+    engine::SceneObject& main_;
+    std::unique_ptr<gameManagerScript> controller_;
+    Hud hud_;
+    PlayArea playArea_;
+    AidsBuilder aids_;
+    Panels panels_;
+    std::unique_ptr<TripeaksMode> tripeaks_;
+    std::unique_ptr<moveScript> moves_;
+    std::unique_ptr<cardSpinMover> mover_;
+    std::unique_ptr<orientationDetector> orientation_;
+    std::unique_ptr<clickDragScript> drag_;
+};
+
+}  // namespace scene
