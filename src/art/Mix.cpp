@@ -46,6 +46,27 @@ Voice voiceOf(Timbre timbre) {
     }
 }
 
+// A sine by rotation: two multiplies a sample instead of a call to sin().
+struct Oscillator {
+    double x = 1, y = 0, c = 1, s = 0;
+    void tune(double radiansPerSample) {
+        c = std::cos(radiansPerSample);
+        s = std::sin(radiansPerSample);
+    }
+    double next() {
+        const double nx = x * c - y * s;
+        y = x * s + y * c;
+        x = nx;
+        return y;
+    }
+    // Rounding slowly changes the radius; pull it back to 1.
+    void renormalise() {
+        const double g = 1.5 - 0.5 * (x * x + y * y);
+        x *= g;
+        y *= g;
+    }
+};
+
 double smooth(double x) {
     const double t = std::clamp(x, 0.0, 1.0);
     return t * t * (3 - 2 * t);
@@ -61,7 +82,7 @@ Mix::Mix(int sampleRate, double seconds, bool circular)
 void Mix::accumulate(std::int64_t index, float value) {
     const auto n = static_cast<std::int64_t>(samples_.size());
     if (n == 0) return;
-    if (circular_) index = ((index % n) + n) % n;
+    if (circular_ && (index < 0 || index >= n)) index = ((index % n) + n) % n;
     if (index < 0 || index >= n) return;
     samples_[static_cast<std::size_t>(index)] += value;
 }
@@ -73,27 +94,39 @@ void Mix::add(const Tone& tone) {
     const double length = v.held ? tone.duration : tone.duration + 0.05;
     const auto count = static_cast<std::int64_t>(length * rate_);
     const auto first = static_cast<std::int64_t>(std::llround(tone.start * rate_));
-    std::array<double, 4> phase{};
     const double twoPi = 2 * std::numbers::pi;
+    const bool glides = tone.timbre == Timbre::Thud || tone.timbre == Timbre::Brass;
+    std::array<Oscillator, 4> osc{};
+    std::array<double, 4> fade{}, fadeStep{};
+    for (std::size_t k = 0; k < v.partials.size(); ++k) {
+        fade[k] = 1;
+        fadeStep[k] = v.partials[k].decay > 0 ? std::exp(-dt / v.partials[k].decay) : 1.0;
+    }
     for (std::int64_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) * dt;
+        // A falling or wavering pitch is re-tuned every few samples, far finer than the ear.
+        if (i % 32 == 0 && (glides || i == 0)) {
+            double freq = tone.frequency;
+            if (tone.timbre == Timbre::Thud) freq *= 1 + 0.5 * std::exp(-t / 0.025);
+            if (tone.timbre == Timbre::Brass) {
+                freq *= 1 + 0.004 * smooth(t / 0.3) * std::sin(twoPi * 5 * t);
+            }
+            for (std::size_t k = 0; k < osc.size(); ++k) {
+                osc[k].tune(twoPi * freq * v.partials[k].ratio * dt);
+                osc[k].renormalise();
+            }
+        }
         double env = std::min(1.0, t / v.attack);
         if (v.held) {
             env = smooth(t / v.attack) * smooth((tone.duration - t) / v.release);
         } else {
             env *= smooth((length - t) / 0.01);  // no click where the tail is cut
         }
-        double freq = tone.frequency;
-        if (tone.timbre == Timbre::Thud) freq *= 1 + 0.5 * std::exp(-t / 0.025);
-        if (tone.timbre == Timbre::Brass)
-            freq *= 1 + 0.004 * smooth(t / 0.3) * std::sin(twoPi * 5 * t);
         double sum = 0;
         for (std::size_t k = 0; k < v.partials.size(); ++k) {
-            const Partial& p = v.partials[k];
-            if (p.level == 0) continue;
-            phase[k] += twoPi * freq * p.ratio * dt;
-            const double fade = p.decay > 0 ? std::exp(-t / p.decay) : 1.0;
-            sum += p.level * fade * std::sin(phase[k]);
+            if (v.partials[k].level == 0) continue;
+            sum += v.partials[k].level * fade[k] * osc[k].next();
+            fade[k] *= fadeStep[k];
         }
         accumulate(first + i, static_cast<float>(sum * env * tone.gain));
     }
