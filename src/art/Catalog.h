@@ -32,7 +32,11 @@ class Catalog {
     const std::vector<engine::PicturePtr>& backgroundsLandscape() const { return landscape_; }
     /// Backgrounds, 1080 x 1920; same order as the landscape list.
     const std::vector<engine::PicturePtr>& backgroundsPortrait() const { return portrait_; }
-    /// The chrome pictures by name (see uiNames()); nullptr for an unknown name.
+    /// The chrome pictures by name; nullptr for an unknown name. Names: "panel", "popup",
+    /// "banner", "bar", "slot/open", "slot/stockEmpty", "glow/red", "glow/black",
+    /// "glow/soft", "spark", "selection", "particle/0".."particle/3" (by suit),
+    /// "button/<green|blue|red|orange|purple|grey>", "icon/<newGame|undo|hint|settings|
+    /// close|tick|trophy|star>". Other sizes come from the UiPictures and Icons factories.
     engine::PicturePtr ui(const std::string& name) const;
     /// Every name ui() knows, with its picture.
     const std::map<std::string, engine::PicturePtr>& uiPictures() const { return ui_; }
