@@ -32,6 +32,20 @@ TEST(LocalStorage, WritesReplaceTheWholeFileAndLeaveNoTemporaryFile) {
     EXPECT_THAT(folder.entries(), ::testing::IsEmpty());
 }
 
+// A reader holding the old file (here a second link to it) still sees the old
+// text whole: the new text arrives as a new file renamed into place, never by
+// rewriting the old one in place.
+TEST(LocalStorage, AWriteReplacesTheFileInsteadOfRewritingIt) {
+    TempFolder folder;
+    engine::LocalStorage storage(folder.path);
+    const std::string path = folder.path + "/save.json";
+    ASSERT_TRUE(storage.write(path, "old text"));
+    std::filesystem::create_hard_link(path, folder.path + "/held");
+    ASSERT_TRUE(storage.write(path, "new"));
+    EXPECT_EQ(storage.read(path), "new");
+    EXPECT_EQ(storage.read(folder.path + "/held"), "old text");
+}
+
 TEST(LocalStorage, AFailedWriteLeavesNoTemporaryFileBehind) {
     TempFolder folder;
     engine::LocalStorage storage(folder.path);
