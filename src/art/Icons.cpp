@@ -173,7 +173,7 @@ std::string Icons::id(Icon icon) {
 
 engine::PicturePtr Icons::make(Icon icon, float size) {
     auto picture = std::make_shared<engine::Picture>();
-    picture->key = "icon/" + id(icon);
+    picture->key = "icon/" + id(icon) + "/" + std::to_string(std::lround(size));
     picture->width = size;
     picture->height = size;
     const Glyph glyph = glyphOf(icon);

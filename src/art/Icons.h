@@ -14,7 +14,7 @@ class Icons {
   public:
     /// The short id of an icon, used in its key: "newGame", "undo", "hint", ...
     static std::string id(Icon icon);
-    /// A square picture `size` units wide, key "icon/<id>".
+    /// A square picture `size` units wide, key "icon/<id>/<size>".
     static engine::PicturePtr make(Icon icon, float size = 96);
 };
 

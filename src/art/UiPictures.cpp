@@ -206,10 +206,11 @@ engine::PicturePtr UiPictures::panel(float width, float height) {
 }
 
 engine::PicturePtr UiPictures::popupFrame(float width, float height, float titleHeight) {
-    return picture("popup/" + sizeText(width, height), width, height,
-                   [width, height, titleHeight](engine::Painter& p) {
-                       paintPanel(p, width, height, titleHeight);
-                   });
+    return picture(
+        "popup/" + sizeText(width, height) + "/" + std::to_string(std::lround(titleHeight)), width,
+        height, [width, height, titleHeight](engine::Painter& p) {
+            paintPanel(p, width, height, titleHeight);
+        });
 }
 
 engine::PicturePtr UiPictures::button(ButtonColor color, float width, float height) {
@@ -250,29 +251,32 @@ engine::PicturePtr UiPictures::cardGlow(bool red) {
 }
 
 engine::PicturePtr UiPictures::softGlow(float size) {
-    return picture("glow/soft", size, size, [size](engine::Painter& p) {
-        const Point c{size / 2, size / 2};
-        p.circle(c, size / 2);
-        p.fill(Paint::radial(c, size / 2,
-                             {{0.0f, ColorMath::hex(0xffffff, 0.85f)},
-                              {0.35f, ColorMath::hex(0xffffff, 0.4f)},
-                              {1.0f, ColorMath::hex(0xffffff, 0.0f)}}));
-    });
+    return picture("glow/soft/" + std::to_string(std::lround(size)), size, size,
+                   [size](engine::Painter& p) {
+                       const Point c{size / 2, size / 2};
+                       p.circle(c, size / 2);
+                       p.fill(Paint::radial(c, size / 2,
+                                            {{0.0f, ColorMath::hex(0xffffff, 0.85f)},
+                                             {0.35f, ColorMath::hex(0xffffff, 0.4f)},
+                                             {1.0f, ColorMath::hex(0xffffff, 0.0f)}}));
+                   });
 }
 
 engine::PicturePtr UiPictures::spark(float size) {
-    return picture("spark", size, size, [size](engine::Painter& p) { paintSpark(p, size); });
+    return picture("spark/" + std::to_string(std::lround(size)), size, size,
+                   [size](engine::Painter& p) { paintSpark(p, size); });
 }
 
 engine::PicturePtr UiPictures::suitParticle(int suit, float size) {
     const int s = std::clamp(suit, 0, 3);
     const engine::Color ink = s < 2 ? ColorMath::hex(0x20232b) : ColorMath::hex(0xd3202f);
-    return picture("particle/" + std::to_string(s), size, size, [s, ink, size](engine::Painter& p) {
-        const Point c{size / 2, size / 2};
-        SuitSymbol::addPath(p, s, c, size * 0.8f);
-        p.stroke(Paint::solid(ColorMath::hex(0xffffff, 0.9f)), size * 0.08f);
-        SuitSymbol::draw(p, s, c, size * 0.8f, Paint::solid(ink));
-    });
+    return picture("particle/" + std::to_string(s) + "/" + std::to_string(std::lround(size)), size,
+                   size, [s, ink, size](engine::Painter& p) {
+                       const Point c{size / 2, size / 2};
+                       SuitSymbol::addPath(p, s, c, size * 0.8f);
+                       p.stroke(Paint::solid(ColorMath::hex(0xffffff, 0.9f)), size * 0.08f);
+                       SuitSymbol::draw(p, s, c, size * 0.8f, Paint::solid(ink));
+                   });
 }
 
 engine::PicturePtr UiPictures::selectionMark(float width, float height) {

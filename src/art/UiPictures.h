@@ -19,7 +19,7 @@ class UiPictures {
     /// Key "panel/<w>x<h>".
     static engine::PicturePtr panel(float width = 800, float height = 600);
     /// A popup frame: the panel with a title band across the top `titleHeight` units.
-    /// Key "popup/<w>x<h>".
+    /// Key "popup/<w>x<h>/<titleHeight>".
     static engine::PicturePtr popupFrame(float width = 900, float height = 700,
                                          float titleHeight = 110);
     /// A raised pill button. Key "button/<colour>/<w>x<h>".
@@ -34,11 +34,12 @@ class UiPictures {
     /// A card-shaped halo for the landing glow, red (true) or pale for black suits.
     /// 180 x 228 units, the card centred in it. Key "glow/red" or "glow/black".
     static engine::PicturePtr cardGlow(bool red);
-    /// A soft round white glow, `size` units across. Key "glow/soft".
+    /// A soft round white glow, `size` units across. Key "glow/soft/<size>".
     static engine::PicturePtr softGlow(float size = 256);
-    /// A twinkling four-pointed spark for particles. Key "spark".
+    /// A twinkling four-pointed spark for particles. Key "spark/<size>".
     static engine::PicturePtr spark(float size = 64);
-    /// A small suit symbol with a light rim, the particle of suit 0..3. Key "particle/<suit>".
+    /// A small suit symbol with a light rim, the particle of suit 0..3. Key
+    /// "particle/<suit>/<size>".
     static engine::PicturePtr suitParticle(int suit, float size = 48);
     /// The ring drawn round a chosen entry of a theme grid. Key "selection/<w>x<h>".
     static engine::PicturePtr selectionMark(float width = 140, float height = 188);

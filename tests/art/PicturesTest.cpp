@@ -8,6 +8,8 @@
 
 #include "RecordingPainter.h"
 #include "art/Catalog.h"
+#include "art/Icons.h"
+#include "art/UiPictures.h"
 
 namespace {
 
@@ -50,6 +52,38 @@ TEST(Pictures, KeysAreUnique) {
     for (const engine::PicturePtr& picture : everyPicture(catalog)) {
         EXPECT_TRUE(keys.insert(picture->key).second) << "duplicate key " << picture->key;
     }
+}
+
+TEST(Pictures, FactoriesGiveEveryDistinctDrawingItsOwnKey) {
+    // The scene asks the factories for the sizes it lays out; each variant must be
+    // cached apart from the others.
+    const std::vector<engine::PicturePtr> variants{
+        art::UiPictures::panel(800, 600),
+        art::UiPictures::panel(600, 800),
+        art::UiPictures::popupFrame(900, 700, 110),
+        art::UiPictures::popupFrame(900, 700, 80),
+        art::UiPictures::button(art::ButtonColor::Green, 320, 100),
+        art::UiPictures::button(art::ButtonColor::Blue, 320, 100),
+        art::UiPictures::button(art::ButtonColor::Green, 100, 100),
+        art::UiPictures::bannerPlate(640, 130),
+        art::UiPictures::bannerPlate(900, 200),
+        art::UiPictures::softGlow(256),
+        art::UiPictures::softGlow(128),
+        art::UiPictures::spark(64),
+        art::UiPictures::spark(32),
+        art::UiPictures::suitParticle(0, 48),
+        art::UiPictures::suitParticle(0, 24),
+        art::UiPictures::suitParticle(1, 48),
+        art::Icons::make(art::Icon::Hint, 96),
+        art::Icons::make(art::Icon::Hint, 64),
+        art::Icons::make(art::Icon::Undo, 96),
+        art::UiPictures::slot(true),
+        art::UiPictures::slot(false),
+        art::UiPictures::cardGlow(true),
+        art::UiPictures::cardGlow(false),
+    };
+    std::set<std::string> keys;
+    for (const auto& p : variants) EXPECT_TRUE(keys.insert(p->key).second) << p->key;
 }
 
 TEST(Pictures, CatalogueHoldsWhatTheThemePanelAndCelebrationsNeed) {
