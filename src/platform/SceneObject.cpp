@@ -196,16 +196,6 @@ bool SceneObject::containsWorldPoint(Vec2 world) const {
     return p.x >= -size_.x / 2 && p.x <= size_.x / 2 && p.y >= -size_.y / 2 && p.y <= size_.y / 2;
 }
 
-template <class P>
-P& SceneObject::attach(std::unique_ptr<P>& slot, std::unique_ptr<P> part) {
-    if (!slot) {
-        slot = std::move(part);
-        slot->owner_ = this;
-        markChanged();
-    }
-    return *slot;
-}
-
 Image& SceneObject::addImage() {
     return attach(image_, std::make_unique<Image>());
 }

@@ -117,8 +117,16 @@ class SceneObject {
   private:
     friend class Scene;
     std::vector<std::unique_ptr<SceneObject>>& siblings() const;
+    /// Puts `part` into an empty slot and points it at this object; returns the slot's part.
     template <class P>
-    P& attach(std::unique_ptr<P>& slot, std::unique_ptr<P> part);
+    P& attach(std::unique_ptr<P>& slot, std::unique_ptr<P> part) {
+        if (!slot) {
+            slot = std::move(part);
+            slot->owner_ = this;
+            markChanged();
+        }
+        return *slot;
+    }
 
     Scene* scene_;
     SceneObject* parent_ = nullptr;  // the scene's hidden root for root objects
