@@ -75,10 +75,10 @@ bool saveDataScript::write(const std::string& path, const std::string& bytes) {
 void saveDataScript::setAside(const std::string& path, const std::string& problem) {
     const std::string name = fileName(path);
     if (auto moved = storage_.setAside(path, now_())) {
-        log_.error(name + " is damaged (" + problem + "); set aside as " + fileName(*moved) +
+        log_.error(name + " is damaged: " + problem + "; set aside as " + fileName(*moved) +
                    ", starting with new values");
     } else {
-        log_.error(name + " is damaged (" + problem +
-                   ") and could not be set aside; starting with new values");
+        log_.error(name + " is damaged: " + problem +
+                   "; it could not be set aside and the next save replaces it");
     }
 }
