@@ -1,0 +1,82 @@
+#include "support/GameHarness.h"
+
+#include <stdexcept>
+
+#include <cstdlib>
+
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
+#include "frontend/headless/StateDump.h"
+#include "platform/Engine.h"
+
+namespace {
+
+// Seconds a deal takes to be laid out, with room to spare.
+constexpr double kDealSettles = 3;
+
+std::filesystem::path makeTempFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tripeaks-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    return pattern;
+}
+
+}  // namespace
+
+GameHarness::GameHarness(std::uint32_t seed,
+                         std::vector<std::pair<std::string, std::string>> settings)
+    : dataDir_(makeTempFolder()) {
+    scene::AppConfig config;
+    config.dataDir = dataDir_.string();
+    config.seed = seed;
+    config.settings = std::move(settings);
+    app_ = std::make_unique<scene::GameApp>(config);
+}
+
+GameHarness::~GameHarness() {
+    app_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+void GameHarness::advance(double seconds) {
+    app_->advance(seconds, kFrameStep);
+}
+
+bool GameHarness::clickCard(int position) {
+    return app_->engine().pressObject(card(position).object());
+}
+
+bool GameHarness::press(const std::string& name) {
+    engine::SceneObject* object = app_->engine().scene.findPath(name);
+    if (object == nullptr) throw std::invalid_argument("no object " + name);
+    return app_->engine().pressObject(*object);
+}
+
+nlohmann::json GameHarness::dump() const {
+    return headless::StateDump::of(*app_);
+}
+
+void GameHarness::dealNew() {
+    if (!press("NewDealButton")) throw std::logic_error("New Deal could not be pressed");
+    advance(kDealSettles);
+}
+
+void GameHarness::dealOrder(const std::vector<int>& order) {
+    gm().ReplayList = order;
+    gm().NewGameButtonFN(true);
+    advance(kDealSettles);
+}
+
+gameManagerScript& GameHarness::gm() const {
+    return app_->controller();
+}
+
+cardPrefabScript& GameHarness::card(int position) const {
+    return *gm().cards.at(position);
+}
+
+bool GameHarness::active(const std::string& name) const {
+    engine::SceneObject* object = app_->engine().scene.findPath(name);
+    return object != nullptr && object->activeInHierarchy();
+}
