@@ -33,11 +33,6 @@ Vec2 axisScales(const engine::Affine2& m) {
     return {m.applyVector({1, 0}).length(), m.applyVector({0, 1}).length()};
 }
 
-/// The half-octave index of a raster scale, for cache keys.
-int scaleClass(float scale) {
-    return static_cast<int>(std::lround(std::log2(scale) * 2));
-}
-
 bool degenerate(const engine::Affine2& m) {
     return std::fabs(m.determinant()) < 1e-6f;
 }
@@ -105,18 +100,27 @@ void SceneRenderer::drawText(const engine::SceneObject& object, const Affine2& t
     if (degenerate(toPixels)) return;
     const engine::Text& text = *object.text();
     const Vec2 axes = axisScales(toPixels);
-    const float scale = rasterScale(std::max(axes.x, axes.y));
+    const float wanted = std::max(axes.x, axes.y);
+    auto keyFor = [&](int cls) {
+        return "text:" + std::to_string(cls) + ":" + std::to_string(text.fontSize()) + ":" +
+               std::to_string(static_cast<int>(text.alignment())) + (text.bold() ? "b:" : "r:") +
+               text.text();
+    };
+    const RasterScale::Choices choices = RasterScale::acceptable(wanted);
+    const TextureCache::Entry* entry = nullptr;
+    int cls = choices.classes[0];
+    for (int i = 0; i < choices.count && !entry; ++i) {
+        cls = choices.classes[static_cast<std::size_t>(i)];
+        entry = cache_.find(keyFor(cls));
+    }
+    if (!entry) cls = choices.classes[0];
+    const float scale = RasterScale::scaleOf(cls);
     const float pixelSize = text.fontSize() * scale;
-    const std::string key = "text:" + std::to_string(scaleClass(scale)) + ":" +
-                            std::to_string(text.fontSize()) + ":" +
-                            std::to_string(static_cast<int>(text.alignment())) +
-                            (text.bold() ? "b:" : "r:") + text.text();
-    const TextureCache::Entry* entry = cache_.find(key);
     if (!entry) {
         const TextRaster raster =
             rasteriser_.text(text.text(), pixelSize, text.bold(), text.alignment());
         ++rasterisations_;
-        entry = cache_.insert(key, raster.texture, raster.width, raster.height);
+        entry = cache_.insert(keyFor(cls), raster.texture, raster.width, raster.height);
     }
     if (!entry) return;
     const int pad = Rasteriser::textPad(pixelSize);
@@ -164,12 +168,17 @@ void SceneRenderer::drawParticles(const engine::SceneObject& object, const Affin
 
 const TextureCache::Entry* SceneRenderer::pictureTexture(const engine::Picture& picture,
                                                          float wantedScale) {
-    const float scale = rasterScale(wantedScale);
-    const std::string key = "picture:" + std::to_string(scaleClass(scale)) + ":" + picture.key;
-    if (const TextureCache::Entry* entry = cache_.find(key)) return entry;
-    const Raster raster = rasteriser_.picture(picture, scale);
+    auto keyFor = [&](int cls) { return "picture:" + std::to_string(cls) + ":" + picture.key; };
+    const RasterScale::Choices choices = RasterScale::acceptable(wantedScale);
+    for (int i = 0; i < choices.count; ++i) {
+        const TextureCache::Entry* entry =
+            cache_.find(keyFor(choices.classes[static_cast<std::size_t>(i)]));
+        if (entry) return entry;
+    }
+    const int ideal = choices.classes[0];
+    const Raster raster = rasteriser_.picture(picture, RasterScale::scaleOf(ideal));
     ++rasterisations_;
-    return cache_.insert(key, raster.texture, raster.width, raster.height);
+    return cache_.insert(keyFor(ideal), raster.texture, raster.width, raster.height);
 }
 
 void SceneRenderer::appendQuad(const Affine2& toPixels, Quad quad, SDL_Color color) {

@@ -92,15 +92,17 @@ bool WindowLoop::step() {
     engine_.frame(std::min(kMaxFrameTime, t - lastFrame_));
     lastFrame_ = t;
     ++framesRun_;
-    if (needsDrawing()) draw();
+    const bool screenshot = !options_.screenshotPath.empty() &&
+                            framesRun_ == static_cast<std::uint64_t>(options_.screenshotFrame);
+    if (screenshot || needsDrawing()) draw(screenshot);
     if (options_.exitAfterFrames > 0 &&
-        framesDrawn_ >= static_cast<std::uint64_t>(options_.exitAfterFrames)) {
+        framesRun_ >= static_cast<std::uint64_t>(options_.exitAfterFrames)) {
         return false;
     }
     return !device_.quitRequested();
 }
 
-void WindowLoop::draw() {
+void WindowLoop::draw(bool screenshot) {
     SDL_Renderer* r = window_.renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
@@ -113,8 +115,7 @@ void WindowLoop::draw() {
         engine_.log.info("first frame drawn " + std::to_string(SDL_GetTicks64()) +
                          " ms after start");
     }
-    if (!options_.screenshotPath.empty() &&
-        framesDrawn_ == static_cast<std::uint64_t>(options_.screenshotFrame)) {
+    if (screenshot) {
         if (window_.saveScreenshot(options_.screenshotPath)) {
             engine_.log.info("screenshot written");
         } else {

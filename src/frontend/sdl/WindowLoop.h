@@ -17,9 +17,9 @@ namespace sdl {
 
 /// Developer switches of the window, from settings.
 struct LoopOptions {
-    std::string screenshotPath;  ///< "window.screenshot": PNG of one drawn frame
-    int screenshotFrame = 1;     ///< "window.screenshotFrame": which drawn frame (1 = first)
-    int exitAfterFrames = 0;     ///< "window.exitAfterFrames": quit after that many drawn frames
+    std::string screenshotPath;  ///< "window.screenshot": PNG of the window after a frame
+    int screenshotFrame = 1;     ///< "window.screenshotFrame": after which frame (1 = first)
+    int exitAfterFrames = 0;     ///< "window.exitAfterFrames": quit after that many frames
 
     /// Reads the three settings; unusable values keep the defaults.
     static LoopOptions fromSettings(const engine::Settings& settings);
@@ -47,19 +47,22 @@ class WindowLoop {
     /// False once the loop should end.
     bool step();
 
+    /// Seconds until the next frame is due (0: now): the frame interval while something
+    /// changed or moves, else the next timed call of the game or the idle tick.
+    double secondsUntilDue() const;
+
     std::uint64_t framesRun() const { return framesRun_; }
     std::uint64_t framesDrawn() const { return framesDrawn_; }
     SceneRenderer& renderer() { return renderer_; }
 
   private:
     double now() const;
-    /// Seconds until the next frame is due (0: now).
-    double secondsUntilDue() const;
     /// Sleeps up to `seconds`, returning early for an event.
     void waitForEvents(double seconds) const;
     /// True once the scene must be drawn again.
     bool needsDrawing() const;
-    void draw();
+    /// Draws the scene and presents it; writes the screenshot when `screenshot`.
+    void draw(bool screenshot);
     /// Keeps the scene's screen the window's drawable size.
     void syncScreenSize();
 

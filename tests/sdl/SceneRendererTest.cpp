@@ -1,0 +1,203 @@
+// What the window draws, read back from the renderer: transforms, tints, visibility, text,
+// clipping, and that pictures are rasterised once however they move.
+
+#include <memory>
+
+#include "WindowFixture.h"
+#include "frontend/sdl/SceneRenderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using sdltest::pixelAt;
+using sdltest::Rgb;
+
+constexpr Rgb kFelt{26, 128, 51};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+// A landscape canvas over the whole 640 x 360 window (a third of its 1920 x 1080 units a
+// pixel) with felt and, at the centre, a 120 x 180 card whose left half is red and right half
+// white, so that mirroring and rotation show. On screen the card is 40 x 60 pixels.
+class SceneRendererTest : public sdltest::WindowTest {
+  protected:
+    SceneRendererTest() {
+        engine.scene.setScreenSize(kWidth, kHeight);
+        table.addCanvas().setReferenceResolution({1920, 1080});
+        felt.setSize({1920, 1080});
+        felt.addImage().setColor({26 / 255.f, 128 / 255.f, 51 / 255.f, 1});
+        auto picture = std::make_shared<engine::Picture>();
+        picture->key = "test/half-red-card";
+        picture->width = 120;
+        picture->height = 180;
+        picture->draw = [this](engine::Painter& p) {
+            ++cardDraws;
+            p.rect(0, 0, 60, 180);
+            p.fill(engine::Paint::solid({1, 0, 0, 1}));
+            p.rect(60, 0, 60, 180);
+            p.fill(engine::Paint::solid({1, 1, 1, 1}));
+        };
+        card.setSize({120, 180});
+        card.addImage().setPicture(picture);
+    }
+
+    /// Draws the scene once and reads the frame back.
+    std::vector<std::uint32_t> drawFrame() {
+        SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(window.renderer());
+        renderer.draw(engine.scene);
+        auto pixels = window.readPixels();
+        SDL_RenderPresent(window.renderer());
+        return pixels;
+    }
+    Rgb at(int x, int y) { return pixelAt(drawFrame(), kWidth, x, y); }
+
+    SceneObject& table = engine.scene.create("table");
+    SceneObject& felt = engine.scene.create("felt", &table);
+    SceneObject& card = engine.scene.create("card", &table);
+    sdl::SceneRenderer renderer{window.renderer()};
+    int cardDraws = 0;
+};
+
+TEST_F(SceneRendererTest, DrawsTheTableAndTheCardWhereTheSceneHasThem) {
+    const auto frame = drawFrame();
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 5, 5), kFelt));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 310, 180), kRed));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 330, 180), kWhite));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 345, 180), kFelt));  // right of the card
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 320, 215), kFelt));  // below it
+}
+
+TEST_F(SceneRendererTest, NegativeScaleMirrorsAndRotationTurnsCounterClockwise) {
+    card.setLocalScale({-1, 1});
+    EXPECT_TRUE(sdltest::near(at(310, 180), kWhite));
+    EXPECT_TRUE(sdltest::near(at(330, 180), kRed));
+
+    // A quarter turn counter-clockwise puts the card's left (red) half at the bottom and
+    // makes it 60 wide and 40 tall.
+    card.setLocalScale({1, 1});
+    card.setLocalRotation(90);
+    const auto frame = drawFrame();
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 320, 190), kRed));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 320, 170), kWhite));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 345, 175), kWhite));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 320, 205), kFelt));
+}
+
+TEST_F(SceneRendererTest, TintAndAlphaMultiplyThePicture) {
+    card.image()->setColor({1, 1, 1, 0.5f});
+    const Rgb half = at(330, 180);
+    EXPECT_TRUE(
+        sdltest::near(half, {(255 + kFelt.r) / 2, (255 + kFelt.g) / 2, (255 + kFelt.b) / 2}))
+        << half.r << "," << half.g << "," << half.b;
+    card.image()->setColor({0, 0, 1, 1});
+    EXPECT_TRUE(sdltest::near(at(330, 180), {0, 0, 255}));
+}
+
+TEST_F(SceneRendererTest, HiddenDisabledAndTransparentObjectsAreNotDrawn) {
+    card.setActive(false);
+    EXPECT_TRUE(sdltest::near(at(330, 180), kFelt));
+    card.setActive(true);
+    card.image()->setEnabled(false);
+    EXPECT_TRUE(sdltest::near(at(330, 180), kFelt));
+    card.image()->setEnabled(true);
+    card.image()->setAlpha(0);
+    EXPECT_TRUE(sdltest::near(at(330, 180), kFelt));
+    table.setActive(false);
+    EXPECT_TRUE(sdltest::near(at(5, 5), {0, 0, 0}));
+}
+
+TEST_F(SceneRendererTest, LaterChildrenAreDrawnOverEarlierOnes) {
+    SceneObject& cover = engine.scene.create("cover", &table);
+    cover.setSize({30, 30});
+    cover.addImage().setColor({0, 0, 1, 1});
+    EXPECT_TRUE(sdltest::near(at(320, 180), {0, 0, 255}));
+    cover.setAsFirstSibling();
+    EXPECT_FALSE(sdltest::near(at(320, 180), {0, 0, 255}));
+}
+
+TEST_F(SceneRendererTest, APictureIsRasterisedOnceThroughAFlipAndAgainOnlyForARealChangeOfSize) {
+    for (float x : {1.0f, 0.5f, 0.0f, -0.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+        card.setLocalScale({x, 1});
+        drawFrame();
+    }
+    card.setLocalPosition({300, -100});
+    card.setLocalRotation(30);
+    drawFrame();
+    EXPECT_EQ(cardDraws, 1);
+
+    card.setLocalScale({1.1f, 1.1f});
+    drawFrame();
+    EXPECT_EQ(cardDraws, 1);
+    card.setLocalScale({3, 3});
+    drawFrame();
+    EXPECT_EQ(cardDraws, 2);
+    card.setLocalScale({1, 1});
+    drawFrame();
+    EXPECT_EQ(cardDraws, 2);  // the first raster is still kept
+}
+
+TEST_F(SceneRendererTest, TextIsDrawnInItsColourAndAlignedInItsRectangle) {
+    card.setActive(false);
+    SceneObject& label = engine.scene.create("label", &table);
+    label.setSize({1200, 150});
+    engine::Text& text = label.addText();
+    text.setText("WWWWWW");
+    text.setFontSize(120);
+    text.setColor({1, 1, 0, 1});
+    auto yellowColumns = [&](const std::vector<std::uint32_t>& frame) {
+        int first = kWidth, last = -1;
+        for (int x = 0; x < kWidth; ++x) {
+            for (int y = 160; y < 200; ++y) {
+                if (sdltest::near(pixelAt(frame, kWidth, x, y), {255, 255, 0}, 40)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return std::pair{first, last};
+    };
+    auto [first, last] = yellowColumns(drawFrame());
+    ASSERT_LT(first, last);
+    EXPECT_NEAR((first + last) / 2.0, 320, 4);  // centred by default
+
+    text.setAlignment(engine::TextAlign::Left);
+    std::tie(first, last) = yellowColumns(drawFrame());
+    EXPECT_NEAR(first, 320 - 200, 4);  // against the rectangle's left side (1200 units / 3)
+    text.setAlignment(engine::TextAlign::Right);
+    std::tie(first, last) = yellowColumns(drawFrame());
+    EXPECT_NEAR(last, 320 + 200, 4);
+}
+
+TEST_F(SceneRendererTest, ScrollViewContentIsClippedToItsViewport) {
+    card.setActive(false);
+    SceneObject& viewport = engine.scene.create("viewport", &table);
+    viewport.setSize({300, 300});  // 100 x 100 pixels round the centre
+    SceneObject& content = engine.scene.create("content", &viewport);
+    content.setSize({900, 900});
+    content.addImage().setColor({0, 0, 1, 1});
+    viewport.addScrollView().content = &content;
+    const auto frame = drawFrame();
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 320, 180), {0, 0, 255}));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 365, 225), {0, 0, 255}));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 375, 180), kFelt));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 320, 125), kFelt));
+}
+
+TEST_F(SceneRendererTest, LiveParticlesAreDrawnAsSpritesInTheirColour) {
+    card.setActive(false);
+    SceneObject& burst = engine.scene.create("burst", &table);
+    engine::ParticleSystem& particles = burst.addParticleSystem();
+    particles.settings.burstCount = 30;
+    particles.settings.size = 30;
+    particles.settings.speedMin = particles.settings.speedMax = 1;
+    particles.settings.color = {1, 0, 1, 1};
+    particles.play();
+    ASSERT_FALSE(particles.particles().empty());
+    EXPECT_TRUE(sdltest::near(at(320, 180), {255, 0, 255}, 40));
+    particles.clear();
+    EXPECT_TRUE(sdltest::near(at(320, 180), kFelt));
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The main loop: draws only when something changed or moves, sleeps until the game's next
+// timed call, caps the frame time, and its developer switches (screenshot, exit).
+
+#include <cairo.h>
+
+#include "WindowFixture.h"
+#include "frontend/sdl/WindowLoop.h"
+
+namespace {
+
+using sdl::LoopOptions;
+using sdl::WindowLoop;
+
+class WindowLoopTest : public sdltest::WindowTest {
+  protected:
+    WindowLoopTest() {
+        canvas.addCanvas();
+        tile.setSize({300, 300});
+        tile.addImage().setColor({0, 0, 1, 1});
+    }
+    engine::SceneObject& canvas = engine.scene.create("canvas");
+    engine::SceneObject& tile = engine.scene.create("tile", &canvas);
+};
+
+TEST_F(WindowLoopTest, AnIdleSceneIsDrawnOnceAndAgainOnlyAfterAChange) {
+    WindowLoop loop(window, engine, device);
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(loop.framesDrawn(), 1u);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(loop.step());
+    EXPECT_EQ(loop.framesDrawn(), 1u);
+    EXPECT_GE(loop.framesRun(), 4u);  // the game's per-frame checks still run
+
+    tile.image()->setColor({1, 0, 0, 1});
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(loop.framesDrawn(), 2u);
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(loop.framesDrawn(), 2u);
+}
+
+TEST_F(WindowLoopTest, SomethingMovingIsDrawnEveryFrame) {
+    WindowLoop loop(window, engine, device);
+    ASSERT_TRUE(loop.step());
+    engine.tweener.move(tile, {3, 0}, 10);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(loop.step());
+    EXPECT_EQ(loop.framesDrawn(), 6u);
+}
+
+TEST_F(WindowLoopTest, AnIdleLoopWakesForTheNextTimedCall) {
+    WindowLoop loop(window, engine, device);
+    ASSERT_TRUE(loop.step());
+    EXPECT_GT(loop.secondsUntilDue(), 0.05);  // the idle tick
+    bool called = false;
+    engine.scheduler.invoke(nullptr, "soon", 0.03, [&] { called = true; });
+    EXPECT_LE(loop.secondsUntilDue(), 0.03);
+    ASSERT_TRUE(loop.step());
+    EXPECT_TRUE(called);
+}
+
+TEST_F(WindowLoopTest, AStalledWindowFeedsTheEngineAtMostATenthOfASecond) {
+    WindowLoop loop(window, engine, device);
+    ASSERT_TRUE(loop.step());
+    SDL_Delay(300);
+    ASSERT_TRUE(loop.step());
+    EXPECT_GT(engine.clock.deltaTime(), 0.0);
+    EXPECT_LE(engine.clock.deltaTime(), WindowLoop::kMaxFrameTime);
+}
+
+TEST_F(WindowLoopTest, TheGameQuittingEndsTheLoopAndTheGameHearsOfIt) {
+    int quits = 0;
+    engine.application.addQuitListener([&] { ++quits; });
+    WindowLoop loop(window, engine, device);
+    ASSERT_TRUE(loop.step());
+    device.quit();
+    EXPECT_EQ(loop.run(), 0);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(WindowLoopTest, WritesTheScreenshotAfterTheAskedFrameAndExitsWhenAsked) {
+    settings.set("window.screenshot", folder.path + "/shot.png");
+    settings.set("window.screenshotFrame", "3");
+    settings.set("window.exitAfterFrames", "4");
+    int quits = 0;
+    engine.application.addQuitListener([&] { ++quits; });
+    WindowLoop loop(window, engine, device, LoopOptions::fromSettings(settings));
+    EXPECT_EQ(loop.run(), 0);
+    EXPECT_EQ(loop.framesRun(), 4u);
+    EXPECT_EQ(quits, 1);
+
+    cairo_surface_t* png = cairo_image_surface_create_from_png((folder.path + "/shot.png").c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png), kWidth);
+    EXPECT_EQ(cairo_image_surface_get_height(png), kHeight);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(
+        cairo_image_surface_get_data(png) + cairo_image_surface_get_stride(png) * (kHeight / 2));
+    EXPECT_EQ(row[kWidth / 2] & 0xffffffu, 0x0000ffu);  // the blue tile at the centre
+    EXPECT_EQ(row[2] & 0xffffffu, 0u);                  // the cleared background
+    cairo_surface_destroy(png);
+}
+
+TEST(LoopOptions, UnusableValuesKeepTheDefaults) {
+    engine::Settings settings;
+    settings.set("window.screenshotFrame", "-4");
+    settings.set("window.exitAfterFrames", "soon");
+    const LoopOptions options = LoopOptions::fromSettings(settings);
+    EXPECT_EQ(options.screenshotPath, "");
+    EXPECT_EQ(options.screenshotFrame, 1);
+    EXPECT_EQ(options.exitAfterFrames, 0);
+}
+
+}  // namespace
