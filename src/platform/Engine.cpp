@@ -29,6 +29,8 @@ void Engine::forget(SceneObject& object) {
 void Engine::frame(double dt) {
     Scene::Dispatch dispatch(scene);
     clock.advance(dt);
+    // The screen may have turned or been resized since the last frame; canvases follow.
+    scene.setScreenSize(device.screenWidth(), device.screenHeight());
     input.beginFrame();
     scheduler.update();
     tweener.update();

@@ -44,7 +44,8 @@ class Engine {
     Settings& settings;
     Device& device;
 
-    /// One frame dt seconds after the last: advances the clock, latches the back key, runs
+    /// One frame dt seconds after the last: advances the clock, takes the device's screen
+    /// size into the scene, latches the back key, runs
     /// per-frame updates, due routines and calls, tweens, animators and particles, then
     /// removes destroyed objects.
     void frame(double dt);

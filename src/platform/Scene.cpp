@@ -58,6 +58,8 @@ SceneObject& Scene::clone(const SceneObject& original, SceneObject* parent) {
 
 SceneObject& Scene::cloneInto(const SceneObject& original, SceneObject& parent,
                               std::vector<std::pair<const SceneObject*, SceneObject*>>& map) {
+    // A snapshot: cloning into its own subtree adds the copy to a list being walked.
+    const std::vector<SceneObject*> children = original.children();
     SceneObject& copy = create(original.name, &parent);
     map.emplace_back(&original, &copy);
     copy.active_ = original.active_;
@@ -85,8 +87,11 @@ SceneObject& Scene::cloneInto(const SceneObject& original, SceneObject& parent,
         copy.attach(copy.particles_, std::move(particles));
     }
     if (copy.animator_ || copy.particles_) registerAnimated(copy);
-    for (const auto& c : original.children_) {
-        if (!c->destroyed_) cloneInto(*c, copy, map);
+    for (const SceneObject* c : children) {
+        // Cloning into its own subtree puts the new copy among the originals: skip it.
+        const bool madeHere = std::any_of(map.begin(), map.end(),
+                                          [c](const auto& entry) { return entry.second == c; });
+        if (!c->destroyed_ && !madeHere) cloneInto(*c, copy, map);
     }
     return copy;
 }

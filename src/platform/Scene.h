@@ -59,6 +59,8 @@ class Scene {
     /// Sets the screen in pixels (at least 1x1) and rescales every root canvas: it sits on
     /// the camera, is screen / scaleFactor canvas units large, and one canvas unit is
     /// scaleFactor pixels (at the reference resolution 1920x1080: world scale 0.01).
+    /// Every engine frame takes the device's screen size, so a front end reports size
+    /// changes through its Device.
     void setScreenSize(int width, int height);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }

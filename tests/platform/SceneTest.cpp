@@ -184,6 +184,16 @@ TEST_F(EngineTest, CloneCopiesTheSubtreeAndPartsButNotHandlers) {
     EXPECT_EQ(prefab.image()->color().a, 0.5f);
 }
 
+TEST_F(EngineTest, CloneIntoItsOwnSubtreeCopiesTheOriginalOnly) {
+    auto& group = engine.scene.create("group");
+    engine.scene.create("a", &group);
+    auto& inner = engine.scene.create("inner", &group);
+    SceneObject& copy = engine.scene.clone(group, &inner);
+    EXPECT_EQ(copy.parent(), &inner);
+    EXPECT_EQ(names(copy.children()), (std::vector<std::string>{"a", "inner"}));
+    EXPECT_EQ(copy.find("inner")->childCount(), 0u);
+}
+
 TEST_F(EngineTest, DestroyDuringAFrameWaitsForItsEndAndHidesTheObjectAtOnce) {
     auto& figure = engine.scene.create("figure");
     std::vector<SceneObject*> cards;
@@ -314,6 +324,19 @@ TEST_F(EngineTest, CanvasMapsHundredCanvasUnitsToOneWorldUnitAtTheReference) {
     canvas.setMatchWeight(1);
     EXPECT_NEAR(canvas.scaleFactor(), 1920.0f / 1080, 1e-4);
     expectNear(engine.scene.screenToWorld(engine.scene.worldToScreen({2, 3})), {2, 3});
+}
+
+TEST_F(EngineTest, FramesFollowTheDevicesScreen) {
+    auto& ui = engine.scene.create("ui");
+    auto& canvas = ui.addCanvas();
+    canvas.setReferenceResolution({1080, 1920});
+    device.requestOrientation(true);  // the local device turns its screen at once
+    EXPECT_EQ(engine.scene.screenWidth(), 1920) << "the scene follows on the next frame";
+    frames(1);
+    EXPECT_EQ(engine.scene.screenWidth(), 1080);
+    EXPECT_EQ(engine.scene.screenHeight(), 1920);
+    EXPECT_NEAR(canvas.scaleFactor(), 1, 1e-5);
+    EXPECT_NEAR(ui.localScale().x, 10.8f / 1920, 1e-7);
 }
 
 }  // namespace
