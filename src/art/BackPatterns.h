@@ -2,7 +2,7 @@
 // The repeating patterns printed on card backs. Each paints over the whole of
 // `area` (the caller clips to the back's panel) in the given colours.
 
-#include "art/CourtFigure.h"
+#include "art/Box.h"
 #include "platform/Painter.h"
 
 namespace art {

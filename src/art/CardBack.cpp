@@ -13,29 +13,28 @@ namespace art {
 namespace {
 
 struct BackDesign {
-    const char* name;
     BackPatterns::Pattern pattern;
     std::uint32_t base, deep, line, accent;
 };
 
 // Index 0 is the default back; 11 to 13 are the celebration backs and are kept bright.
 constexpr std::array<BackDesign, 16> kDesigns{{
-    {"Royal Lattice", BackPatterns::lattice, 0x1d4f9c, 0x0c2556, 0x9cc1f5, 0xf1d27a},
-    {"Crimson Argyle", BackPatterns::argyle, 0xb3202d, 0x6e0f19, 0xf28c8c, 0xffe3b0},
-    {"Garden Dots", BackPatterns::dots, 0x1f7a4a, 0x0d4227, 0xa6e3bd, 0xf3e6a6},
-    {"Violet Waves", BackPatterns::waves, 0x5b2e91, 0x2e1456, 0xc7a8ef, 0xffd27d},
-    {"Teal Chevrons", BackPatterns::chevrons, 0x137c80, 0x0a4447, 0x8fe0dc, 0xffffff},
-    {"Amber Sunburst", BackPatterns::sunburst, 0xd9861c, 0x8a4a08, 0xffe0a0, 0xfff4d6},
-    {"Graphite Honeycomb", BackPatterns::honeycomb, 0x3b4250, 0x1b1f27, 0x9aa6ba, 0xe9c46a},
-    {"Highland Tartan", BackPatterns::tartan, 0x7c1c2c, 0x3d0a14, 0x1f5a3a, 0xf2c14e},
-    {"Night Sky", BackPatterns::starfield, 0x1b2a5c, 0x070d26, 0xbcd0ff, 0xffe08a},
-    {"Emerald Scales", BackPatterns::scales, 0x12805f, 0x063d2d, 0xa9f0d6, 0xf6e7a1},
-    {"Slate Frames", BackPatterns::frames, 0x4d6275, 0x23303c, 0xb7c8d8, 0xf0f4f8},
-    {"Celebration Confetti", BackPatterns::confetti, 0xd1263f, 0x7c0c1f, 0xff9aa8, 0xffc93c},
-    {"Fireworks", BackPatterns::fireworks, 0x182a6b, 0x050b2a, 0x9fb7ff, 0xffd34d},
-    {"Golden Star", BackPatterns::ribbonStar, 0x7a2fb0, 0x3a0f63, 0xe3b8ff, 0xffcf40},
-    {"Rose Rings", BackPatterns::rings, 0xc24f7a, 0x7a1f43, 0xffc2d6, 0xfff0f5},
-    {"Deco Fans", BackPatterns::fans, 0x1c1c1f, 0x0c0c0e, 0xd8b25c, 0xe6c36e},
+    {BackPatterns::lattice, /* Royal Lattice */ 0x1d4f9c, 0x0c2556, 0x9cc1f5, 0xf1d27a},
+    {BackPatterns::argyle, /* Crimson Argyle */ 0xb3202d, 0x6e0f19, 0xf28c8c, 0xffe3b0},
+    {BackPatterns::dots, /* Garden Dots */ 0x1f7a4a, 0x0d4227, 0xa6e3bd, 0xf3e6a6},
+    {BackPatterns::waves, /* Violet Waves */ 0x5b2e91, 0x2e1456, 0xc7a8ef, 0xffd27d},
+    {BackPatterns::chevrons, /* Teal Chevrons */ 0x137c80, 0x0a4447, 0x8fe0dc, 0xffffff},
+    {BackPatterns::sunburst, /* Amber Sunburst */ 0xd9861c, 0x8a4a08, 0xffe0a0, 0xfff4d6},
+    {BackPatterns::honeycomb, /* Graphite Honeycomb */ 0x3b4250, 0x1b1f27, 0x9aa6ba, 0xe9c46a},
+    {BackPatterns::tartan, /* Highland Tartan */ 0x7c1c2c, 0x3d0a14, 0x1f5a3a, 0xf2c14e},
+    {BackPatterns::starfield, /* Night Sky */ 0x1b2a5c, 0x070d26, 0xbcd0ff, 0xffe08a},
+    {BackPatterns::scales, /* Emerald Scales */ 0x12805f, 0x063d2d, 0xa9f0d6, 0xf6e7a1},
+    {BackPatterns::frames, /* Slate Frames */ 0x4d6275, 0x23303c, 0xb7c8d8, 0xf0f4f8},
+    {BackPatterns::confetti, /* Celebration Confetti */ 0xd1263f, 0x7c0c1f, 0xff9aa8, 0xffc93c},
+    {BackPatterns::fireworks, /* Fireworks */ 0x182a6b, 0x050b2a, 0x9fb7ff, 0xffd34d},
+    {BackPatterns::ribbonStar, /* Golden Star */ 0x7a2fb0, 0x3a0f63, 0xe3b8ff, 0xffcf40},
+    {BackPatterns::rings, /* Rose Rings */ 0xc24f7a, 0x7a1f43, 0xffc2d6, 0xfff0f5},
+    {BackPatterns::fans, /* Deco Fans */ 0x1c1c1f, 0x0c0c0e, 0xd8b25c, 0xe6c36e},
 }};
 
 constexpr float kBorder = 6.5f;  // white margin round the printed panel, units
@@ -71,11 +70,6 @@ void paintBack(engine::Painter& p, const BackDesign& d) {
 
 int CardBack::count() {
     return static_cast<int>(kDesigns.size());
-}
-
-std::string CardBack::name(int index) {
-    if (index < 0 || index >= count()) return "";
-    return kDesigns[static_cast<std::size_t>(index)].name;
 }
 
 engine::PicturePtr CardBack::make(int index) {

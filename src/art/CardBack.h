@@ -12,8 +12,6 @@ class CardBack {
   public:
     /// How many backs there are (at least 14).
     static int count();
-    /// The player-facing name of back `index` ("Royal Lattice", ...); "" when out of range.
-    static std::string name(int index);
     /// Back `index` (clamped to 0..count()-1): 120 x 168 units, key "back/<index>".
     static engine::PicturePtr make(int index);
 };

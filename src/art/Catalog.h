@@ -3,21 +3,15 @@
 // pictures and clips are only descriptions; the front end rasterises a picture or
 // synthesises a clip the first time it is shown or played.
 
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "art/FaceSet.h"
 #include "art/SoundSet.h"
 #include "platform/Picture.h"
 
 namespace art {
-
-/// One face set: 52 faces indexed by card value.
-struct FaceSet {
-    std::string name;                         ///< shown in the theme panel
-    std::array<engine::PicturePtr, 52> card;  ///< entry v: face of card value v
-};
 
 class Catalog {
   public:

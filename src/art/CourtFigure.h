@@ -2,14 +2,10 @@
 // The picture in the middle of a Jack, Queen or King: a framed panel with a gold
 // emblem (plume, tiara, crown), an optional large monogram and the suit symbol.
 
+#include "art/Box.h"
 #include "platform/Painter.h"
 
 namespace art {
-
-struct Box {
-    float x = 0, y = 0, w = 0, h = 0;
-    engine::Point at(float u, float v) const { return {x + u * w, y + v * h}; }
-};
 
 class CourtFigure {
   public:

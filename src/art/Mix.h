@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "art/Burst.h"
 #include "art/Tone.h"
 
 namespace art {
@@ -22,9 +23,6 @@ class Mix {
     /// Samples scaled so that the loudest one is `peak` of full scale (0..1);
     /// a silent mix stays silent.
     std::vector<std::int16_t> toPcm(float peak) const;
-
-    int sampleRate() const { return rate_; }
-    const std::vector<float>& samples() const { return samples_; }
 
   private:
     void accumulate(std::int64_t index, float value);

@@ -13,17 +13,16 @@ namespace art {
 namespace {
 
 struct Felt {
-    const char* name;
     std::uint32_t centre, rim;
 };
 
 constexpr std::array<Felt, 6> kFelts{{
-    {"Casino Green", 0x2f8f55, 0x0c3a20},
-    {"Ocean Blue", 0x2d74b5, 0x0a2347},
-    {"Burgundy", 0xa83442, 0x3d0a13},
-    {"Royal Purple", 0x6b45a6, 0x1e0d3b},
-    {"Deep Teal", 0x1f8b88, 0x062f31},
-    {"Charcoal", 0x515b69, 0x14171c},
+    {0x2f8f55, 0x0c3a20},  // Casino Green
+    {0x2d74b5, 0x0a2347},  // Ocean Blue
+    {0xa83442, 0x3d0a13},  // Burgundy
+    {0x6b45a6, 0x1e0d3b},  // Royal Purple
+    {0x1f8b88, 0x062f31},  // Deep Teal
+    {0x515b69, 0x14171c},  // Charcoal
 }};
 
 void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
@@ -66,11 +65,6 @@ void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
 
 int TableBackground::count() {
     return static_cast<int>(kFelts.size());
-}
-
-std::string TableBackground::name(int index) {
-    if (index < 0 || index >= count()) return "";
-    return kFelts[static_cast<std::size_t>(index)].name;
 }
 
 engine::PicturePtr TableBackground::make(int index, bool portrait) {

@@ -11,8 +11,6 @@ class TableBackground {
   public:
     /// How many backgrounds there are (at least 5); each has both orientations.
     static int count();
-    /// The player-facing name of background `index`; "" when out of range.
-    static std::string name(int index);
     /// Background `index` (clamped): 1920 x 1080 units in landscape, 1080 x 1920 in
     /// portrait; key "background/<landscape|portrait>/<index>".
     static engine::PicturePtr make(int index, bool portrait);
