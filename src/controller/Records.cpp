@@ -7,6 +7,7 @@
 
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
+#include "controller/DeckOrder.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
@@ -57,16 +58,6 @@ void keepInRange(int& index, std::size_t count, const char* field, engine::Log& 
     index = 0;
 }
 
-bool isWholeDeck(const std::vector<int>& values) {
-    if (values.size() != 52) return false;
-    std::vector<bool> seen(52, false);
-    for (int v : values) {
-        if (v < 0 || v >= 52 || seen[v]) return false;
-        seen[v] = true;
-    }
-    return true;
-}
-
 }  // namespace
 
 void gameManagerScript::checkLoadedRecord() {
@@ -89,7 +80,7 @@ void gameManagerScript::checkLoadedRecord() {
         record.layoutsArray = {0, 1, 2, 3, 4, 5};
     }
     // A replay order that is not the whole deck once over cannot be dealt.
-    if (!record.replaySaveArray.empty() && !isWholeDeck(record.replaySaveArray)) {
+    if (!record.replaySaveArray.empty() && !DeckOrder::isWholeDeck(record.replaySaveArray)) {
         log.info("Record field replaySaveArray is not a whole deck; no replay offered");
         record.replaySaveArray.clear();
     }

@@ -12,6 +12,7 @@
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
 #include "aids/undoScript.h"
+#include "controller/DeckOrder.h"
 #include "controller/LayoutStatistics.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
@@ -157,7 +158,7 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     ++gameTempValueSave.AdCounter;
     // 2. The replay buttons are only offered with a complete replay order; a replay
     //    without one deals a new deal rather than a broken one.
-    if (isreplay && ReplayList.size() != static_cast<std::size_t>(kDeckSize)) {
+    if (isreplay && !DeckOrder::isWholeDeck(ReplayList)) {
         engine_.log.info("No complete deal to replay; dealing a new one");
         isreplay = false;
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <numeric>
 
+#include "controller/DeckOrder.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "game/DealInvariants.h"
@@ -98,11 +99,13 @@ TEST(NewDeal, ReplayWithoutACompleteOrderDealsANewDeal) {
     GameHarness game;
     game.dealNew();
     gameManagerScript& gm = game.gm();
-    gm.ReplayList = {1, 2, 3};
-    gm.NewGameButtonFN(true);
-    game.advance(3);
-    EXPECT_EQ(gm.ReplayList.size(), 52u);
-    EXPECT_EQ(dealInvariantViolation(gm), "");
+    for (const std::vector<int>& broken : {std::vector<int>{1, 2, 3}, std::vector<int>(52, 7)}) {
+        gm.ReplayList = broken;
+        gm.NewGameButtonFN(true);
+        game.advance(3);
+        EXPECT_TRUE(DeckOrder::isWholeDeck(gm.ReplayList));
+        EXPECT_EQ(dealInvariantViolation(gm), "");
+    }
 }
 
 // Each layout's share of many draws, within five standard deviations.
