@@ -44,12 +44,7 @@ class SceneRendererTest : public sdltest::WindowTest {
 
     /// Draws the scene once and reads the frame back.
     std::vector<std::uint32_t> drawFrame() {
-        SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(window.renderer());
-        renderer.draw(engine.scene);
-        auto pixels = window.readPixels();
-        SDL_RenderPresent(window.renderer());
-        return pixels;
+        return sdltest::drawAndRead(window, renderer, engine.scene);
     }
     Rgb at(int x, int y) { return pixelAt(drawFrame(), kWidth, x, y); }
 

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "frontend/sdl/SceneRenderer.h"
 #include "frontend/sdl/SilentAudioOutput.h"
 #include "frontend/sdl/Window.h"
 #include "frontend/sdl/WindowDevice.h"
@@ -43,6 +44,17 @@ inline Rgb pixelAt(const std::vector<std::uint32_t>& frame, int width, int x, in
 inline bool near(Rgb a, Rgb b, int tolerance = 8) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
+}
+
+/// Draws `scene` once over a cleared frame and reads the frame back (before presenting it).
+inline std::vector<std::uint32_t> drawAndRead(sdl::Window& window, sdl::SceneRenderer& renderer,
+                                              const engine::Scene& scene) {
+    SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+    SDL_RenderClear(window.renderer());
+    renderer.draw(scene);
+    auto pixels = window.readPixels();
+    SDL_RenderPresent(window.renderer());
+    return pixels;
 }
 
 class WindowTest : public ::testing::Test {

@@ -1,0 +1,68 @@
+// The whole game in a window on SDL's offscreen driver: the first frame shows the table,
+// and after a deal the cards are on it.
+
+#include "WindowFixture.h"
+#include "frontend/sdl/WindowLoop.h"
+#include "scene/GameApp.h"
+
+namespace {
+
+using sdltest::Rgb;
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+bool felt(Rgb c) {
+    return c.g > c.r + 40 && c.g > c.b + 20;
+}
+bool cardWhite(Rgb c) {
+    return c.r > 225 && c.g > 225 && c.b > 215;
+}
+
+/// Pixels of the frame that pass `test`, among rows [top, bottom).
+template <class Test>
+int count(const std::vector<std::uint32_t>& frame, int top, int bottom, Test test) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < kWidth; ++x) n += test(sdltest::pixelAt(frame, kWidth, x, y)) ? 1 : 0;
+    }
+    return n;
+}
+
+class GameWindowTest : public ::testing::Test {
+  protected:
+    static scene::AppConfig configFor(const std::string& folder) {
+        scene::AppConfig config;
+        config.dataDir = folder;
+        config.seed = 7;
+        return config;
+    }
+
+    bool drivers_ = sdltest::useHeadlessDrivers();
+    TempFolder folder;
+    sdl::Window window{"tripeaks test", {kWidth, kHeight}};
+    sdl::SilentAudioOutput audio;
+    sdl::WindowDevice device{window};
+    scene::GameApp app{configFor(folder.path), {&audio, &device}};
+    engine::Engine& engine = app.engine();
+    sdl::WindowLoop loop{window, engine, device};
+};
+
+TEST_F(GameWindowTest, TheTableShowsAtOnceAndTheCardsAfterADeal) {
+    ASSERT_TRUE(loop.step());
+    ASSERT_EQ(loop.framesDrawn(), 1u);
+    // The play area, between the bars.
+    const int top = kHeight / 8, bottom = kHeight * 7 / 8, area = (bottom - top) * kWidth;
+    const auto first = sdltest::drawAndRead(window, loop.renderer(), engine.scene);
+    EXPECT_GT(count(first, top, bottom, felt), area / 2);
+    EXPECT_LT(count(first, top, bottom, cardWhite), area / 100);
+
+    engine::SceneObject* newDeal = engine.scene.find("NewDealButton");
+    ASSERT_NE(newDeal, nullptr);
+    ASSERT_TRUE(engine.pressObject(*newDeal));
+    for (int i = 0; i < 4 * 60; ++i) engine.frame(1.0 / 60);
+    const auto dealt = sdltest::drawAndRead(window, loop.renderer(), engine.scene);
+    EXPECT_GT(count(dealt, top, bottom, cardWhite), area / 20);  // eleven faces up
+    EXPECT_GT(count(dealt, top, bottom, felt), area / 3);
+}
+
+}  // namespace
