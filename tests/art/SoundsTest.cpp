@@ -111,4 +111,12 @@ TEST(Sounds, ClipNamesAreUnique) {
     for (const auto& clip : all) EXPECT_TRUE(names.insert(clip->name).second) << clip->name;
 }
 
+TEST(Sounds, ANonsenseSampleRateGivesAShortClipNotACrash) {
+    const art::Catalog catalog;
+    for (int rate : {0, -44100}) {
+        EXPECT_LE(catalog.sounds().CardSound->synthesize(rate).size(), 1u);
+        EXPECT_LE(catalog.sounds().gameBGM->synthesize(rate).size(), 30u);
+    }
+}
+
 }  // namespace
