@@ -1,0 +1,140 @@
+// The headless runner: its commands on a real run, in process, and the built program's
+// exit codes and an end-to-end script.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "frontend/headless/CommandRunner.h"
+#include "platform/Engine.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+struct ScriptRun {
+    std::string out, err;
+};
+
+ScriptRun runScript(GameHarness& game, const std::string& script) {
+    std::ostringstream out, err;
+    headless::CommandRunner runner(game.app(), out, err);
+    std::istringstream in(script);
+    std::string line;
+    while (std::getline(in, line) && runner.execute(line)) {
+    }
+    return {out.str(), err.str()};
+}
+
+std::filesystem::path program() {
+    // The test programs live in <build>/tests, the game in <build>/app.
+    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" /
+           "tripeaks";
+}
+
+// Runs the program with `args` and `input` on standard input; returns the exit code.
+int runProgram(const std::string& args, const std::string& input, std::string& out,
+               std::string& err) {
+    const auto dir = std::filesystem::temp_directory_path() / "tripeaks-headless-test";
+    std::filesystem::create_directories(dir);
+    const auto in = dir / "in.txt", outFile = dir / "out.txt", errFile = dir / "err.txt";
+    { std::ofstream(in) << input; }
+    const std::string command = program().string() + " " + args + " < " + in.string() + " > " +
+                                outFile.string() + " 2> " + errFile.string();
+    const int status = std::system(command.c_str());
+    auto slurp = [](const std::filesystem::path& p) {
+        std::ifstream f(p);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    };
+    out = slurp(outFile);
+    err = slurp(errFile);
+    std::filesystem::remove_all(dir);
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+TEST(Headless, ScriptDealsPlaysAndDumps) {
+    GameHarness game(7);
+    const ScriptRun run = runScript(game, "click NewDealButton\nwait 3\ncard 50\nwait 1\ndump\n");
+    EXPECT_EQ(run.err, "");
+    const nlohmann::json state = nlohmann::json::parse(run.out);
+    EXPECT_EQ(state["layout"], 0);
+    EXPECT_EQ(state["cardTurnCheck"], 28);
+    EXPECT_EQ(state["UndoList"], nlohmann::json::array({50}));
+    EXPECT_EQ(state["moves"], 1);
+    EXPECT_EQ(state["GameValues"]["saveValue"], 1);
+    EXPECT_TRUE(state["GameValuesImp"].contains("TotalWin"));
+    EXPECT_EQ(state["activePanels"], nlohmann::json::array());
+    EXPECT_EQ(state["enabledCards"].back(), 49);
+}
+
+TEST(Headless, PressesAPlayerCouldNotMakeAreReportedAndBadLinesSkipped) {
+    GameHarness game;
+    struct Case {
+        std::string line, out, errStart;
+    };
+    const Case cases[] = {
+        {"card 0", "ignored 0\n", ""},                         // no deal yet: nothing takes it
+        {"click 12", "", "tripeaks: the name is not unique"},  // a card and slots
+        {"click NewGamePop/closeButton", "ignored NewGamePop/closeButton\n", ""},
+        {"click NoSuchThing", "", "tripeaks: no such object"},
+        {"card 52", "", "tripeaks: needs a position"},
+        {"card -1", "", "tripeaks: needs a position"},
+        {"wait -1", "", "tripeaks: needs seconds"},
+        {"wait 1e9", "", "tripeaks: needs seconds"},
+        {"wait abc", "", "tripeaks: needs seconds"},
+        {"focus sideways", "", "tripeaks: needs on or off"},
+        {"jump 3", "", "tripeaks: unknown command"},
+        {"dump now", "", "tripeaks: unknown command"},
+        {"# a comment", "", ""},
+    };
+    for (const Case& c : cases) {
+        const ScriptRun run = runScript(game, c.line + "\n");
+        EXPECT_EQ(run.out, c.out) << c.line;
+        EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << c.line << ": " << run.err;
+        EXPECT_LE(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.line;
+    }
+    // Bad lines change nothing: the popup still waits for the first deal.
+    EXPECT_TRUE(game.active("NewGamePop"));
+}
+
+TEST(Headless, LogPrintsTheLinesSinceTheLastLog) {
+    GameHarness game;
+    runScript(game, "log\n");
+    game.app().engine().log.info("one");
+    const ScriptRun run = runScript(game, "log\nlog\n");
+    EXPECT_EQ(run.out, "one\n");
+}
+
+TEST(HeadlessProgram, HelpAndBadFlags) {
+    std::string out, err;
+    EXPECT_EQ(runProgram("--help", "", out, err), 0);
+    EXPECT_NE(out.find("--headless"), std::string::npos);
+    EXPECT_EQ(runProgram("--no-such-flag", "", out, err), 2);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
+}
+
+TEST(HeadlessProgram, ScriptRunsEndToEnd) {
+    const auto data = std::filesystem::temp_directory_path() / "tripeaks-headless-data";
+    std::filesystem::remove_all(data);
+    std::string out, err;
+    const int code =
+        runProgram("--headless --seed 7 --data-dir " + data.string(),
+                   "click NewDealButton\nwait 3\ncard 50\nwait 0.5\ndump\nquit\ndump\n", out, err);
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(code, 0);
+    // One dump line: the run ends at quit.
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    const nlohmann::json state = nlohmann::json::parse(out);
+    EXPECT_EQ(state["SideCardList"].size(), 22u);
+    EXPECT_EQ(state["GameValues"]["saveValue"], 1);
+}
