@@ -42,6 +42,11 @@ struct PressCase {
     bool clicks;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const PressCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PressCaseTest : public PressTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(PressCaseTest, PressAtTheCentre) {

@@ -26,6 +26,11 @@ struct KindCase {
     std::function<void(const SceneObject&)> expectTarget;
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TweenKindTest : public EngineTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(TweenKindTest, ReachesItsTargetWhenItsTimeIsUp) {
