@@ -17,6 +17,15 @@ constexpr int kOpenPile = 51;
 constexpr double kFlightSeconds = 0.5;
 constexpr double kStepSeconds = 0.6;  // a little longer than the flight: it rests on the pile
 
+// The selected face of `value`; empty when the record names a face set the game does
+// not have (the picture then keeps its last face rather than stopping the hint).
+engine::PicturePtr facePicture(const gameManagerScript& gm, int value) {
+    const int set = gm.gameTempValueSave.CardFrontValue;
+    if (set < 0 || set >= static_cast<int>(gm.cardsFace.size())) return nullptr;
+    const auto& faces = gm.cardsFace[set].card;
+    return value >= 0 && value < static_cast<int>(faces.size()) ? faces[value] : nullptr;
+}
+
 }  // namespace
 
 void hintScript::Start() {
@@ -74,8 +83,8 @@ engine::Routine hintScript::hintMoveCards(std::vector<int> positions) {
         hint.setLocalRotation(0);
         hint.setLocalScale({1, 1});
         hint.setWorldPosition(gm.cards.at(positions[i])->object().worldPosition());
-        const auto& faces = gm.cardsFace.at(gm.gameTempValueSave.CardFrontValue).card;
-        if (hint.image()) hint.image()->setPicture(faces.at(gm.hintList[i]));
+        if (engine::PicturePtr face = facePicture(gm, gm.hintList[i]); face && hint.image())
+            hint.image()->setPicture(std::move(face));
         gm.host().tweener.move(hint, gm.GameCardPosition.at(kOpenPile)->worldPosition(),
                                kFlightSeconds);
         co_await engine::Wait{kStepSeconds};
