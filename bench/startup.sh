@@ -1,38 +1,58 @@
 #!/usr/bin/env bash
-# Whole-process start-up: time from launch to the first drawn frame, and resident
-# memory after start-up, with SDL's offscreen video driver (no display needed).
+# Start-up figures: the whole process from launch to its first drawn frame (the window quits
+# right after it), the game's own count of milliseconds to that frame, and the resident
+# memory at its peak; the same for a headless start that quits at once.
 #
-#   bench/startup.sh [path/to/tripeaks] [runs]
+#   bench/startup.sh [path/to/tripeaks]     (default build/release/app/tripeaks)
+#   RUNS=10                                 (runs per figure)
 #
-# Each run starts the game on a fresh data folder, lets it draw one frame and quit
-# (window.exitAfterFrames=1). The window logs "first frame drawn N ms after start";
-# /usr/bin/time gives the whole run's wall time and peak resident memory.
-# Targets: first frame within 50 ms, under 40 MiB resident.
+# The window runs on SDL's offscreen video driver and the dummy audio driver, so no display
+# or sound card is needed; each run starts from a fresh data folder (a first start).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bin="${1:-build/release/app/tripeaks}"
-runs="${2:-10}"
-[[ -x "$bin" ]] || { echo "startup.sh: no game at $bin (build it first)" >&2; exit 2; }
-[[ -x /usr/bin/time ]] || { echo "startup.sh: needs /usr/bin/time (apt-get install time)" >&2; exit 2; }
-export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+bin=${1:-build/release/app/tripeaks}
+runs=${RUNS:-10}
+[[ -x "$bin" ]] || { echo "no game at $bin (build it first)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
-first=() wall=() rss=()
-for ((i = 0; i < runs; i++)); do
-  data="$work/data$i"
-  /usr/bin/time -f "%e %M" -o "$work/time" \
-    "$bin" --data-dir "$data" --log "$work/log$i" --setting window.exitAfterFrames=1 \
-    >/dev/null 2>&1 </dev/null
-  first+=("$(sed -n 's/.*first frame drawn \([0-9]*\) ms.*/\1/p' "$work/log$i" | head -n1)")
-  read -r seconds kib <"$work/time"
-  wall+=("$(awk -v s="$seconds" 'BEGIN { printf "%d", s * 1000 }')")
-  rss+=("$kib")
-done
+window_run() {
+  rm -rf "$work/data" && mkdir -p "$work/data"
+  "$bin" --data-dir "$work/data" --log "$work/window.log" --setting window.exitAfterFrames=1
+}
+headless_run() {
+  rm -rf "$work/data" && mkdir -p "$work/data"
+  echo quit | "$bin" --headless --data-dir "$work/data" >/dev/null
+}
 
-median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-printf 'runs: %d\n' "$runs"
-printf 'first frame drawn (ms after SDL start), median: %s\n' "$(median "${first[@]}")"
-printf 'whole run to exit (ms), median: %s\n' "$(median "${wall[@]}")"
-printf 'peak resident memory (MiB), median: %s\n' \
-  "$(awk -v k="$(median "${rss[@]}")" 'BEGIN { printf "%.1f", k / 1024 }')"
+# wall time, median over the runs, in milliseconds
+median_ms() {
+  local what=$1 times=()
+  for ((i = 0; i < runs; i++)); do
+    local start end
+    start=$(date +%s%N)
+    "$what" 2>/dev/null
+    end=$(date +%s%N)
+    times+=($(((end - start) / 1000000)))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'
+}
+peak_rss_kb() {
+  /usr/bin/time -f '%M' -o "$work/rss" "$bin" "$@" 2>/dev/null >/dev/null || true
+  cat "$work/rss"
+}
+
+rm -f "$work/window.log"
+window_ms=$(median_ms window_run)
+first_frame=$(grep -o 'first frame drawn [0-9]* ms' "$work/window.log" | awk '{print $4}' | sort -n |
+  awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}')
+headless_ms=$(median_ms headless_run)
+mkdir -p "$work/rssdata"
+window_rss=$(peak_rss_kb --data-dir "$work/rssdata" --setting window.exitAfterFrames=1)
+headless_rss=$(echo quit | peak_rss_kb --headless --data-dir "$work/rssdata")
+
+echo "window   launch to exit after the first frame: ${window_ms} ms (median of $runs)," \
+  "first frame ${first_frame} ms after start, peak RSS $((window_rss / 1024)) MB"
+echo "headless launch to exit:                     ${headless_ms} ms (median of $runs)," \
+  "peak RSS $((headless_rss / 1024)) MB"

@@ -39,6 +39,8 @@ double WindowLoop::now() const {
 int WindowLoop::run() {
     while (step()) {
     }
+    engine_.log.info("window: " + std::to_string(framesRun_) + " frames run, " +
+                     std::to_string(framesDrawn_) + " drawn");
     engine_.quitting();
     return 0;
 }

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# CPU used by an idle window: starts the game, lets it settle, then reads the process's
+# user + system time from /proc over a quiet stretch. An idle window should sleep in its
+# event wait and draw nothing, so the figure should round to zero.
+#
+#   bench/idle_cpu.sh [path/to/tripeaks]     (default build/release/app/tripeaks)
+#   IDLE_SECONDS=5 SETTLE_SECONDS=2          (the measured stretch and the wait before it)
+#
+# Runs on SDL's offscreen video driver, and under Xvfb with the X11 driver when Xvfb is
+# installed (the driver a desktop uses, with a real event wait). Sound goes to SDL's dummy
+# audio driver, which mixes in real time like a sound card would.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bin=${1:-build/release/app/tripeaks}
+idle=${IDLE_SECONDS:-5}
+settle=${SETTLE_SECONDS:-2}
+[[ -x "$bin" ]] || { echo "no game at $bin (build it first)" >&2; exit 1; }
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+ticks_per_second=$(getconf CLK_TCK)
+
+# utime + stime of a process, in clock ticks (fields 14 and 15 after the command name).
+cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+
+# measure LABEL [env assignments...]: one idle run, one line of figures.
+measure() {
+  local label=$1
+  shift
+  local data="$work/data-$label"
+  mkdir -p "$data"
+  env "$@" SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --log "$work/$label.log" &
+  local pid=$!
+  sleep "$settle"
+  local before after
+  before=$(cpu_ticks "$pid")
+  sleep "$idle"
+  after=$(cpu_ticks "$pid")
+  kill -TERM "$pid"  # SDL turns the signal into a window close: the game quits normally
+  wait "$pid" || true
+  local frames
+  frames=$(grep -o 'window: .*' "$work/$label.log" | tail -n 1)
+  awk -v l="$label" -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$idle" -v f="$frames" \
+    'BEGIN { printf "%-10s cpu %.3f s over %d s idle (%.2f %%)   %s\n", l, t / hz, s, 100 * t / hz / s, f }'
+}
+
+measure offscreen SDL_VIDEODRIVER=offscreen
+if command -v Xvfb >/dev/null; then
+  display=:$((90 + RANDOM % 100))
+  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  sleep 1
+  measure x11 SDL_VIDEODRIVER=x11 DISPLAY="$display"
+else
+  echo "Xvfb not installed: the X11 run is skipped"
+fi
