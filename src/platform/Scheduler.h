@@ -2,9 +2,11 @@
 // Runs timed routines, named delayed and repeating calls, and per-frame updates, all in
 // game time. Everything is owned by an optional scene object; destroying the owner stops
 // its routines, calls and updates. Within a frame: updates first (in adding order), then
-// the due routines and calls in the order they were started. Anything started during a
-// frame waits for a later frame. Stopping or cancelling from inside a routine or call
-// (itself included) is safe.
+// the due routines and calls in the order they were started. A routine or call never runs
+// twice in one frame, and one that is due is never resumed in the frame that scheduled it
+// (a routine started during a frame runs to its first wait at once, then waits for a later
+// frame). Stopping or cancelling from inside a routine or call (itself included) is safe.
+// Routines run whether or not their owner is active; only per-frame updates need it active.
 
 #include <cstdint>
 #include <functional>

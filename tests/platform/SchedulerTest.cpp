@@ -140,6 +140,31 @@ TEST_F(EngineTest, RoutineStartedInsideARoutineRunsAtOnceAndCanBeAwaited) {
                             "parent after child at 13"}));
 }
 
+Routine stopsAtOnce(RoutineHandle* victim, Trace* trace) {
+    victim->stop();
+    trace->push_back("child stopped parent");
+    co_await Engine::wait(0.1);
+    trace->push_back("child end");
+}
+
+Routine startsItsStopper(Engine& e, RoutineHandle* self, Trace* trace) {
+    co_await Engine::wait(0.1);
+    e.start(nullptr, stopsAtOnce(self, trace));  // stops this routine while it runs
+    trace->push_back("parent runs on to its await");
+    co_await Engine::wait(0.1);
+    trace->push_back("never");
+}
+
+TEST_F(EngineTest, RoutineStoppedByOneItStartedEndsSafelyAtItsNextAwait) {
+    Trace trace;
+    RoutineHandle parentHandle;
+    parentHandle = engine.start(nullptr, startsItsStopper(engine, &parentHandle, &trace));
+    advance(0.5);
+    EXPECT_EQ(trace, (Trace{"child stopped parent", "parent runs on to its await", "child end"}));
+    EXPECT_FALSE(parentHandle.running());
+    EXPECT_EQ(engine.scheduler.routineCount(), 0u);
+}
+
 Routine spawner(Engine& e, Trace* trace) {
     co_await Engine::wait(0.1);
     e.start(nullptr, steps(trace, "s", 1));
