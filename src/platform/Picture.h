@@ -11,8 +11,8 @@
 namespace engine {
 
 struct Picture {
-    std::string key;      ///< unique and stable; the front end's cache key
-    float width = 0;      ///< natural size in picture units (1 unit = 1 canvas unit)
+    std::string key;  ///< unique and stable; the front end's cache key
+    float width = 0;  ///< natural size in picture units (1 unit = 1 canvas unit)
     float height = 0;
     std::function<void(Painter&)> draw;  ///< paints within [0,width]x[0,height]
 };

@@ -11,8 +11,8 @@
 namespace engine {
 
 struct SoundClip {
-    std::string name;  ///< unique; also what a recording audio output reports
-    double length = 0; ///< seconds
+    std::string name;   ///< unique; also what a recording audio output reports
+    double length = 0;  ///< seconds
     /// Mono 16-bit samples at the given rate.
     std::function<std::vector<std::int16_t>(int sampleRate)> synthesize;
 };
