@@ -14,7 +14,7 @@ namespace scene {
 namespace {
 
 constexpr float kBarHeight = 150;
-constexpr float kButtonSize = 104;
+constexpr float kButtonSize = 92;
 
 engine::AnimationClip slideClip(const char* name, float fromY, float toY) {
     return {name, kBarSlideSeconds, false, [fromY, toY](engine::SceneObject& bar, double t) {
@@ -60,7 +60,7 @@ void buildBottomBar(engine::Engine& engine, const art::Catalog& catalog, Hud& hu
     slide.onClipEnd("HudUpSlide", [events] { events->FinishAnimation(); });
 
     // Spaced to fit the narrow portrait canvas (about 1080 units) as well.
-    const float y = 12;
+    const float y = 22;
     auto icon = [&](art::Icon which) { return catalog.ui("icon/" + art::Icons::id(which)); };
     down.SettingsButton = &ui::iconButton(engine, "SettingsButton", bar, icon(art::Icon::Settings),
                                           {-375, y}, kButtonSize, "Settings");

@@ -148,12 +148,13 @@ void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
 void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
     const PanelSpec spec{"YouWinPop", "You Win!", {900, 760}, "YouWinPanelOn", "YouWinPanelOff"};
     SceneObject& root = b.panel(spec);
-    b.icon(root, art::Icon::Trophy, {0, 214}, 90);
-    SceneObject& view = ui::object(b.engine_, "YouwinScrollRect", root, {0, -8}, {760, 290});
+    for (float side : {-1.0f, 1.0f}) b.icon(root, art::Icon::Trophy, {side * 190, 308}, 64);
+    SceneObject& view = ui::object(b.engine_, "YouwinScrollRect", root, {0, 18}, {760, 372});
     view.addScrollView();
     SceneObject& content = ui::object(b.engine_, "Content", view, {0, 0}, {760, 6 * 62});
     view.scrollView()->content = &content;
     view.scrollView()->enabled = false;
+    view.scrollView()->setVerticalNormalizedPosition(1);
     struct Row {
         const char* caption;
         const char* name;
@@ -178,11 +179,11 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
         y -= 62;
     }
     h.YouWinRestartButton = &b.button(root, "YouWinRestartButton", art::ButtonColor::Green,
-                                      "New Deal", {-290, -286}, {260, 96});
+                                      "New Deal", {-270, -292}, {240, 92});
     h.YouWinReplayButton = &b.button(root, "YouWinReplayButton", art::ButtonColor::Blue, "Replay",
-                                     {0, -286}, {260, 96});
+                                     {0, -292}, {240, 92});
     h.YouWinLeaderBoardButton = &b.button(root, "YouWinLeaderBoardButton", art::ButtonColor::Orange,
-                                          "Leaders", {290, -286}, {260, 96});
+                                          "Leaders", {270, -292}, {240, 92});
     h.YouWinCloseButton = &b.closeCross(root, "YouWinCloseButton");
     pop.panel = &root;
     pop.YouwinScrollRect = &view;
@@ -285,7 +286,11 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     // Drawn below every panel: the hint points at the stock over the table.
     SceneObject& hint =
         b.text(*canvases.popups, "hintDrawCard", "Draw a card", {0, 0}, 50, ui::kGold, true);
-    hint.setSize({420, 80});
+    hint.setSize({400, 84});
+    // A dark plate keeps the words readable over the cards; it must not catch presses.
+    engine::Image& plate = hint.addImage();
+    plate.setPicture(art::UiPictures::panel(400, 84));
+    plate.raycastTarget = false;
     hint.setActive(false);
     h.hintDrawCard = &hint;
 

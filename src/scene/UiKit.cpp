@@ -43,7 +43,7 @@ engine::SceneObject& button(engine::Engine& engine, const std::string& name,
         engine, name, parent, art::UiPictures::button(color, size.x, size.y), position, size);
     made.addButton();
     engine::SceneObject& text =
-        label(engine, "Label", made, caption, {0, -size.y * 0.12f}, size.y * 0.42f, kLight, true);
+        label(engine, "Label", made, caption, {0, 0}, size.y * 0.38f, kLight, true);
     text.setSize({size.x, size.y});
     return made;
 }
@@ -60,7 +60,7 @@ engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,
     // The glyph is part of the button's face: presses on it belong to the button.
     glyph.image()->raycastTarget = false;
     if (!caption.empty())
-        label(engine, "Label", made, caption, {0, -size * 0.5f - 26}, 26, kMuted, true)
+        label(engine, "Label", made, caption, {0, -size * 0.5f - 20}, 26, kMuted, true)
             .setSize({size * 1.8f, 36});
     return made;
 }
