@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -43,7 +44,9 @@ std::filesystem::path program() {
 // Runs the program with `args` and `input` on standard input; returns the exit code.
 int runProgram(const std::string& args, const std::string& input, std::string& out,
                std::string& err) {
-    const auto dir = std::filesystem::temp_directory_path() / "tripeaks-headless-test";
+    // ctest runs tests in parallel processes, so each run gets a folder of its own.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("tripeaks-headless-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto in = dir / "in.txt", outFile = dir / "out.txt", errFile = dir / "err.txt";
     { std::ofstream(in) << input; }
@@ -124,7 +127,8 @@ TEST(HeadlessProgram, HelpAndBadFlags) {
 }
 
 TEST(HeadlessProgram, ScriptRunsEndToEnd) {
-    const auto data = std::filesystem::temp_directory_path() / "tripeaks-headless-data";
+    const auto data = std::filesystem::temp_directory_path() /
+                      ("tripeaks-headless-data-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::string out, err;
     const int code =
