@@ -56,9 +56,21 @@ TEST_F(GameWindowTest, TheTableShowsAtOnceAndTheCardsAfterADeal) {
     EXPECT_GT(count(first, top, bottom, felt), area / 2);
     EXPECT_LT(count(first, top, bottom, cardWhite), area / 100);
 
+    // The player clicks New Deal: the click goes through SDL's event queue.
     engine::SceneObject* newDeal = engine.scene.find("NewDealButton");
     ASSERT_NE(newDeal, nullptr);
-    ASSERT_TRUE(engine.pressObject(*newDeal));
+    const engine::Vec2 at = engine.scene.worldToScreen(newDeal->worldPosition());
+    const float density = window.pixelDensity();
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event click{};
+        click.type = type;
+        click.button.button = SDL_BUTTON_LEFT;
+        click.button.x = static_cast<int>(at.x / density);
+        click.button.y =
+            static_cast<int>((static_cast<float>(window.pixelSize().height) - at.y) / density);
+        ASSERT_EQ(SDL_PushEvent(&click), 1);
+    }
+    ASSERT_TRUE(loop.step());
     for (int i = 0; i < 4 * 60; ++i) engine.frame(1.0 / 60);
     const auto dealt = sdltest::drawAndRead(window, loop.renderer(), engine.scene);
     EXPECT_GT(count(dealt, top, bottom, cardWhite), area / 20);  // eleven faces up
