@@ -172,6 +172,13 @@ void Scene::setScreenSize(int width, int height) {
     bumpRevision();
 }
 
+void Scene::setCamera(Camera camera) {
+    if (!(camera.orthographicSize > 0)) camera.orthographicSize = camera_.orthographicSize;
+    camera_ = camera;
+    refreshCanvases();
+    bumpRevision();
+}
+
 float Scene::pixelsPerUnit() const {
     return static_cast<float>(screenHeight_) / (2 * camera_.orthographicSize);
 }

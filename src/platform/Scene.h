@@ -54,8 +54,9 @@ class Scene {
     std::vector<SceneObject*> drawOrder() const;
 
     // --- Camera and screen -------------------------------------------------------------
-    Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }
+    /// Moves or zooms the camera; root canvases follow it.
+    void setCamera(Camera camera);
     /// Sets the screen in pixels (at least 1x1) and rescales every root canvas: it sits on
     /// the camera, is screen / scaleFactor canvas units large, and one canvas unit is
     /// scaleFactor pixels (at the reference resolution 1920x1080: world scale 0.01).

@@ -324,6 +324,12 @@ TEST_F(EngineTest, CanvasMapsHundredCanvasUnitsToOneWorldUnitAtTheReference) {
     canvas.setMatchWeight(1);
     EXPECT_NEAR(canvas.scaleFactor(), 1920.0f / 1080, 1e-4);
     expectNear(engine.scene.screenToWorld(engine.scene.worldToScreen({2, 3})), {2, 3});
+    // Moving the camera carries the canvases along and redraws.
+    const auto before = engine.scene.revision();
+    engine.scene.setCamera({{5, 1}, 5.4f});
+    EXPECT_GT(engine.scene.revision(), before);
+    expectNear(ui.worldPosition(), {5, 1});
+    expectNear(engine.scene.worldToScreen({5, 1}), {540, 960});
 }
 
 TEST_F(EngineTest, FramesFollowTheDevicesScreen) {
