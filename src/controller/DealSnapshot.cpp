@@ -1,54 +1,27 @@
-// The two records: the snapshot of the deal into the game record, writing both
-// files, and reading them at start-up.
+// The two records and the unfinished deal: the snapshot of the deal into the game
+// record, writing both files (at the end of a deal, on focus loss and on quit), reading
+// them at start-up, and rebuilding a saved deal card for card.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "aids/AutoHintScript.h"
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
 #include "controller/DeckOrder.h"
+#include "controller/SavedDeal.h"
+#include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
+#include "layouts/LayoutCatalog.h"
 #include "platform/Engine.h"
 
-void gameManagerScript::savedata() {
-    saveValues();
-    s.SaveDataWithEnc(gameTempValuesImp, savePathImp);
-    s.SaveData(gameTempValueSave, savePath);
-}
-
-void gameManagerScript::saveValues() {
-    GameValues& record = gameTempValueSave;
-    record.saveMin = timerScriptReference->Min;
-    record.saveSec = timerScriptReference->Sec;
-    record.saveMoves = moveScriptReference->MoveCounter;
-    record.SaveLastCardValue = GetCardValueWithPosition(openPileTop());
-    record.saveWinCheckCounter = winCheckCounter;
-    record.OpenCardSaveArray = OpenCardList;
-    record.SideCardSaveArray = SideCardList;
-    record.UndoSaveArray = UndoList;
-    record.cardPositionSaveArray = cardPositionSave;
-    record.ScoreKeeperArray = scoreManagerScript->scoreKeeperList;
-    record.topCardsOpenStatusSaveArray = topCardsOpenStatus;
-    record.replaySaveArray = ReplayList;
-}
-
-void gameManagerScript::loadData() {
-    std::optional<GameValues> record = s.LoadData(savePath);
-    std::optional<GameValuesImp> second = s.LoadDataWithEnc(savePathImp);
-    if (record) {
-        gameTempValueSave = *record;
-        isReplayPossible = true;
-        gameTempValuesImp = second.value_or(GameValuesImp{});
-    } else {
-        gameTempValueSave = GameValues::firstRun();
-        gameTempValuesImp = GameValuesImp{};
-    }
-    checkLoadedRecord();
-}
-
 namespace {
+
+constexpr int kOpenPile = 51;
+constexpr int kStockTop = 50;
+constexpr int kLayoutDisabled = 9;
 
 // Puts a record index back to 0 when it names no entry, saying so in the log.
 void keepInRange(int& index, std::size_t count, const char* field, engine::Log& log) {
@@ -60,20 +33,87 @@ void keepInRange(int& index, std::size_t count, const char* field, engine::Log& 
 
 }  // namespace
 
+void gameManagerScript::savedata() {
+    saveValues();
+    s.SaveDataWithEnc(gameTempValuesImp, savePathImp);
+    s.SaveData(gameTempValueSave, savePath);
+}
+
+void gameManagerScript::saveValues() {
+    // A save may come at any moment, also while cards fly, turn or come back from the
+    // open pile; the snapshot describes the table those motions are about to leave, so
+    // that it can be rebuilt (a drawn card in flight is already the top card).
+    SavedDeal::Lists lists{OpenCardList, SideCardList, UndoList, topCardsOpenStatus,
+                           cardPositionSave};
+    if (const layouts::LayoutData* data = layouts::layoutByNumber(gameTempValueSave.layout)) {
+        lists = SavedDeal::settled(std::move(lists), data->table);
+    }
+    const int top = lists.UndoList.empty() ? kOpenPile : lists.UndoList.back();
+    GameValues& record = gameTempValueSave;
+    record.saveMin = timerScriptReference->Min;
+    record.saveSec = timerScriptReference->Sec;
+    record.saveMoves = moveScriptReference->MoveCounter;
+    record.SaveLastCardValue = GetCardValueWithPosition(top);
+    record.saveWinCheckCounter = winCheckCounter;
+    record.OpenCardSaveArray = std::move(lists.OpenCardList);
+    record.SideCardSaveArray = std::move(lists.SideCardList);
+    record.UndoSaveArray = std::move(lists.UndoList);
+    record.cardPositionSaveArray = std::move(lists.cardPositionSave);
+    record.ScoreKeeperArray = scoreManagerScript->scoreKeeperList;
+    record.topCardsOpenStatusSaveArray = std::move(lists.topCardsOpenStatus);
+    record.replaySaveArray = ReplayList;
+}
+
+void gameManagerScript::loadData() {
+    std::optional<GameValues> record = s.LoadData(savePath);
+    std::optional<GameValuesImp> second = s.LoadDataWithEnc(savePathImp);
+    if (record) {
+        gameTempValueSave = *record;
+        isReplayPossible = true;
+    } else {
+        gameTempValueSave = GameValues::firstRun();
+    }
+    // A second record that could be read is kept even without the game record (that
+    // one may have been damaged and set aside): its won deals are the player's.
+    gameTempValuesImp = second.value_or(GameValuesImp{});
+    checkLoadedRecord();
+    // Saving is armed only now, so that no focus change can ever write default records
+    // over the player's files.
+    listenToApplication();
+}
+
 void gameManagerScript::checkLoadedRecord() {
     GameValues& record = gameTempValueSave;
     engine::Log& log = engine_.log;
+    // Before the layout number is brought into range: a deal saved for a layout that
+    // does not exist is no deal of another one.
+    if (record.saveValue == 1) {
+        const layouts::LayoutData* data = layouts::layoutByNumber(record.layout);
+        std::string problem;
+        if (data == nullptr) {
+            problem = "layout " + std::to_string(record.layout) + " does not exist";
+        } else if (!hasLayoutComponent(record.layout)) {
+            problem = "layout " + std::to_string(record.layout) + " cannot be played";
+        } else {
+            problem = SavedDeal::problem(record, data->table);
+        }
+        if (!problem.empty()) {
+            log.info("The saved deal cannot be resumed (" + problem +
+                     "); starting without it, statistics and settings kept");
+            record.saveValue = 0;
+        }
+    }
     keepInRange(record.CardFrontValue, cardsFace.size(), "CardFrontValue", log);
     keepInRange(record.CardBackValue, cardBack.cardBacks.size(), "CardBackValue", log);
     keepInRange(
         record.BackgroundValue,
         std::min(backgrounds.BackgroundsLandscpe.size(), backgrounds.BackgoundsProtrait.size()),
         "BackgroundValue", log);
-    keepInRange(record.layout, 6, "layout", log);
-    bool layoutsValid = record.layoutsArray.size() == 6;
+    keepInRange(record.layout, layouts::kLayoutCount, "layout", log);
+    bool layoutsValid = record.layoutsArray.size() == layouts::kLayoutCount;
     for (std::size_t i = 0; layoutsValid && i < record.layoutsArray.size(); ++i) {
         const int entry = record.layoutsArray[i];
-        layoutsValid = entry == static_cast<int>(i) || entry == 9;
+        layoutsValid = entry == static_cast<int>(i) || entry == kLayoutDisabled;
     }
     if (!layoutsValid) {
         log.info("Record field layoutsArray is damaged; enabling all six layouts");
@@ -84,4 +124,129 @@ void gameManagerScript::checkLoadedRecord() {
         log.info("Record field replaySaveArray is not a whole deck; no replay offered");
         record.replaySaveArray.clear();
     }
+}
+
+bool gameManagerScript::hasLayoutComponent(int layout) const {
+    switch (layout) {
+        case 0:
+            return TripeaksModeScript != nullptr;
+        case 1:
+            return FlowerModeScript != nullptr;
+        case 2:
+            return PyramidModeScript != nullptr;
+        case 3:
+            return AirplanemodeScript != nullptr;
+        case 4:
+            return TwinPeaksScript != nullptr;
+        case 5:
+            return GridmodeScript != nullptr;
+        default:
+            return false;
+    }
+}
+
+void gameManagerScript::loadValue() {
+    const GameValues& record = gameTempValueSave;
+    // a.
+    SideCardList.clear();
+    cardPositionSave.clear();
+    OpenCardList.clear();
+    UndoList.clear();
+    // b. The score goes on from the saved one: every award adds to `TripeaksScore`.
+    timerScriptReference->Min = record.saveMin;
+    timerScriptReference->Sec = record.saveSec;
+    moveScriptReference->MoveCounter = record.saveMoves;
+    lastCardVAlue = record.SaveLastCardValue;
+    winCheckCounter = record.saveWinCheckCounter;
+    timerScriptReference->DisplayTimer();
+    moveScriptReference->DisplayScore(std::to_string(record.TripeaksScore));
+    // c., d.
+    OpenCardList = record.OpenCardSaveArray;
+    SideCardList = record.SideCardSaveArray;
+    UndoList = record.UndoSaveArray;
+    cardPositionSave = record.cardPositionSaveArray;
+    std::vector<int>& trail = scoreManagerScript->scoreKeeperList;
+    trail.insert(trail.end(), record.ScoreKeeperArray.begin(), record.ScoreKeeperArray.end());
+    if (!record.topCardsOpenStatusSaveArray.empty())
+        topCardsOpenStatus = record.topCardsOpenStatusSaveArray;
+    // e. `cards` is still in generation order, so entry v is the card of value v.
+    tempList.clear();
+    for (int value : cardPositionSave) tempList.push_back(cards[value]);
+    cards = tempList;
+    for (int p = 0; p <= kOpenPile; ++p) {
+        cardPrefabScript* card = cards[p];
+        card->object().setAsLastSibling();
+        card->object().setWorldPosition(GameCardPosition[p]->worldPosition());
+        card->setCardPosition(p);
+        card->CARDP = p;
+        card->setCardValue(cardPositionSave[p]);
+        card->CARDV = cardPositionSave[p];
+    }
+    // f., g. The open pile: every card on the slot of 51, face up, only its top shown.
+    const engine::Vec2 openPile = GameCardPosition[kOpenPile]->worldPosition();
+    std::vector<int> pile{kOpenPile};
+    pile.insert(pile.end(), UndoList.begin(), UndoList.end());
+    for (int p : pile) {
+        engine::SceneObject& object = cards[p]->object();
+        object.setWorldPosition(openPile);
+        object.addImage().setPicture(facePicture(cards[p]->cardValue()));
+        object.setAsLastSibling();
+        object.setActive(false);
+    }
+    // h.
+    cards[openPileTop()]->object().setActive(true);
+    // i.
+    const int n = static_cast<int>(SideCardList.size());
+    for (int j = 0; j < n; ++j) {
+        cards[SideCardList[n - 1 - j]]->object().setWorldPosition(
+            GameCardPosition[kStockTop - j]->worldPosition());
+    }
+    // j.
+    for (int value : OpenCardList) {
+        const auto at = std::find(cardPositionSave.begin(), cardPositionSave.end(), value);
+        cardPrefabScript* card = cards[at - cardPositionSave.begin()];
+        card->object().addImage().setPicture(facePicture(value));
+        card->button().setEnabled(true);
+    }
+    // k.
+    if (SideCardList.empty()) {
+        loseCheck();
+    } else {
+        cards[SideCardList.back()]->button().setEnabled(true);
+    }
+    // l.
+    AutoHintScriptRef->Init();
+}
+
+void gameManagerScript::setUpCard() {
+    for (cardPrefabScript* card : cards) card->object().addImage().setPicture(backPicture());
+    auto showFace = [this](int p) {
+        cards[p]->object().addImage().setPicture(facePicture(cards[p]->cardValue()));
+    };
+    for (int value : OpenCardList) {
+        const auto at = std::find(cardPositionSave.begin(), cardPositionSave.end(), value);
+        showFace(static_cast<int>(at - cardPositionSave.begin()));
+    }
+    for (int p : UndoList) showFace(p);
+    showFace(kOpenPile);
+}
+
+void gameManagerScript::listenToApplication() {
+    if (focusListener_ != 0) return;
+    focusListener_ = engine_.application.addFocusListener(
+        [this](bool hasFocus) { OnApplicationFocus(hasFocus); });
+    quitListener_ = engine_.application.addQuitListener([this] { OnApplicationQuit(); });
+}
+
+void gameManagerScript::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        engine_.log.info("focus");
+        return;
+    }
+    savedata();
+    engine_.log.info("nofocus");
+}
+
+void gameManagerScript::OnApplicationQuit() {
+    savedata();
 }

@@ -1,6 +1,6 @@
 // The controller's start-up sequence, the choice of layout, the shuffle and the
 // set-up of a new deal. Card play, the end of a deal and the records live in
-// CardPlay.cpp, DealEnd.cpp and Records.cpp.
+// CardPlay.cpp, DealEnd.cpp and DealSnapshot.cpp.
 
 #include "controller/gameManagerScript.h"
 
@@ -38,7 +38,10 @@ constexpr int kLayoutDisabled = 9;
 gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject& self)
     : s(engine.storage, engine.log, engine.settings), engine_(engine), self_(self) {}
 
-gameManagerScript::~gameManagerScript() = default;
+gameManagerScript::~gameManagerScript() {
+    engine_.application.removeListener(focusListener_);
+    engine_.application.removeListener(quitListener_);
+}
 
 void gameManagerScript::Start() {
     // 1.
@@ -86,11 +89,16 @@ void gameManagerScript::Start() {
         ReplayList.insert(ReplayList.end(), gameTempValueSave.replaySaveArray.begin(),
                           gameTempValueSave.replaySaveArray.end());
     }
-    // 24. Resuming a saved deal comes with the deal snapshot; until then a saved deal
-    //     is offered as a new one, which is what a deal cut off before it was laid
-    //     out gets anyway.
-    orientationScript->detectOrientation(gameTempValueSave.orientation);
-    showNewGameOffer();
+    // 24. (loadData has already dropped a saved deal that could not be rebuilt.)
+    if (gameTempValueSave.saveValue == 1) {
+        modeSelector();
+        orientationScript->detectOrientation(gameTempValueSave.orientation);
+        loadValue();
+        setUpCard();
+    } else {
+        orientationScript->detectOrientation(gameTempValueSave.orientation);
+        showNewGameOffer();
+    }
     // 25.
     BgManagerScript->Init(gameTempValueSave.orientation);
 }

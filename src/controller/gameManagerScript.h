@@ -11,6 +11,7 @@
 // whole deal.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,8 +211,16 @@ class gameManagerScript {
     // ---- the records ----------------------------------------------------------------
     /// Copies the deal into the game record and writes both records to their files.
     void savedata();
-    /// Reads both records; a missing game record gives first-run records.
+    /// Reads both records; a missing game record gives first-run records. Mends what a
+    /// hand-edited record gets wrong (logged): a saved deal that is not a complete deal
+    /// of its layout is dropped, picture indices naming nothing become 0. From then on
+    /// focus loss and quit save.
     void loadData();
+    /// Focus handler: losing focus saves both records and logs "nofocus"; gaining it
+    /// only logs "focus".
+    void OnApplicationFocus(bool hasFocus);
+    /// Quit handler: saves both records.
+    void OnApplicationQuit();
 
     /// The engine the controller runs in.
     engine::Engine& host() const { return engine_; }
@@ -242,6 +251,13 @@ class gameManagerScript {
     void saveValues();
     /// Brings indices of a loaded record that name nothing back to safe values.
     void checkLoadedRecord();
+    /// Whether the scene gave the controller a component for layout number `layout`.
+    bool hasLayoutComponent(int layout) const;
+    /// Rebuilds the saved deal from the record (after modeSelector has set the layout up).
+    void loadValue();
+    /// Gives the rebuilt table the selected back, and faces to the face-up cards.
+    void setUpCard();
+    void listenToApplication();
     // end of a deal
     void recordChecks();
     engine::Routine moveRemainingCardsToCenter();
@@ -254,4 +270,6 @@ class gameManagerScript {
     engine::Engine& engine_;
     engine::SceneObject& self_;
     std::vector<std::unique_ptr<cardPrefabScript>> ownedCards_;
+    std::uint64_t focusListener_ = 0;
+    std::uint64_t quitListener_ = 0;
 };
