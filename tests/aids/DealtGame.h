@@ -19,11 +19,14 @@
 
 class DealtGame : public ::testing::Test {
   protected:
+    /// `layout` 0-5 deals only that layout; any other number lets the game choose.
     explicit DealtGame(std::uint32_t seed,
-                       std::vector<std::pair<std::string, std::string>> settings = {})
-        : h(seed, std::move(settings)) {}
+                       std::vector<std::pair<std::string, std::string>> settings = {},
+                       int layout = -1)
+        : h(seed, std::move(settings)), layout_(layout) {}
 
     void SetUp() override {
+        if (layout_ >= 0 && layout_ < 6) h.onlyLayout(layout_);
         h.dealNew();
         for (engine::SceneObject* aid : {bar().HintButton, bar().UndoButton})
             aid->button()->setEnabled(true);
@@ -33,4 +36,7 @@ class DealtGame : public ::testing::Test {
     downHudReference& bar() { return *h.gm().downHudScript; }
 
     GameHarness h;
+
+  private:
+    int layout_;
 };

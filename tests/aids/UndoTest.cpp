@@ -35,9 +35,9 @@ bool samePlace(const CardState& a, const CardState& b) {
            a.active == b.active && a.clickable == b.clickable;
 }
 
-class UndoTest : public DealtGame {
+class UndoTest : public DealtGame, public ::testing::WithParamInterface<int> {
   protected:
-    UndoTest() : DealtGame(11) {}
+    UndoTest() : DealtGame(11, {}, GetParam()) {}
 
     undoScript& undo() { return *gm().undoManager; }
 
@@ -73,7 +73,7 @@ class UndoTest : public DealtGame {
     bool draw() { return h.clickCard(gm().SideCardList.back()); }
 };
 
-TEST_F(UndoTest, TakingBackALongRandomGameRestoresTheDeal) {
+TEST_P(UndoTest, TakingBackALongRandomGameRestoresTheDeal) {
     const std::vector<CardState> dealt = table();
     const std::vector<int> stock = gm().SideCardList;
     std::vector<int> faceUp = gm().OpenCardList;
@@ -122,7 +122,7 @@ TEST_F(UndoTest, TakingBackALongRandomGameRestoresTheDeal) {
     EXPECT_GE(gm().gameTempValueSave.TripeaksScore, 0);
 }
 
-TEST_F(UndoTest, UndoIsRefusedWhileACardIsInFlight) {
+TEST_P(UndoTest, UndoIsRefusedWhileACardIsInFlight) {
     struct Case {
         const char* move;
         bool play;
@@ -146,7 +146,7 @@ TEST_F(UndoTest, UndoIsRefusedWhileACardIsInFlight) {
     }
 }
 
-TEST_F(UndoTest, UndoingTheFirstDrawPutsTheCardBackOnTheStock) {
+TEST_P(UndoTest, UndoingTheFirstDrawPutsTheCardBackOnTheStock) {
     const int drawn = gm().SideCardList.back();
     const std::vector<CardState> dealt = table();
     ASSERT_TRUE(draw());
@@ -159,7 +159,7 @@ TEST_F(UndoTest, UndoingTheFirstDrawPutsTheCardBackOnTheStock) {
     EXPECT_EQ(gm().lastCardVAlue, gm().GetCardValueWithPosition(51));
 }
 
-TEST_F(UndoTest, UndoSoundPlaysOnlyWithSomethingToUndoAndSoundOn) {
+TEST_P(UndoTest, UndoSoundPlaysOnlyWithSomethingToUndoAndSoundOn) {
     const std::string undoClip = gm().AudioManagerScript->CardUndoSound->name;
     auto undoSounds = [&] {
         const auto& events = h.app().recordingAudio()->events();
@@ -184,7 +184,7 @@ TEST_F(UndoTest, UndoSoundPlaysOnlyWithSomethingToUndoAndSoundOn) {
     EXPECT_EQ(undoSounds(), 1);
 }
 
-TEST_F(UndoTest, UndoCostsPointsButLeavesTheClock) {
+TEST_P(UndoTest, UndoCostsPointsButLeavesTheClock) {
     ASSERT_TRUE(draw());
     settle();
     std::vector<int> playable = playablePositions();
@@ -205,5 +205,10 @@ TEST_F(UndoTest, UndoCostsPointsButLeavesTheClock) {
     EXPECT_GE(seconds(), before);
     EXPECT_TRUE(clock.isTimerRunning);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, UndoTest, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "layout" + std::to_string(info.param);
+                         });
 
 }  // namespace
