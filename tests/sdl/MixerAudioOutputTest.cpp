@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 
 #include "WindowFixture.h"
@@ -88,6 +89,35 @@ TEST_F(MixerAudioOutputTest, MutedSourcesKeepPlayingAndSourcesAreIndependent) {
     EXPECT_EQ(Mix_Playing(-1), 2);
     output->stop(effects);
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(MixerAudioOutputTest, ALongClipPlaysAtOnceAndIsHeardWhenItsSamplesAreReady) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto music = std::make_shared<engine::SoundClip>();
+    music->name = "music";
+    music->length = MixerAudioOutput::kBackgroundLength;
+    music->synthesize = [released](int rate) {
+        released.wait();  // the synthesis is slow; the caller must not wait for it
+        return std::vector<std::int16_t>(static_cast<std::size_t>(rate / 10), 500);
+    };
+    const int first = output->openSource();
+    const int second = output->openSource();
+    output->play(first, music, true);
+    output->play(second, music, false);
+    EXPECT_TRUE(output->isPlaying(first));
+    output->pause(first);
+    EXPECT_FALSE(output->isPlaying(first));
+    output->resume(first);
+    output->stop(second);
+    EXPECT_FALSE(output->isPlaying(second));
+
+    release.set_value();
+    output->finishBackgroundWork();
+    EXPECT_TRUE(output->isPlaying(first));
+    EXPECT_FALSE(output->isPlaying(second));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(output->synthesisedClips(), 1u);
 }
 
 TEST_F(MixerAudioOutputTest, UnknownSourcesAndClipsWithoutSamplesAreIgnored) {

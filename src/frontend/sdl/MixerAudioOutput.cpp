@@ -40,14 +40,32 @@ MixerAudioOutput::MixerAudioOutput(int rate, Uint16 format, int channels)
 }
 
 MixerAudioOutput::~MixerAudioOutput() {
+    finishBackgroundWork();
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void MixerAudioOutput::finishBackgroundWork() {
+    std::vector<std::thread> workers;
+    {
+        std::lock_guard lock(mutex_);
+        workers.swap(workers_);
+    }
+    for (std::thread& worker : workers) worker.join();
+}
+
+std::size_t MixerAudioOutput::synthesisedClips() const {
+    std::lock_guard lock(mutex_);
+    return chunks_.size();
+}
+
 int MixerAudioOutput::openSource() {
-    sources_.push_back(Source{static_cast<int>(sources_.size())});
+    std::lock_guard lock(mutex_);
+    Source source;
+    source.channel = static_cast<int>(sources_.size());
+    sources_.push_back(source);
     allocateChannels();
     return static_cast<int>(sources_.size());
 }
@@ -76,13 +94,23 @@ const MixerAudioOutput::Source* MixerAudioOutput::find(int source) const {
 Mix_Chunk* MixerAudioOutput::chunkFor(const engine::SoundClipPtr& clip) {
     if (!clip || !clip->synthesize) return nullptr;
     if (auto it = chunks_.find(clip->name); it != chunks_.end()) return it->second.chunk;
-    Chunk& made = chunks_[clip->name];  // an empty entry also marks a clip without samples
-    const std::vector<std::int16_t> mono = clip->synthesize(rate_);
-    if (mono.empty()) return nullptr;
+    Chunk& made = chunks_[clip->name];  // also marks a clip in the making or without samples
+    if (clip->length >= kBackgroundLength) {
+        const int rate = rate_;
+        workers_.emplace_back([this, clip, rate] { arrived(clip->name, clip->synthesize(rate)); });
+        return nullptr;
+    }
+    finish(made, clip->synthesize(rate_));
+    return made.chunk;
+}
+
+void MixerAudioOutput::finish(Chunk& made, const std::vector<std::int16_t>& mono) {
+    made.ready = true;
+    if (mono.empty()) return;
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate_, format_, static_cast<Uint8>(channels_),
                           rate_) < 0) {
-        return nullptr;
+        return;
     }
     cvt.len = static_cast<int>(mono.size() * sizeof(std::int16_t));
     made.bytes.resize(static_cast<std::size_t>(cvt.len) * static_cast<std::size_t>(cvt.len_mult));
@@ -90,11 +118,27 @@ Mix_Chunk* MixerAudioOutput::chunkFor(const engine::SoundClipPtr& clip) {
     cvt.buf = made.bytes.data();
     if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
         made.bytes.clear();
-        return nullptr;
+        return;
     }
     made.bytes.resize(static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
     made.chunk = Mix_QuickLoad_RAW(made.bytes.data(), static_cast<Uint32>(made.bytes.size()));
-    return made.chunk;
+}
+
+void MixerAudioOutput::arrived(const std::string& name, const std::vector<std::int16_t>& mono) {
+    std::lock_guard lock(mutex_);
+    Chunk& made = chunks_[name];
+    finish(made, mono);
+    for (Source& source : sources_) {
+        if (source.waitingFor != name) continue;
+        source.waitingFor.clear();
+        if (made.chunk) startChannel(source, made.chunk, source.waitingLoops);
+    }
+}
+
+void MixerAudioOutput::startChannel(Source& source, Mix_Chunk* chunk, bool loop) {
+    applyLevel(source, source.channel);
+    Mix_PlayChannel(source.channel, chunk, loop ? -1 : 0);
+    if (source.paused) Mix_Pause(source.channel);
 }
 
 void MixerAudioOutput::applyLevel(const Source& source, int channel) const {
@@ -111,19 +155,25 @@ std::vector<int> MixerAudioOutput::oneShotsOf(int source) const {
 }
 
 void MixerAudioOutput::play(int source, const engine::SoundClipPtr& clip, bool loop) {
+    std::lock_guard lock(mutex_);
     Source* s = find(source);
     if (!s) return;
     Mix_HaltChannel(s->channel);
-    Mix_Chunk* chunk = chunkFor(clip);
-    if (!chunk) return;
-    applyLevel(*s, s->channel);
-    Mix_PlayChannel(s->channel, chunk, loop ? -1 : 0);
+    s->paused = false;
+    s->waitingFor.clear();
+    if (Mix_Chunk* chunk = chunkFor(clip)) {
+        startChannel(*s, chunk, loop);
+    } else if (clip && !chunks_[clip->name].ready) {
+        s->waitingFor = clip->name;
+        s->waitingLoops = loop;
+    }
 }
 
 void MixerAudioOutput::playOneShot(int source, const engine::SoundClipPtr& clip) {
+    std::lock_guard lock(mutex_);
     Source* s = find(source);
     Mix_Chunk* chunk = s ? chunkFor(clip) : nullptr;
-    if (!chunk) return;
+    if (!chunk) return;  // a long clip still in the making is not worth waiting for
     int channel = Mix_GroupAvailable(kOneShotGroup);
     if (channel < 0) channel = Mix_GroupOldest(kOneShotGroup);
     if (channel < 0) return;
@@ -135,8 +185,11 @@ void MixerAudioOutput::playOneShot(int source, const engine::SoundClipPtr& clip)
 }
 
 void MixerAudioOutput::stop(int source) {
+    std::lock_guard lock(mutex_);
     Source* s = find(source);
     if (!s) return;
+    s->waitingFor.clear();
+    s->paused = false;
     Mix_HaltChannel(s->channel);
     for (int channel : oneShotsOf(source)) {
         Mix_HaltChannel(channel);
@@ -145,20 +198,25 @@ void MixerAudioOutput::stop(int source) {
 }
 
 void MixerAudioOutput::pause(int source) {
+    std::lock_guard lock(mutex_);
     Source* s = find(source);
     if (!s) return;
+    s->paused = true;
     Mix_Pause(s->channel);
     for (int channel : oneShotsOf(source)) Mix_Pause(channel);
 }
 
 void MixerAudioOutput::resume(int source) {
+    std::lock_guard lock(mutex_);
     Source* s = find(source);
     if (!s) return;
+    s->paused = false;
     Mix_Resume(s->channel);
     for (int channel : oneShotsOf(source)) Mix_Resume(channel);
 }
 
 void MixerAudioOutput::setMute(int source, bool mute) {
+    std::lock_guard lock(mutex_);
     Source* s = find(source);
     if (!s) return;
     s->mute = mute;
@@ -167,6 +225,7 @@ void MixerAudioOutput::setMute(int source, bool mute) {
 }
 
 void MixerAudioOutput::setVolume(int source, float volume) {
+    std::lock_guard lock(mutex_);
     Source* s = find(source);
     if (!s) return;
     s->volume = std::clamp(volume, 0.0f, 1.0f);
@@ -175,8 +234,10 @@ void MixerAudioOutput::setVolume(int source, float volume) {
 }
 
 bool MixerAudioOutput::isPlaying(int source) const {
+    std::lock_guard lock(mutex_);
     const Source* s = find(source);
-    return s && Mix_Playing(s->channel) != 0 && Mix_Paused(s->channel) == 0;
+    if (!s || s->paused) return false;
+    return !s->waitingFor.empty() || Mix_Playing(s->channel) != 0;
 }
 
 }  // namespace sdl
