@@ -1,5 +1,7 @@
 #include "scene/CanvasesBuilder.h"
 
+#include <string>
+
 #include "art/Catalog.h"
 #include "platform/Engine.h"
 #include "scene/UiKit.h"
@@ -21,12 +23,19 @@ void buildSplash(engine::Engine& engine, const art::Catalog& catalog, engine::Sc
     // Oversized so it covers a portrait screen too; the felt gradient stretches well.
     ui::picture(engine, "SplashBackground", splash, catalog.backgroundsLandscape().front(), {0, 0},
                 {4000, 4000});
-    ui::picture(engine, "SplashPlate", splash, art::UiPictures::bannerPlate(900, 200), {0, 60},
-                {900, 200});
-    ui::label(engine, "SplashTitle", splash, "Tripeaks", {0, 40}, 120, ui::kGold, true)
-        .setSize({900, 170});
-    ui::label(engine, "SplashSubtitle", splash, "Solitaire", {0, -120}, 64, ui::kLight)
+    ui::picture(engine, "SplashPlate", splash, art::UiPictures::bannerPlate(1100, 240), {0, 70},
+                {1100, 240});
+    ui::label(engine, "SplashTitle", splash, "Tripeaks", {0, 70}, 104, ui::kGold, true)
+        .setSize({760, 150});
+    ui::label(engine, "SplashSubtitle", splash, "Solitaire", {0, -110}, 64, ui::kLight)
         .setSize({900, 90});
+    // The four suits in a row under the name.
+    for (int suit = 0; suit < 4; ++suit) {
+        engine::SceneObject& pip = ui::picture(
+            engine, "SplashSuit", splash, catalog.ui("particle/" + std::to_string(suit)),
+            {-135.0f + 90.0f * static_cast<float>(suit), -215}, {60, 60});
+        pip.image()->raycastTarget = false;
+    }
 }
 
 // Each background carries a see-through button over its whole area: a tap on the bare

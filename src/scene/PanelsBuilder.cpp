@@ -199,7 +199,7 @@ void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
     const PanelSpec spec{
         "GameOVerPop", "No More Moves", {820, 600}, "YouLosePanelOn", "YouLosePanelOff"};
     SceneObject& root = b.panel(spec);
-    b.text(root, "Message", "The stock is empty and no card can be played.", {0, 60}, 32,
+    b.text(root, "Message", "The stock is empty and no card can be played.", {0, 60}, 30,
            ui::kMuted)
         .setSize({720, 50});
     h.YouLoseRestartButton =
