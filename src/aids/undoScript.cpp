@@ -5,7 +5,12 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
+#include "layouts/AirplaneMode.h"
+#include "layouts/FlowerMode.h"
+#include "layouts/GridMode.h"
+#include "layouts/PyramidMode.h"
 #include "layouts/TripeaksMode.h"
+#include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
 #include "screens/downHudReference.h"
 
@@ -28,9 +33,22 @@ engine::Vec2 slot(gameManagerScript& gm, int position) {
 void closeCardsCoveredBy(gameManagerScript& gm, int position) {
     switch (gm.gameTempValueSave.layout) {
         case 0:
-            if (gm.TripeaksModeScript) gm.TripeaksModeScript->checkForClosingCards(position);
+            gm.TripeaksModeScript->checkForClosingCards(position);
             break;
-        default:  // the other layouts join here as they are built
+        case 1:
+            gm.FlowerModeScript->checkForClosingCards(position);
+            break;
+        case 2:
+            gm.PyramidModeScript->checkForClosingCards(position);
+            break;
+        case 3:
+            gm.AirplanemodeScript->checkForClosingCards(position);
+            break;
+        case 4:
+            gm.TwinPeaksScript->checkForClosingCards(position);
+            break;
+        case 5:
+            gm.GridmodeScript->checkForClosingCards(position);
             break;
     }
 }

@@ -14,7 +14,12 @@
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
+#include "layouts/AirplaneMode.h"
+#include "layouts/FlowerMode.h"
+#include "layouts/GridMode.h"
+#include "layouts/PyramidMode.h"
 #include "layouts/TripeaksMode.h"
+#include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
 #include "screens/downHudReference.h"
 
@@ -100,7 +105,20 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
         case 0:
             TripeaksModeScript->CheckForOpeningCards(cardPosition);
             break;
-        default:  // the other five layouts are not built yet
+        case 1:
+            FlowerModeScript->CheckForOpeningCards(cardPosition);
+            break;
+        case 2:
+            PyramidModeScript->CheckForOpeningCards(cardPosition);
+            break;
+        case 3:
+            AirplanemodeScript->CheckForOpeningCards(cardPosition);
+            break;
+        case 4:
+            TwinPeaksScript->CheckForOpeningCards(cardPosition);
+            break;
+        case 5:
+            GridmodeScript->CheckForOpeningCards(cardPosition);
             break;
     }
     // 8.

@@ -17,8 +17,13 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/moveScript.h"
+#include "layouts/AirplaneMode.h"
+#include "layouts/FlowerMode.h"
+#include "layouts/GridMode.h"
 #include "layouts/LayoutCatalog.h"
+#include "layouts/PyramidMode.h"
 #include "layouts/TripeaksMode.h"
+#include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
 #include "screens/BgInteraction.h"
 #include "screens/canvasReferences.h"
@@ -137,12 +142,9 @@ void gameManagerScript::cardGenerator() {
 }
 
 void gameManagerScript::AddPossibleLayoutToList() {
-    // Only layouts the game has a component for can be dealt; a record may enable
-    // layouts that this build does not deal yet.
     layoutList.clear();
     for (int entry : gameTempValueSave.layoutsArray) {
-        if (entry == kLayoutDisabled) continue;
-        if (entry == 0 && TripeaksModeScript != nullptr) layoutList.push_back(entry);
+        if (entry != kLayoutDisabled) layoutList.push_back(entry);
     }
     if (layoutList.empty()) {
         engine_.log.info("No enabled layout can be dealt; dealing Tripeaks");
@@ -240,16 +242,30 @@ void gameManagerScript::modeSelector() {
         cardTurnCheck = data->cardTurnCheck();
         layoutString = std::string(data->name);
         topCardsOpenStatus.assign(cardTurnCheck, 0);
+        auto setUp = [this](auto& mode, const std::vector<engine::SceneObject*>& slots) {
+            GameCardPosition = slots;
+            mode.InitialSetup(gameTempValueSave.LeftHandMode);
+            // A resumed deal shows the layout's name instead (with the banner).
+            if (gameTempValueSave.saveValue == 0) engine_.start(&self_, mode.moveAssignTheCards());
+        };
         switch (layout) {
             case 0:
-                GameCardPosition = TripeaksModeScript->TripeaksPosition;
-                TripeaksModeScript->InitialSetup(gameTempValueSave.LeftHandMode);
-                // A resumed deal shows the layout's name instead (with the banner).
-                if (gameTempValueSave.saveValue == 0) {
-                    engine_.start(&self_, TripeaksModeScript->moveAssignTheCards());
-                }
+                setUp(*TripeaksModeScript, TripeaksModeScript->TripeaksPosition);
                 break;
-            default:  // the other five layouts are not built yet
+            case 1:
+                setUp(*FlowerModeScript, FlowerModeScript->FlowerPositions);
+                break;
+            case 2:
+                setUp(*PyramidModeScript, PyramidModeScript->PyramidPosition);
+                break;
+            case 3:
+                setUp(*AirplanemodeScript, AirplanemodeScript->AirplanePosition);
+                break;
+            case 4:
+                setUp(*TwinPeaksScript, TwinPeaksScript->TwinPeaksPosition);
+                break;
+            case 5:
+                setUp(*GridmodeScript, GridmodeScript->GridPosition);
                 break;
         }
     }
@@ -258,7 +274,12 @@ void gameManagerScript::modeSelector() {
 }
 
 void gameManagerScript::injectDependencies() {
-    if (TripeaksModeScript) TripeaksModeScript->GameManager = this;
+    TripeaksModeScript->GameManager = this;
+    FlowerModeScript->GameManager = this;
+    PyramidModeScript->GameManager = this;
+    AirplanemodeScript->GameManager = this;
+    TwinPeaksScript->GameManager = this;
+    GridmodeScript->GameManager = this;
 }
 
 int gameManagerScript::GetCardValueWithPosition(int cardPosition) const {

@@ -7,8 +7,13 @@
 #include "controller/clickDragScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
+#include "layouts/AirplaneMode.h"
 #include "layouts/FlightPaths.h"
+#include "layouts/FlowerMode.h"
+#include "layouts/GridMode.h"
+#include "layouts/PyramidMode.h"
 #include "layouts/TripeaksMode.h"
+#include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
 #include "screens/orientationDetector.h"
 
@@ -38,7 +43,12 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
       hud_(buildHud(engine, catalog, canvases_)),
       playArea_(buildPlayArea(engine, catalog, *canvases_.playArea)),
       aids_(engine, catalog),
-      tripeaks_(std::make_unique<TripeaksMode>(engine, main_)),
+      tripeaks_(std::make_unique<TripeaksMode>()),
+      flowers_(std::make_unique<FlowerMode>()),
+      pyramid_(std::make_unique<PyramidMode>()),
+      airplane_(std::make_unique<AirplaneMode>()),
+      twinPeaks_(std::make_unique<TwinPeaksMode>()),
+      gridlock_(std::make_unique<GridMode>()),
       moves_(std::make_unique<moveScript>(*hud_.top)),
       mover_(std::make_unique<cardSpinMover>(engine, main_, *controller_)),
       orientation_(std::make_unique<orientationDetector>(engine, *controller_)),
@@ -66,7 +76,17 @@ GameScene::~GameScene() = default;
 void GameScene::wireController() {
     gameManagerScript& gm = *controller_;
     tripeaks_->TripeaksPosition = playArea_.slots[0];
+    flowers_->FlowerPositions = playArea_.slots[1];
+    pyramid_->PyramidPosition = playArea_.slots[2];
+    airplane_->AirplanePosition = playArea_.slots[3];
+    twinPeaks_->TwinPeaksPosition = playArea_.slots[4];
+    gridlock_->GridPosition = playArea_.slots[5];
     gm.TripeaksModeScript = tripeaks_.get();
+    gm.FlowerModeScript = flowers_.get();
+    gm.PyramidModeScript = pyramid_.get();
+    gm.AirplanemodeScript = airplane_.get();
+    gm.TwinPeaksScript = twinPeaks_.get();
+    gm.GridmodeScript = gridlock_.get();
     gm.moveScriptReference = moves_.get();
     gm.canvasReferenceScript = canvases_.references.get();
     gm.topHudReferencesScript = hud_.top.get();

@@ -21,6 +21,11 @@ class SceneObject;
 }  // namespace engine
 class gameManagerScript;
 class TripeaksMode;
+class FlowerMode;
+class PyramidMode;
+class AirplaneMode;
+class TwinPeaksMode;
+class GridMode;
 class moveScript;
 class cardSpinMover;
 class orientationDetector;
@@ -62,6 +67,11 @@ class GameScene {
     AidsBuilder aids_;
     Panels panels_;
     std::unique_ptr<TripeaksMode> tripeaks_;
+    std::unique_ptr<FlowerMode> flowers_;
+    std::unique_ptr<PyramidMode> pyramid_;
+    std::unique_ptr<AirplaneMode> airplane_;
+    std::unique_ptr<TwinPeaksMode> twinPeaks_;
+    std::unique_ptr<GridMode> gridlock_;
     std::unique_ptr<moveScript> moves_;
     std::unique_ptr<cardSpinMover> mover_;
     std::unique_ptr<orientationDetector> orientation_;

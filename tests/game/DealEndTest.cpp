@@ -40,6 +40,7 @@ void playToTheLastCard(GameHarness& game) {
 
 TEST(DealEnd, WinShowsTheTableClearedBannerThenTheWinPanel) {
     GameHarness game;
+    game.onlyLayout(0);
     game.dealNew();
     game.dealOrder(winnableDeal());
     gameManagerScript& gm = game.gm();
@@ -83,6 +84,7 @@ TEST(DealEnd, WinShowsTheTableClearedBannerThenTheWinPanel) {
 
 TEST(DealEnd, WinsInARowBuildTheStreakAndALossEndsIt) {
     GameHarness game;
+    game.onlyLayout(0);
     game.dealNew();
     gameManagerScript& gm = game.gm();
     game.dealOrder(winnableDeal());
@@ -112,6 +114,7 @@ TEST(DealEnd, WinsInARowBuildTheStreakAndALossEndsIt) {
 
 TEST(DealEnd, EmptyStockWithNoMoveLosesAndShowsTheLosePanelHalfASecondLater) {
     GameHarness game;
+    game.onlyLayout(0);
     game.dealNew();
     game.dealOrder(hopelessDeal());
     gameManagerScript& gm = game.gm();
@@ -134,6 +137,7 @@ TEST(DealEnd, EmptyStockWithNoMoveLosesAndShowsTheLosePanelHalfASecondLater) {
 
 TEST(DealEnd, EmptyStockWithAPlayableCardPlaysOn) {
     GameHarness game;
+    game.onlyLayout(0);
     game.dealNew();
     game.dealOrder(hopelessDeal(true));
     gameManagerScript& gm = game.gm();

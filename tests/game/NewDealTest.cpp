@@ -26,6 +26,7 @@ TEST(NewDeal, TripeaksDealHandsOverTheTableAsLaidOut) {
     for (std::uint32_t seed : {1u, 7u, 2024u}) {
         SCOPED_TRACE(seed);
         GameHarness game(seed);
+        game.onlyLayout(0);
         game.dealNew();
         const gameManagerScript& gm = game.gm();
         EXPECT_EQ(gm.SideCardList, range(28, 50));
@@ -59,6 +60,7 @@ TEST(NewDeal, FirstStartOffersOnlyANewDeal) {
 
 TEST(NewDeal, ClicksBeforeTheHandOverAreIgnored) {
     GameHarness game;
+    game.onlyLayout(0);
     ASSERT_TRUE(game.press("NewDealButton"));
     // 0.5 s wait, 52 cards 0.024 s apart (two frames each at 60 frames a second), then
     // the base turns 0.05 s apart: at 2.4 s the first base cards are face up and
@@ -82,15 +84,17 @@ TEST(NewDeal, ReplayDealsTheSameValuesAndKeepsTheReplayOrder) {
     const int adverts = gm.gameTempValueSave.AdCounter;
     game.clickCard(50);  // a draw, so the replay starts from a changed table
     game.advance(1);
+    const int layout = gm.gameTempValueSave.layout;
     gm.NewGameButtonFN(true);
-    game.advance(3);
+    game.advance(4);
+    EXPECT_EQ(gm.gameTempValueSave.layout, layout);
     EXPECT_EQ(gm.cardPositionSave, dealt);
     EXPECT_EQ(gm.ReplayList, replay);
     EXPECT_EQ(gm.gameTempValueSave.AdCounter, adverts + 1);
     EXPECT_EQ(dealInvariantViolation(gm), "");
 
     gm.NewGameButtonFN(false);  // a new deal refills the order with its own shuffle
-    game.advance(3);
+    game.advance(4);
     EXPECT_EQ(gm.ReplayList, gm.cardPositionSave);
     EXPECT_NE(gm.cardPositionSave, dealt);
 }
@@ -102,7 +106,7 @@ TEST(NewDeal, ReplayWithoutACompleteOrderDealsANewDeal) {
     for (const std::vector<int>& broken : {std::vector<int>{1, 2, 3}, std::vector<int>(52, 7)}) {
         gm.ReplayList = broken;
         gm.NewGameButtonFN(true);
-        game.advance(3);
+        game.advance(4);
         EXPECT_TRUE(DeckOrder::isWholeDeck(gm.ReplayList));
         EXPECT_EQ(dealInvariantViolation(gm), "");
     }
@@ -139,19 +143,24 @@ TEST(NewDeal, LayoutChoiceFavoursTripeaksWhenEnabled) {
     expectShares(gm, {0}, {{0, 1.0}});
 }
 
-TEST(NewDeal, EnabledLayoutsAreTheOnesThisBuildDeals) {
+TEST(NewDeal, DealsDrawOnlyTheLayoutsLeftSwitchedOn) {
     GameHarness game;
     gameManagerScript& gm = game.gm();
     gm.gameTempValueSave.layoutsArray = {0, 9, 2, 9, 4, 5};
     gm.AddPossibleLayoutToList();
-    EXPECT_EQ(gm.layoutList, std::vector<int>{0});
-    // With Tripeaks switched off nothing this build has is left: it still deals one.
-    gm.gameTempValueSave.layoutsArray = {9, 1, 2, 3, 4, 5};
+    EXPECT_EQ(gm.layoutList, (std::vector<int>{0, 2, 4, 5}));
+    gm.gameTempValueSave.layoutsArray = {9, 1, 2, 9, 9, 5};
+    gm.AddPossibleLayoutToList();
+    EXPECT_EQ(gm.layoutList, (std::vector<int>{1, 2, 5}));
+    for (int deal = 0; deal < 6; ++deal) {
+        gm.NewGameButtonFN(false);
+        game.advance(4);
+        EXPECT_EQ(gm.gameTempValueSave.saveValue, 1);
+        const int layout = gm.gameTempValueSave.layout;
+        EXPECT_TRUE(layout == 1 || layout == 2 || layout == 5) << layout;
+    }
+    // A record with every layout switched off (the picker never allows it) still deals.
+    gm.gameTempValueSave.layoutsArray = {9, 9, 9, 9, 9, 9};
     gm.AddPossibleLayoutToList();
     EXPECT_EQ(gm.layoutList, std::vector<int>{0});
-    for (int deal = 0; deal < 3; ++deal) {
-        gm.NewGameButtonFN(false);
-        game.advance(3);
-        EXPECT_EQ(gm.gameTempValueSave.saveValue, 1);
-    }
 }

@@ -12,6 +12,8 @@
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "game/DealInvariants.h"
+#include "layouts/LayoutCatalog.h"
+#include "platform/Engine.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -43,11 +45,14 @@ int pick(std::mt19937& rng, const std::vector<int>& from) {
 
 }  // namespace
 
-TEST(PlayProperty, InvariantsHoldAfterEveryActionOfARandomPlayer) {
+class PlayProperty : public testing::TestWithParam<int> {};
+
+TEST_P(PlayProperty, InvariantsHoldAfterEveryActionOfARandomPlayer) {
     constexpr int kDeals = 40;
     for (std::uint32_t seed = 1; seed <= kDeals; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GameHarness game(seed);
+        game.onlyLayout(GetParam());
         game.dealNew();
         gameManagerScript& gm = game.gm();
         std::mt19937 rng(seed);
@@ -62,7 +67,11 @@ TEST(PlayProperty, InvariantsHoldAfterEveryActionOfARandomPlayer) {
                 ASSERT_TRUE(game.clickCard(pick(rng, c.playable)));
                 ++moves;
                 game.advance(GameHarness::kFrameStep);
-                const Choices next = choices(gm);
+                Choices next = choices(gm);
+                // A card the first one is flying over takes no press, from a player either.
+                std::erase_if(next.playable, [&](int p) {
+                    return !game.app().engine().input.canPress(game.card(p).object());
+                });
                 if (!next.playable.empty() && gm.gameTempValueSave.saveValue == 1) {
                     ASSERT_TRUE(game.clickCard(pick(rng, next.playable)));
                     ++moves;
@@ -104,3 +113,8 @@ TEST(PlayProperty, InvariantsHoldAfterEveryActionOfARandomPlayer) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, PlayProperty, testing::Range(0, layouts::kLayoutCount),
+                         [](const auto& info) {
+                             return std::string(layouts::layoutByNumber(info.param)->name);
+                         });

@@ -11,8 +11,9 @@
 
 namespace {
 
-// Seconds a deal takes to be laid out, with room to spare.
-constexpr double kDealSettles = 3;
+// Seconds a deal takes to be laid out, with room to spare (the slowest layout, Pyramid,
+// takes about 3.5 s).
+constexpr double kDealSettles = 4;
 
 std::filesystem::path makeTempFolder() {
     std::string pattern =
@@ -55,6 +56,12 @@ bool GameHarness::press(const std::string& name) {
 
 nlohmann::json GameHarness::dump() const {
     return headless::StateDump::of(*app_);
+}
+
+void GameHarness::onlyLayout(int layout) {
+    std::vector<int>& enabled = gm().gameTempValueSave.layoutsArray;
+    for (int i = 0; i < static_cast<int>(enabled.size()); ++i) enabled[i] = i == layout ? i : 9;
+    gm().AddPossibleLayoutToList();
 }
 
 void GameHarness::dealNew() {

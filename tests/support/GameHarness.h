@@ -36,6 +36,9 @@ class GameHarness {
     bool press(const std::string& name);
     /// The headless dump of the run.
     nlohmann::json dump() const;
+    /// Lets new deals draw only `layout` (0-5), as if the player had switched the others
+    /// off in the layout picker.
+    void onlyLayout(int layout);
     /// Starts a new deal from the New Game popup and waits until it is laid out.
     void dealNew();
     /// Deals `order` (entry p: the value dealt to position p) through a replay and waits

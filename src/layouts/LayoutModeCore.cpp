@@ -1,6 +1,8 @@
-#include "layouts/TripeaksMode.h"
+#include "layouts/LayoutModeCore.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 #include "aids/AudioManager.h"
 #include "aids/AutoHintScript.h"
@@ -8,7 +10,7 @@
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
 #include "layouts/FlightPaths.h"
-#include "layouts/LayoutCatalog.h"
+#include "layouts/LayoutData.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "screens/canvasReferences.h"
@@ -16,43 +18,36 @@
 
 namespace {
 
-constexpr int kLayoutNumber = 0;
 constexpr int kStockTop = 50;
 constexpr int kOpenPile = 51;
 
-const layouts::LayoutData& data() {
-    return layouts::tripeaksLayout();
-}
-
 }  // namespace
 
-void TripeaksMode::InitialSetup(int value) {
+void LayoutModeCore::InitialSetup(gameManagerScript& gm, bool& isLeft, int value) const {
     if ((value == 1 && !isLeft) || (value == 0 && isLeft)) {
-        mirrorSlots();
+        mirrorSlots(gm);
         isLeft = value == 1;
-        relayFlightPaths();
-        leftHandOperations(value);
+        relayFlightPaths(gm, isLeft);
+        leftHandOperations(gm);
     }
 }
 
-void TripeaksMode::CheckForOpeningCards(int cardPosition) {
-    gameManagerScript& gm = *GameManager;
-    for (int c : data().table.openCards(std::span<int>(gm.topCardsOpenStatus), cardPosition)) {
+void LayoutModeCore::CheckForOpeningCards(gameManagerScript& gm, int cardPosition) const {
+    for (int c : layout_.table.openCards(std::span<int>(gm.topCardsOpenStatus), cardPosition)) {
         gm.CardTurnOver(gm.GetCardValueWithPosition(c), c);
     }
 }
 
-void TripeaksMode::checkForClosingCards(int cardPosition) {
-    gameManagerScript& gm = *GameManager;
-    for (int c : data().table.closeCards(std::span<int>(gm.topCardsOpenStatus), cardPosition)) {
+void LayoutModeCore::checkForClosingCards(gameManagerScript& gm, int cardPosition) const {
+    for (int c : layout_.table.closeCards(std::span<int>(gm.topCardsOpenStatus), cardPosition)) {
         gm.CardTurnOverInverse(gm.GetCardValueWithPosition(c), c);
     }
 }
 
-engine::Routine TripeaksMode::moveAssignTheCards() {
-    gameManagerScript& gm = *GameManager;
-    const layouts::DealParameters& deal = data().deal;
-    const int stockStart = data().cardTurnCheck();
+engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const {
+    engine::Engine& engine = gm.host();
+    const layouts::DealParameters& deal = layout_.deal;
+    const int stockStart = layout_.cardTurnCheck();
     AudioManager* audio = gm.AudioManagerScript;
     // 1., 2.
     co_await engine::Engine::wait(deal.waitBeforeFirstCard);
@@ -60,22 +55,30 @@ engine::Routine TripeaksMode::moveAssignTheCards() {
     // 3. The flights overlap; nothing waits for them to end.
     for (int i = 0; i < kOpenPile + 1; ++i) {
         cardPrefabScript* card = gm.cards[i];
-        engine_.tweener.move(card->object(), gm.GameCardPosition[i]->worldPosition(),
-                             deal.cardFlight);
+        engine.tweener.move(card->object(), gm.GameCardPosition[i]->worldPosition(),
+                            deal.cardFlight);
         card->setCardPosition(i);
         card->CARDP = i;
-        if (i >= stockStart && i <= kStockTop) gm.SideCardList.push_back(i);
+        if (i >= stockStart && i <= kStockTop) {
+            gm.SideCardList.push_back(i);
+            if (deal.logsStockCards) {
+                engine.log.info("sideCArdValue::" + std::to_string(card->cardValue()));
+            }
+        }
         co_await engine::Engine::wait(deal.waitAfterEachCard);
     }
-    // 4., 5. The second effect source is silenced while the base turns (there is no
+    // 4., 5. The second effect source is silenced while the cards turn (there is no
     //        separate object to switch off for a source here; stopping it is the same).
+    //        Without a wait per card, the cards turn in the same step as the open pile.
     if (deal.switchesOffEffectSource2 && audio->EffectSource2) audio->EffectSource2->stop();
-    for (int i : data().table.uncovered()) {
+    for (int i : layout_.table.uncovered()) {
         cardPrefabScript* card = gm.cards[i];
         gm.CardTurnOver(card->cardValue(), i);
         card->setCardPosition(i);
+        // A card turned together with the next one takes clicks once its flip shows it.
+        if (deal.turnsWithNext == i) continue;
         card->button().setEnabled(true);
-        co_await engine::Engine::wait(deal.waitAfterEachFaceUp.value_or(0));
+        if (deal.waitAfterEachFaceUp) co_await engine::Engine::wait(*deal.waitAfterEachFaceUp);
     }
     // 6. The hand-over, all in one step.
     cardPrefabScript* openCard = gm.cards[kOpenPile];
@@ -86,27 +89,26 @@ engine::Routine TripeaksMode::moveAssignTheCards() {
     for (cardPrefabScript* card : gm.cards) gm.cardPositionSave.push_back(card->cardValue());
     gm.canvasReferenceScript->EnableCanvas();
     gm.gameTempValueSave.saveValue = 1;
-    gm.gameTempValueSave.layout = kLayoutNumber;
+    gm.gameTempValueSave.layout = layout_.number;
     gm.AutoHintScriptRef->Init();
     // (The layout-name banner comes with the layout picker.)
     audio->MuteSoundEffect(false);
 }
 
-void TripeaksMode::mirrorSlots() {
-    for (int s = data().cardTurnCheck(); s < static_cast<int>(GameManager->GameCardPosition.size());
-         ++s) {
-        engine::SceneObject* slot = GameManager->GameCardPosition[s];
+void LayoutModeCore::mirrorSlots(gameManagerScript& gm) const {
+    for (int s = layout_.cardTurnCheck(); s < static_cast<int>(gm.GameCardPosition.size()); ++s) {
+        engine::SceneObject* slot = gm.GameCardPosition[s];
         const engine::Vec2 p = slot->localPosition();
         slot->setLocalPosition({-p.x, p.y});
     }
 }
 
-void TripeaksMode::relayFlightPaths() {
+void LayoutModeCore::relayFlightPaths(gameManagerScript& gm, bool isLeft) const {
     // The flights end on the open pile, which changes sides with the hand mode.
-    engine::SceneObject* parent = GameManager->cardSpinScript->cardMoverParent[kLayoutNumber];
+    engine::SceneObject* parent = gm.cardSpinScript->cardMoverParent[layout_.number];
     if (parent == nullptr) return;
     const std::vector<std::vector<engine::Vec2>> paths =
-        layouts::flightPaths(kLayoutNumber, isLeft);
+        layouts::flightPaths(layout_.number, isLeft);
     for (std::size_t k = 0; k < paths.size() && k < parent->childCount(); ++k) {
         engine::SceneObject& path = parent->child(k);
         for (std::size_t i = 0; i < paths[k].size() && i < path.childCount(); ++i) {
@@ -115,22 +117,22 @@ void TripeaksMode::relayFlightPaths() {
     }
 }
 
-void TripeaksMode::LeftHandMode(int val) {
-    gameManagerScript& gm = *GameManager;
-    mirrorSlots();
+void LayoutModeCore::LeftHandMode(gameManagerScript& gm, bool& isLeft, int val) const {
+    mirrorSlots(gm);
     const int n = static_cast<int>(gm.SideCardList.size());
     for (int i = 0; i < n; ++i) {
         engine::SceneObject& card = gm.cards[gm.SideCardList[n - 1 - i]]->object();
         card.setLocalPosition(gm.GameCardPosition[kStockTop - i]->localPosition());
     }
     isLeft = val == 1;
-    relayFlightPaths();
+    relayFlightPaths(gm, isLeft);
     gm.cardSpinScript->positionSetter();
-    leftHandOperations(val);
+    leftHandOperations(gm);
 }
 
-void TripeaksMode::leftHandOperations(int) {
-    engine::SceneObject* hint = GameManager->popUpsHandlerScript->hintDrawCard;
+void LayoutModeCore::leftHandOperations(gameManagerScript& gm) const {
+    // The draw-a-card hint changes sides together with the stock and the open pile.
+    engine::SceneObject* hint = gm.popUpsHandlerScript->hintDrawCard;
     if (hint == nullptr) return;
     const engine::Vec2 p = hint->worldPosition();
     hint->setWorldPosition({-p.x, p.y});
