@@ -1,16 +1,16 @@
 #include "platform/Application.h"
 
-#include <vector>
+#include "platform/Guarded.h"
 
 namespace engine {
 
 namespace {
 template <class Map, class... Args>
-void notify(const Map& listeners, Args... args) {
+void notify(Log& log, std::string_view what, const Map& listeners, Args... args) {
     // A listener may add or remove listeners: walk a copy.
     const auto copy = listeners;
     for (const auto& [id, fn] : copy) {
-        if (fn) fn(args...);
+        if (fn) guarded(log, what, [&] { fn(args...); });
     }
 }
 }  // namespace
@@ -33,13 +33,13 @@ void Application::removeListener(std::uint64_t id) {
 void Application::setFocus(bool hasFocus) {
     if (hasFocus == focus_) return;
     focus_ = hasFocus;
-    notify(focusListeners_, hasFocus);
+    notify(log_, "focus listener", focusListeners_, hasFocus);
 }
 
 void Application::quitting() {
     if (quit_) return;
     quit_ = true;
-    notify(quitListeners_);
+    notify(log_, "quit listener", quitListeners_);
 }
 
 }  // namespace engine

@@ -5,10 +5,15 @@
 #include <functional>
 #include <map>
 
+#include "platform/Log.h"
+
 namespace engine {
 
 class Application {
   public:
+    /// Listeners that throw are logged to `log` (see Guarded.h).
+    explicit Application(Log& log) : log_(log) {}
+
     /// Calls fn(hasFocus) on every focus change. Returns an id.
     std::uint64_t addFocusListener(std::function<void(bool hasFocus)> fn);
     /// Calls fn when the application is about to end. Returns an id.
@@ -23,6 +28,7 @@ class Application {
     void quitting();
 
   private:
+    Log& log_;
     std::map<std::uint64_t, std::function<void(bool)>> focusListeners_;
     std::map<std::uint64_t, std::function<void()>> quitListeners_;
     std::uint64_t nextId_ = 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Guarded.h"
+
 namespace engine {
 
 Engine::Engine(AudioOutput& audioOutput, Storage& storageFolder, Preferences& preferenceStore,
@@ -38,7 +40,9 @@ void Engine::frame(double dt) {
     const auto animated = scene.animated();
     for (SceneObject* o : animated) {
         if (o->isDestroyed()) continue;
-        if (Animator* a = o->animator()) a->update(clock.deltaTime());
+        if (Animator* a = o->animator()) {
+            guarded(log, "animator of", o->name, [&] { a->update(clock.deltaTime()); });
+        }
         if (o->isDestroyed()) continue;
         if (ParticleSystem* p = o->particleSystem(); p && o->activeInHierarchy()) {
             p->update(clock.deltaTime());

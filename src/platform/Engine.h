@@ -34,10 +34,10 @@ class Engine {
     Clock clock;
     Scene scene;
     Scheduler scheduler{clock, log};
-    Tweener tweener{clock};
-    Input input{scene};
+    Tweener tweener{clock, log};
+    Input input{scene, log};
     Random random;
-    Application application;
+    Application application{log};
     AudioOutput& audio;
     Storage& storage;
     Preferences& preferences;

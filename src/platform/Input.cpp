@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Guarded.h"
 #include "platform/Scene.h"
 
 namespace engine {
@@ -58,7 +59,7 @@ bool Input::press(Vec2 screen) {
     Scene::Dispatch dispatch(scene_);
     SceneObject* target = nearestButton(hitTest(screen));
     if (!target || !clickable(*target)) return false;
-    target->button()->click();
+    guarded(log_, "click on", target->name, [target] { target->button()->click(); });
     return true;
 }
 
@@ -71,7 +72,7 @@ bool Input::canPress(const SceneObject& buttonObject) const {
 bool Input::pressObject(SceneObject& buttonObject) {
     if (!canPress(buttonObject)) return false;
     Scene::Dispatch dispatch(scene_);
-    buttonObject.button()->click();
+    guarded(log_, "click on", buttonObject.name, [&] { buttonObject.button()->click(); });
     return true;
 }
 
@@ -92,7 +93,7 @@ void Input::beginFrame() {
         auto it = backListeners_.find(id);
         if (it == backListeners_.end()) continue;
         auto fn = it->second;  // a listener may remove itself
-        if (fn) fn();
+        if (fn) guarded(log_, "back key listener", fn);
     }
 }
 
@@ -150,7 +151,7 @@ void Input::dispatchDrag(DragPhase phase, Vec2 screen) {
             (dragTarget_ && (dragTarget_ == object || dragTarget_->isDescendantOf(*object)));
         if (!mine) continue;
         auto fn = it->second.fn;
-        if (fn) fn(event);
+        if (fn) guarded(log_, "drag listener", [&] { fn(event); });
     }
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/Log.h"
 #include "platform/Vec2.h"
 
 namespace engine {
@@ -27,7 +28,8 @@ class Input {
         SceneObject* target;  ///< the raycast target where the drag began, or nullptr
     };
 
-    explicit Input(Scene& scene) : scene_(scene) {}
+    /// Handlers that throw are logged to `log` (see Guarded.h).
+    Input(Scene& scene, Log& log) : scene_(scene), log_(log) {}
 
     /// The topmost raycast target under the screen point; nullptr when none.
     SceneObject* hitTest(Vec2 screen) const;
@@ -65,6 +67,7 @@ class Input {
     void dispatchDrag(DragPhase phase, Vec2 screen);
 
     Scene& scene_;
+    Log& log_;
     bool backPending_ = false;
     bool backDown_ = false;
     std::map<std::uint64_t, std::function<void()>> backListeners_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Guarded.h"
 #include "platform/SceneObject.h"
 
 namespace engine {
@@ -40,9 +41,9 @@ void Scheduler::resume(std::uint64_t id, Entry& entry) {
         try {
             std::rethrow_exception(promise.error);
         } catch (const std::exception& e) {
-            log_.error("Error: routine " + std::to_string(id) + " ended by " + e.what());
+            log_.error("Error: routine " + std::to_string(id) + ": " + e.what());
         } catch (...) {
-            log_.error("Error: routine " + std::to_string(id) + " ended by an unknown error");
+            log_.error("Error: routine " + std::to_string(id) + ": unknown exception");
         }
     }
     if (entry.dead || entry.routine.done()) kill(entry);
@@ -147,7 +148,7 @@ void Scheduler::update() {
         if (it == updates_.end()) continue;
         if (it->second.owner && !it->second.owner->activeInHierarchy()) continue;
         auto fn = it->second.fn;  // the update may remove itself
-        if (fn) fn();
+        if (fn) guarded(log_, "per-frame update", fn);
     }
 
     // std::map keeps iterators valid when other entries are added or erased; the entry
@@ -161,7 +162,7 @@ void Scheduler::update() {
         }
         auto fn = entry.fn;  // the call may cancel itself
         ++entry.resuming;
-        if (fn) fn();
+        if (fn) guarded(log_, "timed call", entry.name, fn);
         --entry.resuming;
         if (entry.interval < 0 || entry.dead) {
             kill(entry);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Guarded.h"
 #include "platform/SceneObject.h"
 #include "platform/Scheduler.h"
 
@@ -215,7 +216,7 @@ void Tweener::update() {
         if (it == tweens_.end() || it->id != id || it->dead) continue;
         it->dead = true;
         auto fn = std::move(it->onComplete);
-        if (fn) fn();
+        if (fn) guarded(log_, "tween completion", fn);
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
 }

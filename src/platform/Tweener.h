@@ -13,6 +13,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Ease.h"
+#include "platform/Log.h"
 #include "platform/Spline.h"
 #include "platform/TweenHandle.h"
 #include "platform/Vec2.h"
@@ -25,7 +26,8 @@ class Tweener {
   public:
     enum class Space { Local, World };
 
-    explicit Tweener(const Clock& clock) : clock_(clock) {}
+    /// Completion callbacks that throw are logged to `log` (see Guarded.h).
+    Tweener(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
 
     /// Moves the object to a world position.
     TweenHandle move(SceneObject& object, Vec2 worldTarget, double duration);
@@ -110,6 +112,7 @@ class Tweener {
     void apply(Tween& tween, double elapsed);
 
     const Clock& clock_;
+    Log& log_;
     std::vector<Tween> tweens_;  // creation order
     TweenId nextId_ = 1;
 };
