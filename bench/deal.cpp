@@ -1,0 +1,119 @@
+// A whole Tripeaks deal played headless by a greedy player in simulated time, with
+// every tween and routine running (deals per second), and the cost of one frame with
+// all 52 cards in flight.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "controller/PlayRule.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
+#include "platform/Engine.h"
+#include "scene/GameApp.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tripeaks-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+scene::AppConfig config(const TempFolder& folder) {
+    scene::AppConfig c;
+    c.dataDir = folder.path.string();
+    c.seed = 42;
+    // No rate prompt: the player here only knows the win and lose panels.
+    c.settings = {{"rateUsInterval", "0"}};
+    return c;
+}
+
+// The first face-up layout card that plays, or -1.
+int playable(const gameManagerScript& gm) {
+    for (int p = 0; p < gm.cardTurnCheck; ++p) {
+        const cardPrefabScript& card = *gm.cards[p];
+        if (gm.topCardsOpenStatus[p] == 0 && card.button().enabled() &&
+            gm.checkForPossibleMove(card.cardValue()) != PlayRule::kNotPlayable) {
+            return p;
+        }
+    }
+    return -1;
+}
+
+bool press(scene::GameApp& app, const char* name) {
+    engine::SceneObject* object = app.engine().scene.find(name);
+    return object != nullptr && app.engine().pressObject(*object);
+}
+
+// Plays the deal on the table greedily (a playable card, else a draw) until it ends,
+// lets the end of the deal run until its panel is up, and starts the next deal from
+// that panel as a player would. False when the player got stuck (a bug).
+bool playOneDeal(scene::GameApp& app, bool& won) {
+    gameManagerScript& gm = app.controller();
+    while (gm.gameTempValueSave.saveValue == 1) {
+        const int p = playable(gm);
+        const int target = p >= 0 ? p : (gm.SideCardList.empty() ? -1 : gm.SideCardList.back());
+        if (target < 0 || !app.engine().pressObject(gm.cards[target]->object())) return false;
+        app.advance(0.6, kFrame);
+    }
+    won = gm.winCheckCounter >= gm.cardTurnCheck;
+    app.advance(won ? 7 : 1, kFrame);
+    if (!press(app, won ? "YouWinRestartButton" : "YouLoseRestartButton")) return false;
+    app.advance(3, kFrame);
+    return true;
+}
+
+void BM_GreedyDeal(benchmark::State& state) {
+    TempFolder folder;
+    scene::GameApp app(config(folder));
+    if (!press(app, "NewDealButton")) state.SkipWithError("no New Deal button");
+    app.advance(3, kFrame);
+    int wins = 0, deals = 0;
+    for (auto _ : state) {
+        bool won = false;
+        if (!playOneDeal(app, won)) {
+            state.SkipWithError("the greedy player got stuck");
+            break;
+        }
+        wins += won ? 1 : 0;
+        ++deals;
+    }
+    state.SetItemsProcessed(deals);
+    state.counters["won"] = benchmark::Counter(deals ? double(wins) / deals : 0);
+    state.counters["frames/deal"] =
+        benchmark::Counter(double(app.engine().clock.frameCount()) / (deals ? deals : 1));
+}
+BENCHMARK(BM_GreedyDeal)->Unit(benchmark::kMillisecond);
+
+void BM_FrameWith52CardsInFlight(benchmark::State& state) {
+    TempFolder folder;
+    scene::GameApp app(config(folder));
+    gameManagerScript& gm = app.controller();
+    press(app, "NewDealButton");
+    app.advance(3, kFrame);
+    // Every card flies a long spinning arc across the table, as a played card does.
+    for (cardPrefabScript* card : gm.cards) {
+        engine::SceneObject& object = card->object();
+        const engine::Vec2 from = object.localPosition();
+        app.engine().tweener.moveSpline(object, {from, from, {0, 400}, {600, -300}, {600, -300}},
+                                        1e6);
+        app.engine().tweener.rotateBy(object, -360, 0.25, 1 << 30);
+    }
+    for (auto _ : state) app.frame(kFrame);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FrameWith52CardsInFlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
