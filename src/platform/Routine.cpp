@@ -1,11 +1,14 @@
 #include "platform/Routine.h"
 
+#include <cmath>
+
 #include "platform/Scheduler.h"
 
 namespace engine {
 
 std::suspend_always Routine::promise_type::await_transform(Wait wait) {
-    wakeTime = scheduler->now() + wait.seconds;
+    // A wait of NaN seconds would never end: count it, like a negative one, as a frame.
+    wakeTime = scheduler->now() + (std::isnan(wait.seconds) ? 0 : wait.seconds);
     awaiting = 0;
     sleptAt = scheduler->frame();
     return {};

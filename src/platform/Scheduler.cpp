@@ -1,6 +1,7 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/Guarded.h"
@@ -78,16 +79,22 @@ void Scheduler::stopAll(SceneObject* owner) {
 
 void Scheduler::invoke(SceneObject* owner, std::string name, double delay,
                        std::function<void()> fn) {
-    invokeRepeating(owner, std::move(name), delay, -1, std::move(fn));
+    schedule(owner, std::move(name), delay, -1, std::move(fn));
 }
 
 void Scheduler::invokeRepeating(SceneObject* owner, std::string name, double delay, double interval,
                                 std::function<void()> fn) {
+    // Zero, negative or NaN intervals come round every frame (at most once a frame).
+    schedule(owner, std::move(name), delay, interval > 0 ? interval : 0, std::move(fn));
+}
+
+void Scheduler::schedule(SceneObject* owner, std::string name, double delay, double interval,
+                         std::function<void()> fn) {
     if (owner && owner->isDestroyed()) return;
     Entry& entry = entries_[nextId_++];
     entry.owner = owner;
     entry.name = std::move(name);
-    entry.due = now() + std::max(0.0, delay);
+    entry.due = now() + (delay > 0 ? delay : 0);  // also catches NaN
     entry.sleptAt = frame();
     entry.interval = interval;
     entry.fn = std::move(fn);

@@ -40,7 +40,8 @@ class Scheduler {
 
     /// Calls fn once, `delay` seconds from now, under (owner, name).
     void invoke(SceneObject* owner, std::string name, double delay, std::function<void()> fn);
-    /// Calls fn `delay` seconds from now, then every `interval` seconds (at most once a frame).
+    /// Calls fn `delay` seconds from now, then every `interval` seconds (at most once a frame;
+    /// an interval of 0 or less means every frame).
     void invokeRepeating(SceneObject* owner, std::string name, double delay, double interval,
                          std::function<void()> fn);
     /// Cancels every pending call under (owner, name).
@@ -81,6 +82,9 @@ class Scheduler {
         bool dead = false;  // stopped or finished; removed after the frame
         int resuming = 0;   // > 0 while the routine's code runs
     };
+    /// A call; interval < 0 for a one-off.
+    void schedule(SceneObject* owner, std::string name, double delay, double interval,
+                  std::function<void()> fn);
     bool isDue(const Entry& entry, double now) const;
     void resume(std::uint64_t id, Entry& entry);
     void kill(Entry& entry);

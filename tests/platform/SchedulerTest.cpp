@@ -1,3 +1,4 @@
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -290,6 +291,20 @@ TEST_F(EngineTest, RepeatingCallMayCancelItself) {
     });
     advance(2);
     EXPECT_EQ(calls, 3);
+}
+
+TEST_F(EngineTest, NonsenseTimesNeitherHangNorFlood) {
+    std::vector<std::uint64_t> once, repeating;
+    std::vector<std::uint64_t> waited;
+    engine.scheduler.invoke(nullptr, "nan delay", std::nan(""),
+                            [&] { once.push_back(engine.clock.frameCount()); });
+    engine.scheduler.invokeRepeating(nullptr, "nan interval", 0, std::nan(""),
+                                     [&] { repeating.push_back(engine.clock.frameCount()); });
+    engine.start(nullptr, waitThenMark(engine, std::nan(""), &waited));
+    frames(3);
+    EXPECT_EQ(once, (std::vector<std::uint64_t>{1}));
+    EXPECT_EQ(repeating, (std::vector<std::uint64_t>{1, 2, 3}));
+    EXPECT_EQ(waited, (std::vector<std::uint64_t>{0, 1}));
 }
 
 TEST_F(EngineTest, UpdatesRunEveryFrameOnlyWhileTheOwnerIsActive) {
