@@ -173,8 +173,11 @@ void gameManagerScript::loadValue() {
     tempList.clear();
     for (int value : cardPositionSave) tempList.push_back(cards[value]);
     cards = tempList;
+    // The cards come from a hidden template; a deal shows them when it shuffles, and so
+    // does a resume here.
     for (int p = 0; p <= kOpenPile; ++p) {
         cardPrefabScript* card = cards[p];
+        card->object().setActive(true);
         card->object().setAsLastSibling();
         card->object().setWorldPosition(GameCardPosition[p]->worldPosition());
         card->setCardPosition(p);

@@ -1,0 +1,139 @@
+// A save taken at a random moment of a seeded game (cards may be flying, turning or
+// coming back from the open pile) resumes to the table the running game shows once its
+// motions have ended, and the two games go on alike under the same further moves.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "aids/timerScript.h"
+#include "controller/PlayRule.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
+#include "platform/Engine.h"
+#include "resume/RestartableGame.h"
+
+namespace {
+
+// Longer than any motion: a flight (0.5 s), a shake (0.61 s), a delayed hide, and long
+// enough for the quick-play award to fall back (2 s), which a restart also resets.
+constexpr double kSettle = 2.2;
+constexpr double kStep = 0.8;
+
+enum class Action { Play, Draw, Undo, Refused, PlayThenDraw };
+
+// One random move of the player, chosen from what `game` offers; returns what was done
+// (position, or -1 for Undo) so that the same move can be made in another run.
+struct Move {
+    Action action;
+    int position;
+};
+
+std::vector<int> faceUpCards(const gameManagerScript& gm, bool playable) {
+    std::vector<int> found;
+    for (int p = 0; p < gm.cardTurnCheck; ++p) {
+        const cardPrefabScript& card = *gm.cards[p];
+        if (gm.topCardsOpenStatus[p] != 0 || !card.button().enabled()) continue;
+        const bool plays = gm.checkForPossibleMove(card.cardValue()) != PlayRule::kNotPlayable;
+        if (plays == playable) found.push_back(p);
+    }
+    return found;
+}
+
+Move chooseMove(const gameManagerScript& gm, std::mt19937& rng) {
+    const std::vector<int> playable = faceUpCards(gm, true);
+    const std::vector<int> refused = faceUpCards(gm, false);
+    auto any = [&](const std::vector<int>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
+    };
+    const int kind = std::uniform_int_distribution<int>(0, 9)(rng);
+    if (kind <= 3 && !playable.empty()) return {Action::Play, any(playable)};
+    if (kind == 4 && !gm.UndoList.empty()) return {Action::Undo, -1};
+    if (kind == 5 && !refused.empty()) return {Action::Refused, any(refused)};
+    if (kind == 6 && !playable.empty() && !gm.SideCardList.empty())
+        return {Action::PlayThenDraw, any(playable)};
+    if (!gm.SideCardList.empty()) return {Action::Draw, gm.SideCardList.back()};
+    if (!playable.empty()) return {Action::Play, any(playable)};
+    return {Action::Undo, -1};
+}
+
+// Makes the move; returns which of its presses the game took, as bits.
+int make(RestartableGame& game, const Move& move) {
+    gameManagerScript& gm = game.gm();
+    switch (move.action) {
+        case Action::Undo:
+            return game.press("UndoButton") ? 1 : 0;
+        case Action::PlayThenDraw: {
+            const int first = game.clickCard(move.position) ? 1 : 0;
+            return first |
+                   (!gm.SideCardList.empty() && game.clickCard(gm.SideCardList.back()) ? 2 : 0);
+        }
+        default:
+            return game.clickCard(move.position) ? 1 : 0;
+    }
+}
+
+// The dump and the table agree, or the first difference is reported.
+void expectSameGame(RestartableGame& resumed, RestartableGame& running, const std::string& when) {
+    SCOPED_TRACE(when);
+    // The differences as a patch from the running game to the resumed one: short to read.
+    ASSERT_EQ(nlohmann::json::diff(running.dump(), resumed.dump()), nlohmann::json::array());
+    ASSERT_EQ(nlohmann::json::diff(running.table(), resumed.table()), nlohmann::json::array());
+}
+
+}  // namespace
+
+class ResumeRoundTrip : public testing::TestWithParam<int> {};
+
+TEST_P(ResumeRoundTrip, ASaveAtAnyMomentResumesTheSameTableAndPlaysOnAlike) {
+    const int layout = GetParam();
+    constexpr std::uint32_t kGames = 16;
+    for (std::uint32_t seed = 1; seed <= kGames; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed * 7919 + static_cast<std::uint32_t>(layout));
+        RestartableGame running(seed);
+        running.returningPlayer();
+        running.onlyLayout(layout);
+        running.dealNew();
+        gameManagerScript& gm = running.gm();
+        ASSERT_EQ(gm.gameTempValueSave.saveValue, 1) << "the deal was not laid out";
+        const int moves = std::uniform_int_distribution<int>(0, 30)(rng);
+        for (int m = 0; m < moves && gm.gameTempValueSave.saveValue == 1; ++m) {
+            make(running, chooseMove(gm, rng));
+            running.advance(kStep);
+        }
+        if (gm.gameTempValueSave.saveValue != 1) continue;  // that deal ended early
+        // The save comes while the last move may still be in motion.
+        make(running, chooseMove(gm, rng));
+        // Mostly within the first 0.25 s, where flips, draws and undos are still under way.
+        const int frames = std::uniform_int_distribution<int>(0, 15)(rng);
+        running.advance(frames * RestartableGame::kFrameStep);
+        running.app().engine().setFocus(false);
+
+        RestartableGame resumed(seed, running.dataDir());
+        // A restart stops the clock until the next move; the running game's clock is
+        // stopped alike so that both count the same seconds from here on.
+        gm.timerScriptReference->stopTimer();
+        gm.timerScriptReference->isTimerRunning = false;
+        running.advance(kSettle);
+        resumed.advance(kSettle);
+        expectSameGame(
+            resumed, running,
+            "after the resume (" + std::to_string(frames) + " frames after the last move)");
+
+        for (int m = 0; m < 12 && gm.gameTempValueSave.saveValue == 1; ++m) {
+            const Move move = chooseMove(gm, rng);
+            ASSERT_EQ(make(resumed, move), make(running, move))
+                << "move " << m << " kind " << static_cast<int>(move.action) << " at "
+                << move.position;
+            running.advance(kStep);
+            resumed.advance(kStep);
+            expectSameGame(resumed, running, "after further move " + std::to_string(m));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, ResumeRoundTrip, testing::Range(0, 6),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "layout" + std::to_string(info.param);
+                         });
