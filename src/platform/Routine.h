@@ -7,8 +7,9 @@
 //     }
 //     e.scheduler.start(&owner, dealCards(e));
 //
-// Inside a routine one may await a Wait, a NextFrame, or a RoutineHandle (resumes on the
-// first frame after that routine ended). A routine's coroutine frame must not refer to
+// Inside a routine one may await a Wait, a NextFrame, or a RoutineHandle (resumes in the
+// first later frame that finds that routine ended: the frame it ended in when it was started
+// earlier than the awaiting one, else the next). A routine's coroutine frame must not refer to
 // anything that dies before it: write routines as member or free functions taking their
 // arguments by value, not as capturing lambdas.
 
