@@ -105,15 +105,18 @@ Cards airplane() {
     return c;
 }
 
-// Four flowers in a row, the middle two a little higher. In each, the face-up card sits
-// on the middle, its three cards above and below, and the heart lies underneath with the
-// three cards that cover it at its sides and below.
+// Four flowers, each a six-petal rosette around its face-up card: the cards it covers
+// peek out above and at the lower sides, the cards under those at the upper sides and
+// below, and the heart lies hidden under the middle. Clear gaps part the flowers, and
+// the middle two stand higher, so the four read as a bouquet rather than a band.
 Cards flowers() {
     Cards c(32);
-    const Vec2 petal[8] = {{0, -25},    {-80, 56},  {80, 56}, {0, -135},
-                           {-80, -110}, {80, -110}, {0, 110}, {0, 0}};
+    const Vec2 petal[8] = {{0, -21},    {-79, 90},  {79, 90}, {0, -132},
+                           {-79, -108}, {79, -108}, {0, 110}, {0, 0}};
+    constexpr float spacing = 340.0f;  // between flower centres: some 60 units of felt apart
+    constexpr float lift = 110.0f;     // of the middle two
     for (int k = 0; k < 4; ++k) {
-        const Vec2 centre{(k - 1.5f) * 310.0f, (k == 1 || k == 2) ? 40.0f : 0.0f};
+        const Vec2 centre{(k - 1.5f) * spacing, (k == 1 || k == 2) ? lift : 0.0f};
         for (int d = 0; d < 8; ++d) c[8 * k + d] = centre + petal[d];
     }
     return c;
