@@ -48,6 +48,7 @@ void RestartableGame::start() {
     scene::AppConfig config;
     config.dataDir = dataDir_.string();
     config.seed = seed_;
+    config.settings = settings_;
     app_ = std::make_unique<scene::GameApp>(config);
 }
 
@@ -75,6 +76,11 @@ void RestartableGame::onlyLayout(int layout) {
     std::vector<int>& enabled = gm().gameTempValueSave.layoutsArray;
     for (int i = 0; i < static_cast<int>(enabled.size()); ++i) enabled[i] = i == layout ? i : 9;
     gm().AddPossibleLayoutToList();
+}
+
+void RestartableGame::restartWith(std::vector<std::pair<std::string, std::string>> settings) {
+    settings_ = std::move(settings);
+    restart();
 }
 
 void RestartableGame::returningPlayer() {

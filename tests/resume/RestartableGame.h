@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -34,6 +35,8 @@ class RestartableGame {
     bool clickCard(int position);
     /// Presses the object named `name` (or the path "A/B"); false when it took no press.
     bool press(const std::string& name);
+    /// Ends the run as restart() does and starts one with these --setting values.
+    void restartWith(std::vector<std::pair<std::string, std::string>> settings);
     /// Makes this a player who has started the game before (the first-time help has run).
     void returningPlayer();
     /// Lets new deals draw only `layout`.
@@ -61,6 +64,7 @@ class RestartableGame {
     void start();
 
     std::uint32_t seed_;
+    std::vector<std::pair<std::string, std::string>> settings_;
     std::filesystem::path dataDir_;
     std::unique_ptr<scene::GameApp> app_;
     std::vector<std::string> log_;
