@@ -137,6 +137,11 @@ bool RestartableGame::logHas(const std::string& part) {
     return false;
 }
 
+bool RestartableGame::active(const std::string& name) const {
+    engine::SceneObject* object = app_->engine().scene.findPath(name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
 gameManagerScript& RestartableGame::gm() const {
     return app_->controller();
 }

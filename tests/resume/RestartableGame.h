@@ -53,6 +53,8 @@ class RestartableGame {
     /// The debug-log lines written since the last call.
     std::vector<std::string> log();
     bool logHas(const std::string& part);
+    /// Whether the object named `name` is active in the hierarchy.
+    bool active(const std::string& name) const;
 
     gameManagerScript& gm() const;
     scene::GameApp& app() const { return *app_; }
