@@ -1,12 +1,13 @@
-// A whole Tripeaks deal played headless by a greedy player in simulated time, with
-// every tween and routine running (deals per second), and the cost of one frame with
-// all 52 cards in flight.
+// A whole deal of each layout played headless by a greedy player in simulated time,
+// with every tween and routine running (deals per second), and the cost of one frame
+// with all 52 cards in flight.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "controller/PlayRule.h"
 #include "controller/cardPrefabScript.h"
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
+// Long enough for the slowest layout's deal (Pyramid, about 3.5 s) to be laid out.
+constexpr double kDealSettles = 4;
 
 struct TempFolder {
     std::filesystem::path path;
@@ -71,15 +74,26 @@ bool playOneDeal(scene::GameApp& app, bool& won) {
     won = gm.winCheckCounter >= gm.cardTurnCheck;
     app.advance(won ? 7 : 1, kFrame);
     if (!press(app, won ? "YouWinRestartButton" : "YouLoseRestartButton")) return false;
-    app.advance(3, kFrame);
+    app.advance(kDealSettles, kFrame);
     return true;
 }
 
+// Every deal of the run draws the layout numbered `layout`, as if the player had switched
+// the others off.
+void onlyLayout(gameManagerScript& gm, int layout) {
+    std::vector<int>& enabled = gm.gameTempValueSave.layoutsArray;
+    for (int i = 0; i < static_cast<int>(enabled.size()); ++i) enabled[i] = i == layout ? i : 9;
+    gm.AddPossibleLayoutToList();
+}
+
+// Argument: the layout number (0 Tripeaks, 1 Flowers, 2 Pyramid, 3 Airplane, 4 Twinpeaks,
+// 5 Gridlock).
 void BM_GreedyDeal(benchmark::State& state) {
     TempFolder folder;
     scene::GameApp app(config(folder));
+    onlyLayout(app.controller(), static_cast<int>(state.range(0)));
     if (!press(app, "NewDealButton")) state.SkipWithError("no New Deal button");
-    app.advance(3, kFrame);
+    app.advance(kDealSettles, kFrame);
     int wins = 0, deals = 0;
     for (auto _ : state) {
         bool won = false;
@@ -95,14 +109,14 @@ void BM_GreedyDeal(benchmark::State& state) {
     state.counters["frames/deal"] =
         benchmark::Counter(double(app.engine().clock.frameCount()) / (deals ? deals : 1));
 }
-BENCHMARK(BM_GreedyDeal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GreedyDeal)->DenseRange(0, 5)->ArgName("layout")->Unit(benchmark::kMillisecond);
 
 void BM_FrameWith52CardsInFlight(benchmark::State& state) {
     TempFolder folder;
     scene::GameApp app(config(folder));
     gameManagerScript& gm = app.controller();
     press(app, "NewDealButton");
-    app.advance(3, kFrame);
+    app.advance(kDealSettles, kFrame);
     // Every card flies a long spinning arc across the table, as a played card does.
     for (cardPrefabScript* card : gm.cards) {
         engine::SceneObject& object = card->object();
