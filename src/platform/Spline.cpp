@@ -26,6 +26,9 @@ Spline::Spline(std::vector<Vec2> points) : points_(std::move(points)) {
 }
 
 Vec2 Spline::segmentPoint(std::size_t segment, float u) const {
+    // The curve passes through its control points; return them exactly at the joints.
+    if (u <= 0) return points_[segment + 1];
+    if (u >= 1) return points_[segment + 2];
     const Vec2 p0 = points_[segment], p1 = points_[segment + 1], p2 = points_[segment + 2],
                p3 = points_[segment + 3];
     const float u2 = u * u, u3 = u2 * u;

@@ -150,10 +150,13 @@ void Tweener::apply(Tween& t, double elapsed) {
     }
     const float p = t.duration > 0 ? static_cast<float>(elapsed / t.duration) : 1.0f;
     const float e = p >= 1 ? 1.0f : applyEase(t.ease, p);
-    const float x = t.from.x + (t.to.x - t.from.x) * e;
+    // At the end take the target itself: from + (to - from) * 1 can miss it by a rounding.
+    const bool end = e >= 1;
+    const float x = end ? t.to.x : t.from.x + (t.to.x - t.from.x) * e;
+    const Vec2 v = end ? t.to : Vec2::lerp(t.from, t.to, e);
     switch (t.kind) {
         case Kind::Move:
-            o.setWorldPosition(Vec2::lerp(t.from, t.to, e));
+            o.setWorldPosition(v);
             break;
         case Kind::Path:
             o.setLocalPosition(t.path.at(e));
@@ -174,7 +177,7 @@ void Tweener::apply(Tween& t, double elapsed) {
             o.setLocalRotation(x);
             break;
         case Kind::Scale:
-            o.setLocalScale(Vec2::lerp(t.from, t.to, e));
+            o.setLocalScale(v);
             break;
         case Kind::ScaleX:
             o.setLocalScale({x, o.localScale().y});

@@ -113,6 +113,22 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(EngineTest, TweensEndExactlyOnAwkwardTargets) {
+    auto& card = engine.scene.create("card");
+    card.setLocalPosition({0.3f, -7.1f});
+    card.setLocalScale({0.7f, 0.7f});
+    const engine::Vec2 target{1.37f, 2.47f}, scale{0.33f, 1.1f};
+    engine.tweener.move(card, target, 0.5);
+    engine.tweener.scale(card, scale, 0.5);
+    advance(0.5);
+    EXPECT_EQ(card.worldPosition(), target);
+    EXPECT_EQ(card.localScale(), scale);
+    const std::vector<Vec2> path{{0, 0}, {0.1f, 0.2f}, {3.3f, 1.7f}, {1.37f, 0.72f}, {9, 9}};
+    engine.tweener.moveSpline(card, path, 0.5);
+    advance(0.5);
+    EXPECT_EQ(card.localPosition(), path[3]);
+}
+
 TEST_F(EngineTest, LinearTweenIsHalfwayAtHalfTimeAndEasingBendsIt) {
     auto& linear = engine.scene.create("linear");
     auto& eased = engine.scene.create("eased");
