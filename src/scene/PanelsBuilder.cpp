@@ -8,6 +8,7 @@
 #include "art/Icons.h"
 #include "platform/Engine.h"
 #include "scene/CanvasesBuilder.h"
+#include "scene/StatisticsBuilder.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
 
@@ -299,6 +300,7 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     buildLosePanel(b, h, *made.youLose);
     buildNewGame(b, h, *made.newGame);
     buildQuitPanel(b, h, *made.quit);
+    made.statistics = buildStatistics(engine, catalog, h, controller);
 
     made.newGame->GameManager = &controller;
     made.newGame->Start();

@@ -11,6 +11,7 @@
 #include "screens/YouLosePop.h"
 #include "screens/YouwinPop.h"
 #include "screens/popUpsHandler.h"
+#include "records/StatisticsLoader.h"
 #include "screens/quitPanelScript.h"
 
 namespace art {
@@ -32,6 +33,7 @@ struct Panels {
     std::unique_ptr<YouwinPop> youWin;
     std::unique_ptr<YouLosePop> youLose;
     std::unique_ptr<quitPanelScript> quit;
+    std::unique_ptr<StatisticsLoader> statistics;
 };
 
 /// Seconds of the opening and the closing clip of every panel.

@@ -135,6 +135,7 @@ TEST_F(Lifecycle, AResumedDealWithAnEmptyStockAndAPlayGoesOn) {
     const gameManagerScript& gm = game.gm();
     EXPECT_EQ(gm.gameTempValueSave.saveValue, 1);
     EXPECT_EQ(gm.gameTempValueSave.loseCount, 0);
+    game.waitForSplash();
     EXPECT_TRUE(game.clickCard(27));
 }
 

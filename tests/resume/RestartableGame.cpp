@@ -85,10 +85,19 @@ void RestartableGame::restartWith(std::vector<std::pair<std::string, std::string
 
 void RestartableGame::returningPlayer() {
     app_->engine().preferences.setString("Game_Installed", "True");
+    app_->engine().preferences.setInt("update3.0", 1);
     restart();
 }
 
+void RestartableGame::waitForSplash() {
+    // The splash screen covers everything for its first seconds.
+    engine::SceneObject* splash = app_->engine().scene.findPath("SplashScreenCanvas");
+    for (int frame = 0; splash && splash->activeInHierarchy() && frame < 600; ++frame)
+        advance(kFrameStep);
+}
+
 void RestartableGame::dealNew() {
+    waitForSplash();
     // A returning player reaches the popup through the bottom bar, which also wakes its
     // Hint and Undo buttons; on the very first start the popup is already up.
     if (!app_->engine().scene.findPath("NewGamePop")->activeInHierarchy()) press("NewGameButton");

@@ -37,10 +37,13 @@ class RestartableGame {
     bool press(const std::string& name);
     /// Ends the run as restart() does and starts one with these --setting values.
     void restartWith(std::vector<std::pair<std::string, std::string>> settings);
-    /// Makes this a player who has started the game before (the first-time help has run).
+    /// Makes this a player who has started this version of the game before (the first-time
+    /// help and the settings migration have run).
     void returningPlayer();
     /// Lets new deals draw only `layout`.
     void onlyLayout(int layout);
+    /// Advances time until the splash screen has gone (at most 10 s).
+    void waitForSplash();
     /// A new deal from the New Game popup (or the bottom bar), laid out.
     void dealNew();
     /// Deals `order` through a replay, laid out.

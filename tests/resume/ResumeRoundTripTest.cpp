@@ -15,9 +15,10 @@
 
 namespace {
 
-// Longer than any motion: a flight (0.5 s), a shake (0.61 s), a delayed hide, and long
-// enough for the quick-play award to fall back (2 s), which a restart also resets.
-constexpr double kSettle = 2.2;
+// Longer than any motion: a flight (0.5 s), a shake (0.61 s), a delayed hide; long
+// enough for the quick-play award to fall back (2 s), which a restart also resets, and
+// for the restarted game's splash screen (2.4 s) to go.
+constexpr double kSettle = 2.6;
 constexpr double kStep = 0.8;
 
 enum class Action { Play, Draw, Undo, Refused, PlayThenDraw };

@@ -1,0 +1,91 @@
+#include "records/StatisticsLoader.h"
+
+#include "controller/gameManagerScript.h"
+#include "platform/Engine.h"
+#include "records/StatisticsFigures.h"
+#include "screens/PanelObject.h"
+
+const std::array<StatisticsLoader::TextField, 42>& StatisticsLoader::textFields() {
+    using S = StatisticsLoader;
+    static const std::array<TextField, 42> fields{{{"totalWin", &S::totalWin},
+                                                   {"gamesLost", &S::gamesLost},
+                                                   {"bestmove", &S::bestmove},
+                                                   {"bestTime", &S::bestTime},
+                                                   {"bestStrek", &S::bestStrek},
+                                                   {"BestScore", &S::BestScore},
+                                                   {"tripeaksTotalWin", &S::tripeaksTotalWin},
+                                                   {"tripeaksGamesLost", &S::tripeaksGamesLost},
+                                                   {"tripeaksBestmove", &S::tripeaksBestmove},
+                                                   {"tripeaksBestTime", &S::tripeaksBestTime},
+                                                   {"triepaksBestStrek", &S::triepaksBestStrek},
+                                                   {"tripeaksBestScore", &S::tripeaksBestScore},
+                                                   {"flowersTotalWin", &S::flowersTotalWin},
+                                                   {"flowersGamesLost", &S::flowersGamesLost},
+                                                   {"flowersBestmove", &S::flowersBestmove},
+                                                   {"flowersBestTime", &S::flowersBestTime},
+                                                   {"flowersBestStrek", &S::flowersBestStrek},
+                                                   {"flowersBestScore", &S::flowersBestScore},
+                                                   {"pyramidTotalWin", &S::pyramidTotalWin},
+                                                   {"pyramidGamesLost", &S::pyramidGamesLost},
+                                                   {"pyramidBestmove", &S::pyramidBestmove},
+                                                   {"pyramidBestTime", &S::pyramidBestTime},
+                                                   {"pyramidBestStrek", &S::pyramidBestStrek},
+                                                   {"pyramidBestScore", &S::pyramidBestScore},
+                                                   {"airplaneTotalWin", &S::airplaneTotalWin},
+                                                   {"airplaneGamesLost", &S::airplaneGamesLost},
+                                                   {"airplaneBestmove", &S::airplaneBestmove},
+                                                   {"airplaneBestTime", &S::airplaneBestTime},
+                                                   {"airplaneBestStrek", &S::airplaneBestStrek},
+                                                   {"airplaneBestScore", &S::airplaneBestScore},
+                                                   {"twinpeaksTotalWin", &S::twinpeaksTotalWin},
+                                                   {"twinpeaksGamesLost", &S::twinpeaksGamesLost},
+                                                   {"twinpeaksBestmove", &S::twinpeaksBestmove},
+                                                   {"twinpeaksBestTime", &S::twinpeaksBestTime},
+                                                   {"twinpeaksBestStrek", &S::twinpeaksBestStrek},
+                                                   {"twinpeaksBestScore", &S::twinpeaksBestScore},
+                                                   {"gridlockTotalWin", &S::gridlockTotalWin},
+                                                   {"gridlockGamesLost", &S::gridlockGamesLost},
+                                                   {"gridlockBestmove", &S::gridlockBestmove},
+                                                   {"gridlockBestTime", &S::gridlockBestTime},
+                                                   {"gridlockBestStrek", &S::gridlockBestStrek},
+                                                   {"gridlockBestScore", &S::gridlockBestScore}}};
+    return fields;
+}
+
+StatisticsLoader::StatisticsLoader(engine::Engine& engine, engine::SceneObject& panel)
+    : engine_(engine), panel_(panel) {
+    // The engine has no activation event; an update owned by the panel runs only while
+    // the panel is active, so a frame after one without it is the first one shown.
+    watch_ = engine_.scheduler.addUpdate(&panel_, [this] {
+        const std::uint64_t frame = engine_.scheduler.frame();
+        if (lastActiveFrame_ == 0 || frame != lastActiveFrame_ + 1) SetupValues();
+        lastActiveFrame_ = frame;
+    });
+}
+
+StatisticsLoader::~StatisticsLoader() {
+    engine_.scheduler.removeUpdate(watch_);
+}
+
+void StatisticsLoader::SetupValues() {
+    if (managerScript == nullptr) return;
+    GameValues& record = managerScript->gameTempValueSave;
+    StatisticsFigures::repair(record);
+    const StatisticsFigures::Texts texts =
+        StatisticsFigures::texts(record, managerScript->gameTempValuesImp);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        engine::SceneObject* field = this->*textFields()[i].field;
+        if (field != nullptr && field->text() != nullptr) field->text()->setText(texts[i]);
+    }
+}
+
+void StatisticsLoader::StatisticsPopOffFromAnimator() {
+    panel::hide(&panel_);
+    panel::setScroll(StatisticsScrollRect, false);
+}
+
+void StatisticsLoader::StatisticsPanelAnimatorDisable() {
+    panel::stopAnimator(&panel_);
+    // Scrolling during the opening clip would fight the clip over the content's position.
+    panel::setScroll(StatisticsScrollRect, true);
+}
