@@ -56,9 +56,12 @@ TEST_F(GameWindowTest, TheTableShowsAtOnceAndTheCardsAfterADeal) {
     EXPECT_GT(count(first, top, bottom, felt), area / 2);
     EXPECT_LT(count(first, top, bottom, cardWhite), area / 100);
 
-    // The player clicks New Deal: the click goes through SDL's event queue.
+    // Once the splash screen has gone, the player clicks New Deal; the click goes through
+    // SDL's event queue.
     engine::SceneObject* newDeal = engine.scene.find("NewDealButton");
     ASSERT_NE(newDeal, nullptr);
+    for (int i = 0; i < 10 * 60 && !engine.input.canPress(*newDeal); ++i) engine.frame(1.0 / 60);
+    ASSERT_TRUE(engine.input.canPress(*newDeal));
     const engine::Vec2 at = engine.scene.worldToScreen(newDeal->worldPosition());
     const float density = window.pixelDensity();
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -71,7 +74,8 @@ TEST_F(GameWindowTest, TheTableShowsAtOnceAndTheCardsAfterADeal) {
         ASSERT_EQ(SDL_PushEvent(&click), 1);
     }
     ASSERT_TRUE(loop.step());
-    for (int i = 0; i < 4 * 60; ++i) engine.frame(1.0 / 60);
+    // The deal lands within about 2.3 s (and the first-time help comes later).
+    for (int i = 0; i < 3 * 60; ++i) engine.frame(1.0 / 60);
     const auto dealt = sdltest::drawAndRead(window, loop.renderer(), engine.scene);
     EXPECT_GT(count(dealt, top, bottom, cardWhite), area / 20);  // eleven faces up
     EXPECT_GT(count(dealt, top, bottom, felt), area / 3);
