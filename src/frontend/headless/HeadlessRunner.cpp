@@ -33,6 +33,9 @@ int run(const scene::AppConfig& config, std::istream& in, std::ostream& out) {
     while (std::getline(in, line)) {
         if (!runner.execute(line)) break;
     }
+    // However the run ends (`quit`, the quit panel, the end of the commands), the
+    // application quits, and the game hears of it once, as a window's does.
+    app.engine().quitting();
     app.engine().log.setSink({});
     return 0;
 }
