@@ -49,11 +49,15 @@ gameManagerScript::~gameManagerScript() {
 }
 
 void gameManagerScript::Start() {
-    // 1.
+    // 1. The flag is shared by every controller of the process; a run starts without
+    //    the first-time panel up, whatever an earlier controller left behind.
     _sideCardCounter = 0;
+    isHowToPlayFtue = false;
     // 2. The scene has wired `canvasReferenceScript`; the leaderboard comes with the
     //    game services.
-    // 3. (Splash screen and 4. interstitial adverts come with the start-up services.)
+    // 3.
+    engine_.start(&self_, showSplashScreen());
+    // 4. (Interstitial adverts come with the game services.)
     // 5. The sibling components on this object are wired by the scene.
     // 6.
     scoreManagerScript->init(this);
@@ -78,7 +82,9 @@ void gameManagerScript::Start() {
     CardsRef.assign(cards.size(), nullptr);
     // 13.
     loadData();
-    // 14., 15. (Update check and leaderboard sign-in come with the game services.)
+    // 14.
+    checkForUpdation();
+    // 15. (The leaderboard sign-in comes with the game services.)
     // 16.
     std::copy(cards.begin(), cards.end(), CardsRef.begin());
     // 17.
@@ -88,12 +94,16 @@ void gameManagerScript::Start() {
     CardEffectManagerScript->Init(this);
     // 20.
     injectDependencies();
-    // 21., 23. (Theme, music and the idle-hint switch come with the start-up services.)
+    // 21.
+    setUpTheme();
+    setupAudio();
     // 22.
     if (isReplayPossible) {
         ReplayList.insert(ReplayList.end(), gameTempValueSave.replaySaveArray.begin(),
                           gameTempValueSave.replaySaveArray.end());
     }
+    // 23.
+    EnableAutomaticHint();
     // 24. (loadData has already dropped a saved deal that could not be rebuilt.)
     if (gameTempValueSave.saveValue == 1) {
         modeSelector();
@@ -178,6 +188,13 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     }
     // 3. - 6.
     canvasReferenceScript->DisableCanvas();
+    // An empty table switches Hint and Undo off (the first start and a closed win or
+    // lose panel), and the only other way back on is the bar's New Game button while it
+    // asks for attention. The first deal of a fresh installation starts from the New Game
+    // popup instead, which left the player without Hint and Undo for that whole deal, so
+    // every deal gives them back itself.
+    for (engine::SceneObject* aid : {downHudScript->HintButton, downHudScript->UndoButton})
+        aid->addButton().setEnabled(true);
     gameTempValueSave.saveValue = 0;
     scoreManagerScript->NewGameScore();
     SideCardList.clear();
@@ -270,7 +287,8 @@ void gameManagerScript::modeSelector() {
         }
     }
     cardSpinScript->Init();
-    // (The first-time help and advert routines come with the start-up services.)
+    engine_.start(&self_, EnableHelpFtue());
+    // (The advert request comes with the adverts.)
 }
 
 void gameManagerScript::injectDependencies() {

@@ -208,6 +208,11 @@ class gameManagerScript {
     /// Total won deals over all six layouts.
     int totalWins() const;
 
+    // ---- start-up services -----------------------------------------------------------
+    /// Switches the idle-time hint component on when the record's `AutomaticHint` is not
+    /// 0, off when it is 0 (at start-up, and whenever the setting changes).
+    void EnableAutomaticHint();
+
     // ---- the records ----------------------------------------------------------------
     /// Copies the deal into the game record and writes both records to their files.
     void savedata();
@@ -258,6 +263,12 @@ class gameManagerScript {
     /// Gives the rebuilt table the selected back, and faces to the face-up cards.
     void setUpCard();
     void listenToApplication();
+    // start-up services
+    engine::Routine showSplashScreen();
+    void checkForUpdation();
+    void setUpTheme();
+    void setupAudio();
+    engine::Routine EnableHelpFtue();
     // end of a deal
     void recordChecks();
     engine::Routine moveRemainingCardsToCenter();

@@ -15,6 +15,7 @@
 #include "layouts/TripeaksMode.h"
 #include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
+#include "scene/HowToPlayBuilder.h"
 #include "screens/orientationDetector.h"
 
 namespace scene {
@@ -55,6 +56,7 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
       drag_(std::make_unique<clickDragScript>(engine, *playArea_.cardParent)) {
     aids_.build(*playArea_.cardAdjuster, main_);
     panels_ = buildPanels(engine, catalog, canvases_, *controller_);
+    buildHowToPlay(engine, catalog, *panels_.handler);
 
     gameManagerScript& gm = *controller_;
     for (const art::FaceSet& set : catalog.faceSets()) {

@@ -1,9 +1,6 @@
 #pragma once
-// A fixture with a dealt, laid-out table and the bottom bar's Hint and Undo reacting.
-//
-// On a fresh installation the start-up leaves Hint and Undo switched off and only a
-// press of the bar's New Game button while it calls for attention switches them on
-// again, which a first run never shows; so a returning player's state is set here.
+// A fixture with a dealt, laid-out table (the deal itself switches the bottom bar's
+// Hint and Undo on).
 
 #include <gtest/gtest.h>
 
@@ -28,8 +25,6 @@ class DealtGame : public ::testing::Test {
     void SetUp() override {
         if (layout_ >= 0 && layout_ < 6) h.onlyLayout(layout_);
         h.dealNew();
-        for (engine::SceneObject* aid : {bar().HintButton, bar().UndoButton})
-            aid->button()->setEnabled(true);
     }
 
     gameManagerScript& gm() { return h.gm(); }

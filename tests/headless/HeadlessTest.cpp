@@ -76,7 +76,8 @@ TEST(Headless, ScriptDealsPlaysAndDumps) {
     EXPECT_EQ(state["moves"], 1);
     EXPECT_EQ(state["GameValues"]["saveValue"], 1);
     EXPECT_TRUE(state["GameValuesImp"].contains("TotalWin"));
-    EXPECT_EQ(state["activePanels"], nlohmann::json::array());
+    // The first deal of an installation brings up the how-to-play panel 3.5 s after it starts.
+    EXPECT_EQ(state["activePanels"], nlohmann::json::array({"HowToPlayPop"}));
     EXPECT_EQ(state["enabledCards"].back(), 49);
 }
 
@@ -131,9 +132,10 @@ TEST(HeadlessProgram, ScriptRunsEndToEnd) {
                       ("tripeaks-headless-data-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::string out, err;
-    const int code =
-        runProgram("--headless --seed 7 --data-dir " + data.string(),
-                   "click NewDealButton\nwait 3\ncard 50\nwait 0.5\ndump\nquit\ndump\n", out, err);
+    const int code = runProgram(
+        "--headless --seed 7 --data-dir " + data.string(),
+        // (the first wait lets the splash go)
+        "wait 2.5\nclick NewDealButton\nwait 3\ncard 50\nwait 0.5\ndump\nquit\ndump\n", out, err);
     std::filesystem::remove_all(data);
     EXPECT_EQ(code, 0);
     // One dump line: the run ends at quit.

@@ -8,12 +8,15 @@
 #include "controller/gameManagerScript.h"
 #include "frontend/headless/StateDump.h"
 #include "platform/Engine.h"
+#include "scene/PanelsBuilder.h"
 
 namespace {
 
 // Seconds a deal takes to be laid out, with room to spare (the slowest layout, Pyramid,
 // takes about 3.5 s).
 constexpr double kDealSettles = 4;
+// The splash shows for 2.4 s.
+constexpr double kSplashLimit = 3;
 
 std::filesystem::path makeTempFolder() {
     std::string pattern =
@@ -32,6 +35,8 @@ GameHarness::GameHarness(std::uint32_t seed,
     config.seed = seed;
     config.settings = std::move(settings);
     app_ = std::make_unique<scene::GameApp>(config);
+    // The splash covers the screen for its first seconds; a player waits for it to go.
+    waitWhileActive("SplashScreenCanvas", kSplashLimit);
 }
 
 GameHarness::~GameHarness() {
@@ -67,12 +72,25 @@ void GameHarness::onlyLayout(int layout) {
 void GameHarness::dealNew() {
     if (!press("NewDealButton")) throw std::logic_error("New Deal could not be pressed");
     advance(kDealSettles);
+    // The first deal of a fresh installation brings the how-to-play panel up over the
+    // table; a player reads it and closes it before playing.
+    if (active("HowToPlayPop")) {
+        if (!press("HowToPlayClose")) throw std::logic_error("the help could not be closed");
+        waitWhileActive("HowToPlayPop", 2 * scene::kPanelCloseSeconds);
+    }
 }
 
 void GameHarness::dealOrder(const std::vector<int>& order) {
     gm().ReplayList = order;
     gm().NewGameButtonFN(true);
     advance(kDealSettles);
+}
+
+void GameHarness::waitWhileActive(const std::string& name, double limit) {
+    for (double waited = 0; active(name); waited += kFrameStep) {
+        if (waited > limit) throw std::logic_error(name + " stays up");
+        advance(kFrameStep);
+    }
 }
 
 gameManagerScript& GameHarness::gm() const {

@@ -21,7 +21,8 @@ class GameHarness {
   public:
     static constexpr double kFrameStep = 1.0 / 60;
 
-    /// Starts a run seeded with `seed` (the start-up sequence has run when it returns).
+    /// Starts a run seeded with `seed`; when it returns the start-up sequence has run and
+    /// the splash screen has gone.
     explicit GameHarness(std::uint32_t seed = 1,
                          std::vector<std::pair<std::string, std::string>> settings = {});
     ~GameHarness();
@@ -39,7 +40,8 @@ class GameHarness {
     /// Lets new deals draw only `layout` (0-5), as if the player had switched the others
     /// off in the layout picker.
     void onlyLayout(int layout);
-    /// Starts a new deal from the New Game popup and waits until it is laid out.
+    /// Starts a new deal from the New Game popup and waits until it is laid out (and
+    /// closes the how-to-play panel that the first deal of an installation brings up).
     void dealNew();
     /// Deals `order` (entry p: the value dealt to position p) through a replay and waits
     /// until it is laid out; the New Game popup must be out of the way (dealNew first).
@@ -53,6 +55,9 @@ class GameHarness {
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
   private:
+    /// Advances frame by frame while `name` is active; throws when it outlasts `limit` s.
+    void waitWhileActive(const std::string& name, double limit);
+
     std::filesystem::path dataDir_;
     std::unique_ptr<scene::GameApp> app_;
 };

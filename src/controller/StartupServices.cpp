@@ -1,0 +1,91 @@
+// The services around play that the controller runs at start-up and with each deal:
+// the splash screen, the one-time settings migration after an update, the background
+// pictures, the music, the idle-hint switch and the first-time help.
+
+#include <string>
+#include <vector>
+
+#include "aids/AudioManager.h"
+#include "aids/AutoHintScript.h"
+#include "controller/gameManagerScript.h"
+#include "platform/Engine.h"
+#include "screens/NewGamePop.h"
+#include "screens/canvasReferences.h"
+#include "screens/popUpsHandler.h"
+
+namespace {
+
+constexpr double kSplashSeconds = 2.4;
+// Long enough for the first deal to have landed before the help covers the table.
+constexpr double kFirstHelpDelay = 3.5;
+
+constexpr const char* kInstalledKey = "Game_Installed";
+constexpr const char* kMigratedKey = "update3.0";
+constexpr const char* kOldVersionKey = "update2.0";
+
+void showPicture(engine::SceneObject* target, const std::vector<engine::PicturePtr>& pictures,
+                 int index, const char* which, engine::Log& log) {
+    if (target == nullptr) return;
+    if (index < 0 || index >= static_cast<int>(pictures.size())) {
+        log.error(std::string("No ") + which + " background " + std::to_string(index) +
+                  "; keeping the one shown");
+        return;
+    }
+    target->addImage().setPicture(pictures[index]);
+}
+
+}  // namespace
+
+engine::Routine gameManagerScript::showSplashScreen() {
+    engine::SceneObject* splash = canvasReferenceScript->SplashScreenCanvas;
+    if (splash == nullptr) co_return;
+    splash->setActive(true);
+    co_await engine::Engine::wait(kSplashSeconds);
+    splash->setActive(false);
+}
+
+void gameManagerScript::checkForUpdation() {
+    engine::Preferences& preferences = engine_.preferences;
+    // A record file without the marker was written by an older version of the game,
+    // whose players never chose the win celebrations: they start switched off. A fresh
+    // installation has no file yet and keeps its first-run record as it is.
+    if (preferences.hasKey(kMigratedKey) || !s.CheckForFileExistance(savePath)) return;
+    preferences.deleteKey(kOldVersionKey);
+    gameTempValueSave.EndAnimation = false;
+    preferences.setInt(kMigratedKey, 1);
+}
+
+void gameManagerScript::setUpTheme() {
+    const int value = gameTempValueSave.BackgroundValue;
+    showPicture(BackgroundLandscape, backgrounds.BackgroundsLandscpe, value, "landscape",
+                engine_.log);
+    showPicture(BackgroundPortrait, backgrounds.BackgoundsProtrait, value, "portrait", engine_.log);
+}
+
+void gameManagerScript::setupAudio() {
+    if (gameTempValueSave.Music == 1 && AudioManagerScript) AudioManagerScript->playBGM();
+}
+
+void gameManagerScript::EnableAutomaticHint() {
+    if (AutoHintScriptRef) AutoHintScriptRef->enabled = gameTempValueSave.AutomaticHint != 0;
+}
+
+engine::Routine gameManagerScript::EnableHelpFtue() {
+    co_await engine::Engine::wait(kFirstHelpDelay);
+    engine::Preferences& preferences = engine_.preferences;
+    if (preferences.hasKey(kInstalledKey)) co_return;
+    engine_.log.error("Enterd");
+    preferences.setString(kInstalledKey, "True");
+    if (popUpsHandler::instance) popUpsHandler::instance->HowToPlayPanelOn();
+    // The first start offered only New Deal; now that the player has a deal, the popup
+    // may be closed and the deal replayed.
+    if (const NewGamePop* popup = popUpsHandlerScript->newGamePopScript) {
+        for (engine::SceneObject* button :
+             {popup->NewDealButton, popup->closeButton, popup->ReplayButton}) {
+            if (button) button->addButton().setInteractable(true);
+        }
+    }
+    // (The settings panels' first-time close of their how-to-play view comes with the
+    //  settings panels.)
+    isHowToPlayFtue = true;
+}
