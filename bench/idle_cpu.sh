@@ -4,16 +4,18 @@
 # event wait and draw nothing, so the figure should round to zero.
 #
 #   bench/idle_cpu.sh [path/to/tripeaks]     (default build/release/app/tripeaks)
-#   IDLE_SECONDS=5 SETTLE_SECONDS=2          (the measured stretch and the wait before it)
+#   IDLE_SECONDS=5 SETTLE_SECONDS=4          (the measured stretch; the wait before it
+#                                            covers the splash screen)
 #
 # Runs on SDL's offscreen video driver, and under Xvfb with the X11 driver when Xvfb is
 # installed (the driver a desktop uses, with a real event wait). Sound goes to SDL's dummy
-# audio driver, which mixes in real time like a sound card would.
+# audio driver, which mixes the music in real time like a sound card would; one more run
+# without any audio device shows what the window itself costs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/release/app/tripeaks}
 idle=${IDLE_SECONDS:-5}
-settle=${SETTLE_SECONDS:-2}
+settle=${SETTLE_SECONDS:-4}
 [[ -x "$bin" ]] || { echo "no game at $bin (build it first)" >&2; exit 1; }
 work=$(mktemp -d)
 xvfb_pid=""
@@ -27,13 +29,14 @@ ticks_per_second=$(getconf CLK_TCK)
 # utime + stime of a process, in clock ticks (fields 14 and 15 after the command name).
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
-# measure LABEL [env assignments...]: one idle run, one line of figures.
+# measure LABEL [env assignments...]: one idle run, one line of figures. SDL_AUDIODRIVER is
+# dummy unless the assignments say otherwise.
 measure() {
   local label=$1
   shift
   local data="$work/data-$label"
   mkdir -p "$data"
-  env "$@" SDL_AUDIODRIVER=dummy "$bin" --data-dir "$data" --log "$work/$label.log" &
+  env SDL_AUDIODRIVER=dummy "$@" "$bin" --data-dir "$data" --log "$work/$label.log" &
   local pid=$!
   sleep "$settle"
   local before after
@@ -49,6 +52,7 @@ measure() {
 }
 
 measure offscreen SDL_VIDEODRIVER=offscreen
+measure no-sound SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-device
 if command -v Xvfb >/dev/null; then
   display=:$((90 + RANDOM % 100))
   Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
