@@ -20,6 +20,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60;
 // Long enough for the slowest layout's deal (Pyramid, about 3.5 s) to be laid out.
 constexpr double kDealSettles = 4;
+// The splash shows for 2.4 s; a panel's closing clip takes 0.2 s.
+constexpr double kSplash = 2.5;
+constexpr double kPanelCloses = 0.3;
 
 struct TempFolder {
     std::filesystem::path path;
@@ -60,6 +63,17 @@ bool press(scene::GameApp& app, const char* name) {
     return object != nullptr && app.engine().pressObject(*object);
 }
 
+// The first deal of a fresh installation: the player waits for the splash to go, deals
+// from the New Game popup and closes the how-to-play panel that the deal brings up.
+bool firstDeal(scene::GameApp& app) {
+    app.advance(kSplash, kFrame);
+    if (!press(app, "NewDealButton")) return false;
+    app.advance(kDealSettles, kFrame);
+    if (!press(app, "HowToPlayClose")) return false;
+    app.advance(kPanelCloses, kFrame);
+    return true;
+}
+
 // Plays the deal on the table greedily (a playable card, else a draw) until it ends,
 // lets the end of the deal run until its panel is up, and starts the next deal from
 // that panel as a player would. False when the player got stuck (a bug).
@@ -92,8 +106,7 @@ void BM_GreedyDeal(benchmark::State& state) {
     TempFolder folder;
     scene::GameApp app(config(folder));
     onlyLayout(app.controller(), static_cast<int>(state.range(0)));
-    if (!press(app, "NewDealButton")) state.SkipWithError("no New Deal button");
-    app.advance(kDealSettles, kFrame);
+    if (!firstDeal(app)) state.SkipWithError("no first deal");
     int wins = 0, deals = 0;
     for (auto _ : state) {
         bool won = false;
@@ -115,8 +128,7 @@ void BM_FrameWith52CardsInFlight(benchmark::State& state) {
     TempFolder folder;
     scene::GameApp app(config(folder));
     gameManagerScript& gm = app.controller();
-    press(app, "NewDealButton");
-    app.advance(kDealSettles, kFrame);
+    firstDeal(app);
     // Every card flies a long spinning arc across the table, as a played card does.
     for (cardPrefabScript* card : gm.cards) {
         engine::SceneObject& object = card->object();
