@@ -9,6 +9,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/StatisticsFigures.h"
+#include "records/StatisticsLoader.h"
 #include "resume/RestartableGame.h"
 
 namespace {
@@ -150,6 +151,12 @@ TEST_F(StatisticsPanel, OpensFromTheSettingsPanelFilledAndClosesBackToIt) {
     EXPECT_EQ(shown("airplaneBestmove"), "999");
     EXPECT_EQ(gm.gameTempValueSave.AirplaneBestMoves, 999) << "the repair is kept";
     EXPECT_TRUE(scrolls());
+    // Every one of the 42 cells shows its figure.
+    const Texts figures = StatisticsFigures::texts(gm.gameTempValueSave, gm.gameTempValuesImp);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const char* name = StatisticsLoader::textFields()[i].name;
+        EXPECT_EQ(shown(name), figures[i]) << name;
+    }
 
     ASSERT_TRUE(game.press("StatisticsDoneButton"));
     game.advance(0.5);
