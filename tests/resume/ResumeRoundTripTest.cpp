@@ -95,6 +95,9 @@ TEST_P(ResumeRoundTrip, ASaveAtAnyMomentResumesTheSameTableAndPlaysOnAlike) {
         RestartableGame running(seed);
         running.returningPlayer();
         running.onlyLayout(layout);
+        // Left-handed tables (mirrored stock and open pile) and straight flights too.
+        running.gm().gameTempValueSave.LeftHandMode = static_cast<int>(seed % 2);
+        running.gm().gameTempValueSave.Animation = seed % 3 == 0 ? 0 : 1;
         running.dealNew();
         gameManagerScript& gm = running.gm();
         ASSERT_EQ(gm.gameTempValueSave.saveValue, 1) << "the deal was not laid out";
