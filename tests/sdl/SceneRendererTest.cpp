@@ -133,6 +133,23 @@ TEST_F(SceneRendererTest, APictureIsRasterisedOnceThroughAFlipAndAgainOnlyForARe
     EXPECT_EQ(cardDraws, 2);  // the first raster is still kept
 }
 
+TEST_F(SceneRendererTest, APictureFarLargerThanTheScreenIsDrawnFromAFewScreensOfPixels) {
+    drawFrame();  // the card at its own size first
+    SceneObject& backdrop = engine.scene.create("backdrop", &table);
+    backdrop.setSize({12000, 18000});  // 4000 x 6000 pixels on a 640 x 360 screen
+    backdrop.addImage().setPicture(card.image()->picture());
+    const auto frame = drawFrame();
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 100, 180), kRed));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 540, 180), kWhite));
+    EXPECT_EQ(cardDraws, 1);  // drawn from the raster that was there
+
+    sdl::SceneRenderer fresh(window.renderer());  // an empty cache: the backdrop alone
+    card.setActive(false);
+    sdltest::drawAndRead(window, fresh, engine.scene);
+    EXPECT_EQ(cardDraws, 2);
+    EXPECT_LE(fresh.cache().bytes(), sdl::SceneRenderer::kMaxRasterScreens * kWidth * kHeight * 4);
+}
+
 TEST_F(SceneRendererTest, TextIsDrawnInItsColourAndAlignedInItsRectangle) {
     card.setActive(false);
     SceneObject& label = engine.scene.create("label", &table);

@@ -23,6 +23,11 @@ class RasterScale {
         // Forgive the float error of a wanted scale that is exactly a class.
         return static_cast<int>(std::ceil(std::log2(clamped) * 2 - 1e-3f));
     }
+    /// The highest class at or below a scale (same clamping as idealClass).
+    static int floorClass(float scale) {
+        const float clamped = std::clamp(scale, 1.0f / 64, 64.0f);
+        return static_cast<int>(std::floor(std::log2(clamped) * 2 + 1e-3f));
+    }
     /// The scale of a class.
     static float scaleOf(int cls) { return std::exp2(static_cast<float>(cls) / 2); }
 

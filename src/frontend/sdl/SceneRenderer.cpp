@@ -49,6 +49,7 @@ void SceneRenderer::draw(const engine::Scene& scene) {
     const Vec2 ex = scene.worldToScreen({1, 0}) - o;
     const Vec2 ey = scene.worldToScreen({0, 1}) - o;
     view_ = Affine2{ex.x, -ex.y, ey.x, -ey.y, o.x, height - o.y};
+    screenPixels_ = static_cast<float>(scene.screenWidth()) * height;
 
     for (const engine::SceneObject* object : scene.drawOrder()) {
         const engine::Image* image = object->image();
@@ -169,16 +170,31 @@ void SceneRenderer::drawParticles(const engine::SceneObject& object, const Affin
 const TextureCache::Entry* SceneRenderer::pictureTexture(const engine::Picture& picture,
                                                          float wantedScale) {
     auto keyFor = [&](int cls) { return "picture:" + std::to_string(cls) + ":" + picture.key; };
+    auto make = [&](int cls) {
+        const Raster raster = rasteriser_.picture(picture, RasterScale::scaleOf(cls));
+        ++rasterisations_;
+        return cache_.insert(keyFor(cls), raster.texture, raster.width, raster.height);
+    };
+    // A picture stretched far beyond the screen (a backdrop sized to cover any window shape)
+    // would need a raster of many screens, slow to draw and heavy to keep; it is drawn from
+    // a raster of at most a couple of screens instead, or from a smaller one already made.
+    const float cap =
+        std::sqrt(kMaxRasterScreens * screenPixels_ / (picture.width * picture.height));
+    if (wantedScale > cap) {
+        const int top = RasterScale::floorClass(cap);
+        for (int cls = top; cls >= RasterScale::idealClass(0); --cls) {  // down to the least
+            if (const TextureCache::Entry* entry = cache_.find(keyFor(cls))) return entry;
+        }
+        return make(top);
+    }
     const RasterScale::Choices choices = RasterScale::acceptable(wantedScale);
     for (int i = 0; i < choices.count; ++i) {
-        const TextureCache::Entry* entry =
-            cache_.find(keyFor(choices.classes[static_cast<std::size_t>(i)]));
-        if (entry) return entry;
+        const std::size_t choice = static_cast<std::size_t>(i);
+        if (const TextureCache::Entry* entry = cache_.find(keyFor(choices.classes[choice]))) {
+            return entry;
+        }
     }
-    const int ideal = choices.classes[0];
-    const Raster raster = rasteriser_.picture(picture, RasterScale::scaleOf(ideal));
-    ++rasterisations_;
-    return cache_.insert(keyFor(ideal), raster.texture, raster.width, raster.height);
+    return make(choices.classes[0]);
 }
 
 void SceneRenderer::appendQuad(const Affine2& toPixels, Quad quad, SDL_Color color) {

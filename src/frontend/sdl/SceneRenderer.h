@@ -19,6 +19,9 @@ namespace sdl {
 
 class SceneRenderer {
   public:
+    /// Most screens' worth of pixels one picture's raster may hold.
+    static constexpr float kMaxRasterScreens = 2;
+
     /// Draws with `renderer`, which must outlive this.
     explicit SceneRenderer(SDL_Renderer* renderer);
 
@@ -52,6 +55,7 @@ class SceneRenderer {
     Rasteriser rasteriser_;
     TextureCache cache_;
     Affine2 view_;  // world to renderer pixels (y down)
+    float screenPixels_ = 1;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::optional<SDL_Rect> clip_;
