@@ -56,6 +56,17 @@ TEST_F(WindowLoopTest, AnIdleLoopWakesForTheNextTimedCall) {
     EXPECT_TRUE(called);
 }
 
+TEST_F(WindowLoopTest, AResizedWindowResizesTheSceneAndIsDrawnAgain) {
+    WindowLoop loop(window, engine, device);
+    ASSERT_TRUE(loop.step());
+    SDL_SetWindowSize(window.handle(), 500, 700);
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(engine.scene.screenWidth(), window.pixelSize().width);
+    EXPECT_EQ(engine.scene.screenHeight(), window.pixelSize().height);
+    EXPECT_EQ(window.pixelSize().height, static_cast<int>(700 * window.pixelDensity()));
+    EXPECT_EQ(loop.framesDrawn(), 2u);
+}
+
 TEST_F(WindowLoopTest, AStalledWindowFeedsTheEngineAtMostATenthOfASecond) {
     WindowLoop loop(window, engine, device);
     ASSERT_TRUE(loop.step());
