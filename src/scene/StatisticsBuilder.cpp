@@ -21,8 +21,10 @@ using engine::Vec2;
 constexpr Vec2 kViewSize{820, 500};
 constexpr float kRowHeight = 62;
 constexpr float kLabelX = -300;
-constexpr float kFirstColumnX = -120;
+constexpr float kFirstColumnX = -150;
 constexpr float kColumnWidth = 98;
+constexpr float kFontSize = 30;
+constexpr float kCaptionFontSize = 26;
 
 const std::array<const char*, StatisticsFigures::kColumns> kCaptions{"Won",  "Lost", "Moves",
                                                                      "Time", "Run",  "Score"};
@@ -30,9 +32,9 @@ const std::array<const char*, StatisticsFigures::kRows> kRowNames{
     "All layouts", "Tripeaks", "Flowers", "Pyramid", "Airplane", "Twinpeaks", "Gridlock"};
 
 SceneObject& cell(engine::Engine& engine, const std::string& name, SceneObject& row,
-                  const std::string& text, float x, float width, engine::Color color,
-                  engine::TextAlign align, bool bold) {
-    SceneObject& made = ui::label(engine, name, row, text, {x, 0}, 30, color, bold);
+                  const std::string& text, float x, float width, float fontSize,
+                  engine::Color color, engine::TextAlign align, bool bold) {
+    SceneObject& made = ui::label(engine, name, row, text, {x, 0}, fontSize, color, bold);
     made.setSize({width, kRowHeight});
     made.text()->setAlignment(align);
     return made;
@@ -44,13 +46,14 @@ std::array<SceneObject*, StatisticsFigures::kColumns> row(
     engine::Engine& engine, SceneObject& content, const char* rowName, float y,
     const std::array<const char*, StatisticsFigures::kColumns>& names, bool caption) {
     SceneObject& line = ui::object(engine, rowName, content, {0, y}, {kViewSize.x, kRowHeight});
-    cell(engine, "Name", line, caption ? "" : rowName, kLabelX, 200, ui::kMuted,
+    cell(engine, "Name", line, caption ? "" : rowName, kLabelX, 200, kFontSize, ui::kMuted,
          engine::TextAlign::Left, true);
     std::array<SceneObject*, StatisticsFigures::kColumns> cells{};
     for (int c = 0; c < StatisticsFigures::kColumns; ++c) {
-        cells[c] = &cell(engine, names[c], line, caption ? names[c] : "",
-                         kFirstColumnX + c * kColumnWidth, kColumnWidth,
-                         caption ? ui::kGold : ui::kLight, engine::TextAlign::Centre, caption);
+        cells[c] =
+            &cell(engine, names[c], line, caption ? names[c] : "", kFirstColumnX + c * kColumnWidth,
+                  kColumnWidth, caption ? kCaptionFontSize : kFontSize,
+                  caption ? ui::kGold : ui::kLight, engine::TextAlign::Centre, caption);
     }
     return cells;
 }
