@@ -37,6 +37,22 @@ TEST_F(WindowLoopTest, AnIdleSceneIsDrawnOnceAndAgainOnlyAfterAChange) {
     EXPECT_EQ(loop.framesDrawn(), 2u);
 }
 
+TEST_F(WindowLoopTest, AHiddenWindowDrawsNothingUntilItShowsAgain) {
+    WindowLoop loop(window, engine, device);
+    ASSERT_TRUE(loop.step());
+    SDL_HideWindow(window.handle());
+    tile.image()->setColor({1, 0, 0, 1});
+    engine.tweener.move(tile, {3, 0}, 10);
+    ASSERT_TRUE(loop.step());
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(loop.framesDrawn(), 1u);
+    EXPECT_GT(loop.secondsUntilDue(), 2 * WindowLoop::kFrameInterval);  // the idle pace
+
+    SDL_ShowWindow(window.handle());
+    ASSERT_TRUE(loop.step());
+    EXPECT_EQ(loop.framesDrawn(), 2u);
+}
+
 TEST_F(WindowLoopTest, SomethingMovingIsDrawnEveryFrame) {
     WindowLoop loop(window, engine, device);
     ASSERT_TRUE(loop.step());

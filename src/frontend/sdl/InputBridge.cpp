@@ -39,6 +39,8 @@ InputBridge::Outcome InputBridge::handle(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_CLOSE:
                     return Outcome::Quit;
                 case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     return Outcome::Redraw;
                 default:

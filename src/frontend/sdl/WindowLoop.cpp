@@ -46,6 +46,11 @@ int WindowLoop::run() {
 }
 
 bool WindowLoop::needsDrawing() const {
+    // A minimised or hidden window keeps the game running at the idle pace but draws
+    // nothing; the restore or expose event asks for a redraw when it shows again.
+    if (SDL_GetWindowFlags(window_.handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
+        return false;
+    }
     return redraw_ || engine_.scene.revision() != drawnRevision_ || engine_.busy();
 }
 

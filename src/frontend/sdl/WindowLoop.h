@@ -59,7 +59,7 @@ class WindowLoop {
     double now() const;
     /// Sleeps up to `seconds`, returning early for an event.
     void waitForEvents(double seconds) const;
-    /// True once the scene must be drawn again.
+    /// True once the scene must be drawn again (never while the window is not shown).
     bool needsDrawing() const;
     /// Draws the scene and presents it; writes the screenshot when `screenshot`.
     void draw(bool screenshot);
