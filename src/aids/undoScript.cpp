@@ -77,6 +77,7 @@ void undoScript::UndoDecrement() {
 void undoScript::undoSideCardFunction(int value, int position) {
     gameManagerScript& gm = *managerScript;
     ++undoCounter;
+    ++undosInFlight;
     if (gm.scoreManagerScript) gm.scoreManagerScript->undoDecrementor(false);
     setUndoButton(false);
 
@@ -106,6 +107,7 @@ void undoScript::undoSideCardFunction(int value, int position) {
 void undoScript::undoTopCardFunction(int value, int position) {
     gameManagerScript& gm = *managerScript;
     ++undoCounter;
+    ++undosInFlight;
     if (gm.scoreManagerScript) gm.scoreManagerScript->undoDecrementor(true);
     setUndoButton(false);
 
@@ -136,6 +138,7 @@ void undoScript::setUndoButton(bool on) {
 
 void undoScript::finishUndo(int position) {
     gameManagerScript& gm = *managerScript;
+    if (undosInFlight > 0) --undosInFlight;
     // A new deal may have emptied the list while the card flew back; then there is
     // nothing left to take off.
     if (gm.UndoList.empty() || gm.UndoList.back() != position) return;

@@ -14,12 +14,16 @@ class undoScript {
     TripeaksMode* firstModeScript = nullptr;     ///< wired at start-up; not used further
     moveScript* moveScriptReference = nullptr;   ///< the move counter (wired at start-up)
     int undoCounter = 0;  ///< card motions in flight (plays, draws, undos not yet landed)
+    int undosInFlight = 0;  ///< undos whose card has not yet arrived back (a new deal resets it)
 
     /// Press of Undo: starts taking back the top card of the open pile (plays the undo
     /// sound when sound is on); does nothing when only the deal's first card is there.
     void undoButtonFunction();
     /// One card motion has completed; re-enables the Undo button when none is left.
     void UndoDecrement();
+    /// True while an undone card is still on its way back; the table takes no card clicks
+    /// then, because the undo's landing takes the last entry off the undo list.
+    bool isUndoing() const { return undosInFlight > 0; }
 
   private:
     void undoSideCardFunction(int value, int position);

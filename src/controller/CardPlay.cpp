@@ -60,6 +60,11 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
     // still enabled until the table is cleared, and a draw then would disturb the
     // gathering of the stock.
     if (gameTempValueSave.saveValue != 1) return;
+    // An undo lands by taking the last entry off UndoList and setting the top card from
+    // what is left; a card played or drawn while the undone card is still flying back
+    // would be that last entry instead, and the lists would no longer describe the
+    // table. So the table takes no clicks for the 0.1-0.2 s an undo is under way.
+    if (undoManager && undoManager->isUndoing()) return;
     // 1.
     AutoHintScriptRef->ResetAutomaticHint();
     // 2.

@@ -224,6 +224,7 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     // 11.
     winCheckCounter = 0;
     undoManager->undoCounter = 0;
+    undoManager->undosInFlight = 0;
     // 12.
     timerScriptReference->resetTimer(topHudReferencesScript);
     moveScriptReference->resetMoves(topHudReferencesScript);

@@ -146,6 +146,30 @@ TEST_P(UndoTest, UndoIsRefusedWhileACardIsInFlight) {
     }
 }
 
+TEST_P(UndoTest, CardClicksWaitUntilTheUndoneCardIsBack) {
+    // Clicking the card that is flying back to the stock (its button is already on), or a
+    // face-up layout card, must not slip a move in under the undo's landing.
+    const std::vector<int> stock = gm().SideCardList;
+    ASSERT_TRUE(draw());
+    settle();
+    for (bool clickDrawnCard : {true, false}) {
+        SCOPED_TRACE(clickDrawnCard ? "the drawn card" : "a layout card");
+        const std::vector<int> undoList = gm().UndoList;
+        const std::vector<int> playable = playablePositions();
+        if (!clickDrawnCard && playable.empty()) continue;
+        ASSERT_TRUE(h.press("UndoButton"));
+        h.advance(1.0 / 60);
+        h.clickCard(clickDrawnCard ? undoList.back() : playable.front());
+        settle();
+        EXPECT_EQ(gm().UndoList.size(), undoList.size() - 1);
+        EXPECT_EQ(gm().SideCardList, stock);
+        EXPECT_EQ(gm().lastCardVAlue, gm().GetCardValueWithPosition(51));
+        // Back where the test began: one drawn card on the pile.
+        ASSERT_TRUE(draw());
+        settle();
+    }
+}
+
 TEST_P(UndoTest, UndoingTheFirstDrawPutsTheCardBackOnTheStock) {
     const int drawn = gm().SideCardList.back();
     const std::vector<CardState> dealt = table();
