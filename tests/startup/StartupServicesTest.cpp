@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,8 @@ struct RecordCase {
     int Music;
     int AutomaticHint;
     int BackgroundValue;  // negative: counted from the last background
+
+    friend void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RecordSettings : public testing::TestWithParam<RecordCase> {};
