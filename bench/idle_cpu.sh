@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # CPU used by an idle window: starts the game, lets it settle, then reads the process's
 # user + system time from /proc over a quiet stretch. An idle window should sleep in its
-# event wait and draw nothing, so the figure should round to zero.
+# event wait and draw nothing, so the figure should round to zero. Two tables: a first
+# start (the New Game popup over the felt) and a dealt table resumed from a save that a
+# headless run leaves.
 #
 #   bench/idle_cpu.sh [path/to/tripeaks]     (default build/release/app/tripeaks)
 #   IDLE_SECONDS=5 SETTLE_SECONDS=4          (the measured stretch; the wait before it
@@ -29,13 +31,20 @@ ticks_per_second=$(getconf CLK_TCK)
 # utime + stime of a process, in clock ticks (fields 14 and 15 after the command name).
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
-# measure LABEL [env assignments...]: one idle run, one line of figures. SDL_AUDIODRIVER is
-# dummy unless the assignments say otherwise.
+# A data folder with an unfinished deal: dealt headless, then quit (which saves it).
+dealt="$work/dealt"
+mkdir -p "$dealt"
+printf 'wait 3\nclick NewDealButton\nwait 6\nquit\n' |
+  "$bin" --headless --data-dir "$dealt" --seed 7 >/dev/null 2>&1
+
+# measure LABEL FROM [env assignments...]: one idle run from a copy of the data folder FROM
+# ("-": a fresh one), one line of figures. SDL_AUDIODRIVER is dummy unless the assignments
+# say otherwise.
 measure() {
-  local label=$1
-  shift
+  local label=$1 from=$2
+  shift 2
   local data="$work/data-$label"
-  mkdir -p "$data"
+  if [[ "$from" == "-" ]]; then mkdir -p "$data"; else cp -r "$from" "$data"; fi
   env SDL_AUDIODRIVER=dummy "$@" "$bin" --data-dir "$data" --log "$work/$label.log" &
   local pid=$!
   sleep "$settle"
@@ -48,17 +57,18 @@ measure() {
   local frames
   frames=$(grep -o 'window: .*' "$work/$label.log" | tail -n 1)
   awk -v l="$label" -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$idle" -v f="$frames" \
-    'BEGIN { printf "%-10s cpu %.3f s over %d s idle (%.2f %%)   %s\n", l, t / hz, s, 100 * t / hz / s, f }'
+    'BEGIN { printf "%-12s cpu %.3f s over %d s idle (%.2f %%)   %s\n", l, t / hz, s, 100 * t / hz / s, f }'
 }
 
-measure offscreen SDL_VIDEODRIVER=offscreen
-measure no-sound SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-device
+measure first-start - SDL_VIDEODRIVER=offscreen
+measure dealt "$dealt" SDL_VIDEODRIVER=offscreen
+measure no-sound "$dealt" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=no-such-device
 if command -v Xvfb >/dev/null; then
   display=:$((90 + RANDOM % 100))
   Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   sleep 1
-  measure x11 SDL_VIDEODRIVER=x11 DISPLAY="$display"
+  measure x11-dealt "$dealt" SDL_VIDEODRIVER=x11 DISPLAY="$display"
 else
   echo "Xvfb not installed: the X11 run is skipped"
 fi
