@@ -15,6 +15,7 @@
 namespace sdl {
 
 int run(const scene::AppConfig& config) {
+    // Made first and gone last, so that lines written while the game shuts down still land.
     LogOutput logOutput(config.logFile);
     int code = 1;
     try {
@@ -23,16 +24,14 @@ int run(const scene::AppConfig& config) {
         std::unique_ptr<engine::AudioOutput> audio = MixerAudioOutput::open(whyNoSound);
         if (!audio) audio = std::make_unique<SilentAudioOutput>();
         WindowDevice device(window);
-        {
-            scene::GameApp app(config, {audio.get(), &device});
-            engine::Engine& engine = app.engine();
-            logOutput.attach(engine.log);
-            device.setLog(engine.log);
-            if (!whyNoSound.empty()) engine.log.info(whyNoSound + "; the game plays silently");
-            WindowLoop loop(window, engine, device, LoopOptions::fromSettings(engine.settings));
-            code = loop.run();
-            engine.log.setSink({});
-        }
+        // The game goes before the services it was given (declared after them).
+        scene::GameApp app(config, {audio.get(), &device});
+        engine::Engine& engine = app.engine();
+        logOutput.attach(engine.log);
+        device.setLog(engine.log);
+        if (!whyNoSound.empty()) engine.log.info(whyNoSound + "; the game plays silently");
+        WindowLoop loop(window, engine, device, LoopOptions::fromSettings(engine.settings));
+        code = loop.run();
     } catch (const std::exception& e) {
         std::cerr << "tripeaks: " << e.what() << "\n";
         code = 1;
