@@ -9,7 +9,8 @@ template <class Map, class... Args>
 void notify(Log& log, std::string_view what, const Map& listeners, Args... args) {
     // A listener may add or remove listeners: walk a copy.
     const auto copy = listeners;
-    for (const auto& [id, fn] : copy) {
+    for (const auto& entry : copy) {
+        const auto& fn = entry.second;  // a named reference: clang 14 cannot capture bindings
         if (fn) guarded(log, what, [&] { fn(args...); });
     }
 }
