@@ -2,15 +2,10 @@
 
 #include "aids/AudioManager.h"
 #include "aids/ScoreManager.h"
+#include "controller/LayoutModes.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
-#include "layouts/AirplaneMode.h"
-#include "layouts/FlowerMode.h"
-#include "layouts/GridMode.h"
-#include "layouts/PyramidMode.h"
-#include "layouts/TripeaksMode.h"
-#include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
 #include "screens/downHudReference.h"
 
@@ -27,30 +22,6 @@ engine::SceneObject& cardAt(gameManagerScript& gm, int position) {
 
 engine::Vec2 slot(gameManagerScript& gm, int position) {
     return gm.GameCardPosition.at(position)->worldPosition();
-}
-
-// Lets the current layout cover again the cards that clearing `position` uncovered.
-void closeCardsCoveredBy(gameManagerScript& gm, int position) {
-    switch (gm.gameTempValueSave.layout) {
-        case 0:
-            gm.TripeaksModeScript->checkForClosingCards(position);
-            break;
-        case 1:
-            gm.FlowerModeScript->checkForClosingCards(position);
-            break;
-        case 2:
-            gm.PyramidModeScript->checkForClosingCards(position);
-            break;
-        case 3:
-            gm.AirplanemodeScript->checkForClosingCards(position);
-            break;
-        case 4:
-            gm.TwinPeaksScript->checkForClosingCards(position);
-            break;
-        case 5:
-            gm.GridmodeScript->checkForClosingCards(position);
-            break;
-    }
 }
 
 }  // namespace
@@ -113,7 +84,9 @@ void undoScript::undoTopCardFunction(int value, int position) {
 
     gm.OpenCardList.push_back(value);
     gm.cardEnable();
-    closeCardsCoveredBy(gm, position);
+    // The current layout covers again the cards that clearing `position` uncovered.
+    LayoutModes::with(gm, gm.gameTempValueSave.layout,
+                      [position](auto& mode, auto&) { mode.checkForClosingCards(position); });
     if (moveScriptReference) moveScriptReference->decrementMoves();
     --gm.winCheckCounter;
 

@@ -9,17 +9,12 @@
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
 #include "aids/undoScript.h"
+#include "controller/LayoutModes.h"
 #include "controller/PlayRule.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
-#include "layouts/AirplaneMode.h"
-#include "layouts/FlowerMode.h"
-#include "layouts/GridMode.h"
-#include "layouts/PyramidMode.h"
-#include "layouts/TripeaksMode.h"
-#include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
 #include "screens/downHudReference.h"
 
@@ -106,26 +101,9 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     if (!timerScriptReference->isTimerRunning) timerScriptReference->StartTimer();
     cards[cardPosition]->button().setEnabled(false);
     // 7.
-    switch (gameTempValueSave.layout) {
-        case 0:
-            TripeaksModeScript->CheckForOpeningCards(cardPosition);
-            break;
-        case 1:
-            FlowerModeScript->CheckForOpeningCards(cardPosition);
-            break;
-        case 2:
-            PyramidModeScript->CheckForOpeningCards(cardPosition);
-            break;
-        case 3:
-            AirplanemodeScript->CheckForOpeningCards(cardPosition);
-            break;
-        case 4:
-            TwinPeaksScript->CheckForOpeningCards(cardPosition);
-            break;
-        case 5:
-            GridmodeScript->CheckForOpeningCards(cardPosition);
-            break;
-    }
+    LayoutModes::with(*this, gameTempValueSave.layout, [cardPosition](auto& mode, auto&) {
+        mode.CheckForOpeningCards(cardPosition);
+    });
     // 8.
     int angle = 0;
     if (const std::vector<int>* spins = cardSpinScript->spinValues(gameTempValueSave.layout)) {

@@ -10,6 +10,7 @@
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
 #include "controller/DeckOrder.h"
+#include "controller/LayoutModes.h"
 #include "controller/SavedDeal.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
@@ -127,22 +128,7 @@ void gameManagerScript::checkLoadedRecord() {
 }
 
 bool gameManagerScript::hasLayoutComponent(int layout) const {
-    switch (layout) {
-        case 0:
-            return TripeaksModeScript != nullptr;
-        case 1:
-            return FlowerModeScript != nullptr;
-        case 2:
-            return PyramidModeScript != nullptr;
-        case 3:
-            return AirplanemodeScript != nullptr;
-        case 4:
-            return TwinPeaksScript != nullptr;
-        case 5:
-            return GridmodeScript != nullptr;
-        default:
-            return false;
-    }
+    return LayoutModes::with(*this, layout, [](auto&, auto&) {});
 }
 
 void gameManagerScript::loadValue() {

@@ -13,17 +13,12 @@
 #include "aids/timerScript.h"
 #include "aids/undoScript.h"
 #include "controller/DeckOrder.h"
+#include "controller/LayoutModes.h"
 #include "controller/LayoutStatistics.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/moveScript.h"
-#include "layouts/AirplaneMode.h"
-#include "layouts/FlowerMode.h"
-#include "layouts/GridMode.h"
 #include "layouts/LayoutCatalog.h"
-#include "layouts/PyramidMode.h"
-#include "layouts/TripeaksMode.h"
-#include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
 #include "screens/BgInteraction.h"
 #include "screens/canvasReferences.h"
@@ -260,32 +255,12 @@ void gameManagerScript::modeSelector() {
         cardTurnCheck = data->cardTurnCheck();
         layoutString = std::string(data->name);
         topCardsOpenStatus.assign(cardTurnCheck, 0);
-        auto setUp = [this](auto& mode, const std::vector<engine::SceneObject*>& slots) {
+        LayoutModes::with(*this, layout, [this](auto& mode, const LayoutModes::Slots& slots) {
             GameCardPosition = slots;
             mode.InitialSetup(gameTempValueSave.LeftHandMode);
             // A resumed deal shows the layout's name instead (with the banner).
             if (gameTempValueSave.saveValue == 0) engine_.start(&self_, mode.moveAssignTheCards());
-        };
-        switch (layout) {
-            case 0:
-                setUp(*TripeaksModeScript, TripeaksModeScript->TripeaksPosition);
-                break;
-            case 1:
-                setUp(*FlowerModeScript, FlowerModeScript->FlowerPositions);
-                break;
-            case 2:
-                setUp(*PyramidModeScript, PyramidModeScript->PyramidPosition);
-                break;
-            case 3:
-                setUp(*AirplanemodeScript, AirplanemodeScript->AirplanePosition);
-                break;
-            case 4:
-                setUp(*TwinPeaksScript, TwinPeaksScript->TwinPeaksPosition);
-                break;
-            case 5:
-                setUp(*GridmodeScript, GridmodeScript->GridPosition);
-                break;
-        }
+        });
     }
     cardSpinScript->Init();
     engine_.start(&self_, EnableHelpFtue());
@@ -293,12 +268,9 @@ void gameManagerScript::modeSelector() {
 }
 
 void gameManagerScript::injectDependencies() {
-    TripeaksModeScript->GameManager = this;
-    FlowerModeScript->GameManager = this;
-    PyramidModeScript->GameManager = this;
-    AirplanemodeScript->GameManager = this;
-    TwinPeaksScript->GameManager = this;
-    GridmodeScript->GameManager = this;
+    for (int layout = 0; layout < layouts::kLayoutCount; ++layout) {
+        LayoutModes::with(*this, layout, [this](auto& mode, auto&) { mode.GameManager = this; });
+    }
 }
 
 int gameManagerScript::GetCardValueWithPosition(int cardPosition) const {
