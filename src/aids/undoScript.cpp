@@ -57,9 +57,7 @@ void undoScript::undoSideCardFunction(int value, int position) {
     if (!gm.SideCardList.empty()) gm.cards.at(gm.SideCardList.back())->button().setEnabled(false);
 
     // Shift the stock down one slot so that the card comes back on top at 50.
-    const int size = static_cast<int>(gm.SideCardList.size());
-    for (int k = size - 1; k >= 0; --k)
-        cardAt(gm, gm.SideCardList[k]).setWorldPosition(slot(gm, kStockTop - 1 - (size - 1 - k)));
+    gm.layStock(kStockTop - 1);
     gm.SideCardList.push_back(position);
 
     gm.cardEnable();

@@ -129,11 +129,7 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
     downHudScript->UndoButton->addButton().setInteractable(false);
     // 5., 6.
     SideCardList.pop_back();
-    const int n = static_cast<int>(SideCardList.size());
-    for (int j = 0; j < n; ++j) {
-        cards[SideCardList[n - 1 - j]]->object().setWorldPosition(
-            GameCardPosition[kStockTop - j]->worldPosition());
-    }
+    layStock(kStockTop);
     // 7. - 11.
     drawn->object().setAsLastSibling();
     CardTurnOver(cardValue, cardPosition);
@@ -260,6 +256,14 @@ engine::Routine gameManagerScript::waitAndDisable(int index) {
     co_await engine::Engine::wait(kHideDelay);
     if (std::find(UndoList.begin(), UndoList.end(), index) != UndoList.end()) {
         cards[index]->object().setActive(false);
+    }
+}
+
+void gameManagerScript::layStock(int topSlot) {
+    const int n = static_cast<int>(SideCardList.size());
+    for (int j = 0; j < n; ++j) {
+        cards[SideCardList[n - 1 - j]]->object().setWorldPosition(
+            GameCardPosition[topSlot - j]->worldPosition());
     }
 }
 

@@ -185,11 +185,7 @@ void gameManagerScript::loadValue() {
     // h.
     cards[openPileTop()]->object().setActive(true);
     // i.
-    const int n = static_cast<int>(SideCardList.size());
-    for (int j = 0; j < n; ++j) {
-        cards[SideCardList[n - 1 - j]]->object().setWorldPosition(
-            GameCardPosition[kStockTop - j]->worldPosition());
-    }
+    layStock(kStockTop);
     // j.
     for (int value : OpenCardList) {
         const auto at = std::find(cardPositionSave.begin(), cardPositionSave.end(), value);

@@ -195,6 +195,9 @@ class gameManagerScript {
     void cardEnable();
     /// Hides the card just below the open pile's top (`UndoList` must not be empty).
     void cardDisable();
+    /// Puts the stock's cards on their slots: its top card (the last of `SideCardList`) on
+    /// slot `topSlot`, each card below it one slot lower.
+    void layStock(int topSlot);
     /// The rising note sequence, started by the card mover at each landing.
     engine::Routine cardsoundfn();
 

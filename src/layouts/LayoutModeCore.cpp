@@ -119,11 +119,7 @@ void LayoutModeCore::relayFlightPaths(gameManagerScript& gm, bool isLeft) const 
 
 void LayoutModeCore::LeftHandMode(gameManagerScript& gm, bool& isLeft, int val) const {
     mirrorSlots(gm);
-    const int n = static_cast<int>(gm.SideCardList.size());
-    for (int i = 0; i < n; ++i) {
-        engine::SceneObject& card = gm.cards[gm.SideCardList[n - 1 - i]]->object();
-        card.setLocalPosition(gm.GameCardPosition[kStockTop - i]->localPosition());
-    }
+    gm.layStock(kStockTop);
     isLeft = val == 1;
     relayFlightPaths(gm, isLeft);
     gm.cardSpinScript->positionSetter();
