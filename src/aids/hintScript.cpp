@@ -1,6 +1,5 @@
 #include "aids/hintScript.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -12,19 +11,9 @@
 
 namespace {
 
-constexpr int kNotPlayable = 13;
 constexpr int kOpenPile = 51;
 constexpr double kFlightSeconds = 0.5;
 constexpr double kStepSeconds = 0.6;  // a little longer than the flight: it rests on the pile
-
-// The selected face of `value`; empty when the record names a face set the game does
-// not have (the picture then keeps its last face rather than stopping the hint).
-engine::PicturePtr facePicture(const gameManagerScript& gm, int value) {
-    const int set = gm.gameTempValueSave.CardFrontValue;
-    if (set < 0 || set >= static_cast<int>(gm.cardsFace.size())) return nullptr;
-    const auto& faces = gm.cardsFace[set].card;
-    return value >= 0 && value < static_cast<int>(faces.size()) ? faces[value] : nullptr;
-}
 
 }  // namespace
 
@@ -49,15 +38,9 @@ void hintScript::hintButtonFunction() {
     }
     if (!managerScript) return;
     gameManagerScript& gm = *managerScript;
+    std::vector<int> positions = gm.playablePositions();
     gm.hintList.clear();
-    std::vector<int> positions;
-    for (int value : gm.OpenCardList) {
-        if (gm.checkForPossibleMove(value) == kNotPlayable) continue;
-        auto at = std::find(gm.cardPositionSave.begin(), gm.cardPositionSave.end(), value);
-        if (at == gm.cardPositionSave.end()) continue;
-        gm.hintList.push_back(value);
-        positions.push_back(static_cast<int>(at - gm.cardPositionSave.begin()));
-    }
+    for (int p : positions) gm.hintList.push_back(gm.cardPositionSave[p]);
     if (positions.empty()) {
         if (popUpHandlerScript) popUpHandlerScript->hintDrawCardDisplay();
         return;
@@ -83,7 +66,9 @@ engine::Routine hintScript::hintMoveCards(std::vector<int> positions) {
         hint.setLocalRotation(0);
         hint.setLocalScale({1, 1});
         hint.setWorldPosition(gm.cards.at(positions[i])->object().worldPosition());
-        if (engine::PicturePtr face = facePicture(gm, gm.hintList[i]); face && hint.image())
+        // Without a face (a face set the game does not have) the copy keeps its last one
+        // rather than stopping the hint.
+        if (engine::PicturePtr face = gm.facePicture(gm.hintList[i]); face && hint.image())
             hint.image()->setPicture(std::move(face));
         gm.host().tweener.move(hint, gm.GameCardPosition.at(kOpenPile)->worldPosition(),
                                kFlightSeconds);

@@ -157,16 +157,20 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
         });
 }
 
-void gameManagerScript::cardPassAway() {
-    std::vector<int> passedOver;
+std::vector<int> gameManagerScript::playablePositions() const {
+    std::vector<int> positions;
     for (int value : OpenCardList) {
         if (checkForPossibleMove(value) == PlayRule::kNotPlayable) continue;
         auto it = std::find(cardPositionSave.begin(), cardPositionSave.end(), value);
         if (it != cardPositionSave.end()) {
-            passedOver.push_back(static_cast<int>(it - cardPositionSave.begin()));
+            positions.push_back(static_cast<int>(it - cardPositionSave.begin()));
         }
     }
-    for (int position : passedOver) shakeCard2(position);
+    return positions;
+}
+
+void gameManagerScript::cardPassAway() {
+    for (int position : playablePositions()) shakeCard2(position);
 }
 
 void gameManagerScript::shakeCard(int cardPos) {

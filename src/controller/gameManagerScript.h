@@ -185,6 +185,12 @@ class gameManagerScript {
     void CardClickedTrigger(int cardValue, int cardPosition);
     /// The card's rank index 0-12 when it may go onto the open pile's top card, else 13.
     int checkForPossibleMove(int cardValue) const;
+    /// Positions of the face-up layout cards that may go onto the open pile's top card
+    /// now, in `OpenCardList` order.
+    std::vector<int> playablePositions() const;
+    /// Card value `cardValue`'s picture in the selected face set (shared); null when the
+    /// record names no face set or the value no card.
+    engine::PicturePtr facePicture(int cardValue) const;
     /// Flips the card at `cardPosition` face up over 0.1 s; at the midpoint a layout card
     /// joins `OpenCardList` and its button is enabled.
     void CardTurnOver(int cardNumber, int cardPosition);
@@ -254,7 +260,6 @@ class gameManagerScript {
     /// Position of the open pile's top card: the last of UndoList, else 51.
     int openPileTop() const;
     void flip(int cardPosition, bool faceUp, int cardNumber);
-    engine::PicturePtr facePicture(int cardValue) const;
     engine::PicturePtr backPicture() const;
     void saveValues();
     /// Brings indices of a loaded record that name nothing back to safe values.
