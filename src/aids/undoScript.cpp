@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kOpenPileFirst = 51;  // the deal's first open card; never in UndoList
 constexpr int kStockTop = 50;
 constexpr double kDrawBackSeconds = 0.2;
 constexpr double kPlayBackSeconds = 0.1;
@@ -114,6 +113,5 @@ void undoScript::finishUndo(int position) {
     // nothing left to take off.
     if (gm.UndoList.empty() || gm.UndoList.back() != position) return;
     gm.UndoList.pop_back();
-    const int top = gm.UndoList.empty() ? kOpenPileFirst : gm.UndoList.back();
-    gm.lastCardVAlue = gm.GetCardValueWithPosition(top);
+    gm.lastCardVAlue = gm.GetCardValueWithPosition(gm.openPileTop());
 }

@@ -271,14 +271,16 @@ void gameManagerScript::layStock(int topSlot) {
     }
 }
 
+int gameManagerScript::belowOpenPileTop() const {
+    return UndoList.size() == 1 ? kOpenPile : UndoList[UndoList.size() - 2];
+}
+
 void gameManagerScript::cardEnable() {
-    const int below = UndoList.size() == 1 ? kOpenPile : UndoList[UndoList.size() - 2];
-    cards[below]->object().setActive(true);
+    cards[belowOpenPileTop()]->object().setActive(true);
 }
 
 void gameManagerScript::cardDisable() {
-    const int below = UndoList.size() == 1 ? kOpenPile : UndoList[UndoList.size() - 2];
-    cards[below]->object().setActive(false);
+    cards[belowOpenPileTop()]->object().setActive(false);
 }
 
 engine::Routine gameManagerScript::cardsoundfn() {

@@ -59,7 +59,7 @@ const std::vector<int>* cardSpinMover::spinValues(int layout) const {
 void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
     gameManagerScript& gm = *gameManager;
     // 1. - 6.
-    const int formerTop = gm.UndoList.empty() ? kOpenPile : gm.UndoList.back();
+    const int formerTop = gm.openPileTop();
     ++gm.undoManager->undoCounter;
     gm.downHudScript->UndoButton->addButton().setInteractable(false);
     engine::SceneObject& card = gm.cards[cardPos]->object();

@@ -197,6 +197,8 @@ class gameManagerScript {
     /// Flips the card face down over 0.1 s; at the midpoint a layout card leaves
     /// `OpenCardList` and its button is disabled.
     void CardTurnOverInverse(int cardNumber, int cardPosition);
+    /// Position of the open pile's top card: the last of `UndoList`, else 51.
+    int openPileTop() const;
     /// Shows the card just below the open pile's top (`UndoList` must not be empty).
     void cardEnable();
     /// Hides the card just below the open pile's top (`UndoList` must not be empty).
@@ -257,8 +259,8 @@ class gameManagerScript {
     void shakeStep(int cardPos, std::size_t step);
     void nudgeStep(int cardPos, std::size_t step);
     engine::Routine waitAndDisable(int index);
-    /// Position of the open pile's top card: the last of UndoList, else 51.
-    int openPileTop() const;
+    /// Position of the card just below the open pile's top (`UndoList` must not be empty).
+    int belowOpenPileTop() const;
     void flip(int cardPosition, bool faceUp, int cardNumber);
     engine::PicturePtr backPicture() const;
     void saveValues();
