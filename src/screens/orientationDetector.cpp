@@ -34,45 +34,40 @@ void orientationDetector::detectOrientation(int Value) {
 }
 
 void orientationDetector::portraitOperations() {
+    applyOrientation(true);
+}
+
+void orientationDetector::landscpeOperations() {
+    applyOrientation(false);
+}
+
+void orientationDetector::applyOrientation(bool portrait) {
     takeReferences();
     // The tall screen has room below the bars: the table sits lower. (The layout-name
     // banner moves with it once the banner is part of the game.)
     if (gameManager->CardAdjusterTransform)
-        gameManager->CardAdjusterTransform->setLocalPosition({0, -500});
+        gameManager->CardAdjusterTransform->setLocalPosition({0, portrait ? -500.0f : 0.0f});
     if (cardSpinMoverScript) cardSpinMoverScript->positionSetter();
-    engine_.device.requestOrientation(true);
-    setActive(gameManager->BackgroundPortrait, true);
-    setActive(gameManager->BackgroundLandscape, false);
+    engine_.device.requestOrientation(portrait);
+    setActive(gameManager->BackgroundPortrait, portrait);
+    setActive(gameManager->BackgroundLandscape, !portrait);
     const GameValues& record = gameManager->gameTempValueSave;
+    const float match = portrait ? 0.5f : 1.0f;
     if (canvasReferenceScript)
-        canvasReferenceScript->AdjustCanvasScaler(0.5f, 0.5f, record.layout, record.orientation);
+        canvasReferenceScript->AdjustCanvasScaler(match, match, record.layout, record.orientation);
     if (topHudReferenceScript) {
-        setActive(topHudReferenceScript->TopHudPortrait, true);
-        setActive(topHudReferenceScript->TopHudLandscape, false);
+        setActive(topHudReferenceScript->TopHudPortrait, portrait);
+        setActive(topHudReferenceScript->TopHudLandscape, !portrait);
     }
     if (gameManager->popUpsHandlerScript)
-        setFontSize(gameManager->popUpsHandlerScript->hintDrawCard, 40);
-    if (gameManager->BgManagerScript) gameManager->BgManagerScript->ResetPortraitBGMatchWidth();
-}
-
-void orientationDetector::landscpeOperations() {
-    takeReferences();
-    if (gameManager->CardAdjusterTransform)
-        gameManager->CardAdjusterTransform->setLocalPosition({0, 0});
-    if (cardSpinMoverScript) cardSpinMoverScript->positionSetter();
-    engine_.device.requestOrientation(false);
-    setActive(gameManager->BackgroundLandscape, true);
-    setActive(gameManager->BackgroundPortrait, false);
-    const GameValues& record = gameManager->gameTempValueSave;
-    if (canvasReferenceScript)
-        canvasReferenceScript->AdjustCanvasScaler(1.0f, 1.0f, record.layout, record.orientation);
-    if (topHudReferenceScript) {
-        setActive(topHudReferenceScript->TopHudPortrait, false);
-        setActive(topHudReferenceScript->TopHudLandscape, true);
+        setFontSize(gameManager->popUpsHandlerScript->hintDrawCard, portrait ? 40 : 50);
+    if (BgInteraction* background = gameManager->BgManagerScript) {
+        if (portrait) {
+            background->ResetPortraitBGMatchWidth();
+        } else {
+            background->AdjustBG();
+        }
     }
-    if (gameManager->popUpsHandlerScript)
-        setFontSize(gameManager->popUpsHandlerScript->hintDrawCard, 50);
-    if (gameManager->BgManagerScript) gameManager->BgManagerScript->AdjustBG();
 }
 
 void orientationDetector::PortraitLandscapeButton() {

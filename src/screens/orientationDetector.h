@@ -30,6 +30,8 @@ class orientationDetector {
 
   private:
     void takeReferences();
+    /// What the two orientation operations do, for portrait (true) or landscape.
+    void applyOrientation(bool portrait);
 
     engine::Engine& engine_;
     canvasReferences* canvasReferenceScript = nullptr;
