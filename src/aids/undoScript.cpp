@@ -44,12 +44,17 @@ void undoScript::UndoDecrement() {
     if (before == 1) setUndoButton(true);
 }
 
-void undoScript::undoSideCardFunction(int value, int position) {
-    gameManagerScript& gm = *managerScript;
+void undoScript::beginUndo(bool isTopCard) {
     ++undoCounter;
     ++undosInFlight;
-    if (gm.scoreManagerScript) gm.scoreManagerScript->undoDecrementor(false);
+    if (managerScript->scoreManagerScript)
+        managerScript->scoreManagerScript->undoDecrementor(isTopCard);
     setUndoButton(false);
+}
+
+void undoScript::undoSideCardFunction(int value, int position) {
+    gameManagerScript& gm = *managerScript;
+    beginUndo(false);
 
     engine::SceneObject& card = cardAt(gm, position);
     card.setSiblingIndex(position);
@@ -74,10 +79,7 @@ void undoScript::undoSideCardFunction(int value, int position) {
 
 void undoScript::undoTopCardFunction(int value, int position) {
     gameManagerScript& gm = *managerScript;
-    ++undoCounter;
-    ++undosInFlight;
-    if (gm.scoreManagerScript) gm.scoreManagerScript->undoDecrementor(true);
-    setUndoButton(false);
+    beginUndo(true);
 
     gm.OpenCardList.push_back(value);
     gm.cardEnable();

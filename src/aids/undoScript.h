@@ -13,7 +13,7 @@ class undoScript {
     gameManagerScript* managerScript = nullptr;  ///< the controller (wired at start-up)
     TripeaksMode* firstModeScript = nullptr;     ///< wired at start-up; not used further
     moveScript* moveScriptReference = nullptr;   ///< the move counter (wired at start-up)
-    int undoCounter = 0;  ///< card motions in flight (plays, draws, undos not yet landed)
+    int undoCounter = 0;    ///< card motions in flight (plays, draws, undos not yet landed)
     int undosInFlight = 0;  ///< undos whose card has not yet arrived back (a new deal resets it)
 
     /// Press of Undo: starts taking back the top card of the open pile (plays the undo
@@ -28,6 +28,9 @@ class undoScript {
   private:
     void undoSideCardFunction(int value, int position);
     void undoTopCardFunction(int value, int position);
+    /// What both kinds of undo do first: count the motion and the undo in flight, charge
+    /// the score (a played card when `isTopCard`, else a draw) and dim Undo.
+    void beginUndo(bool isTopCard);
     /// The motion guard's switch: Undo reacts (true) or is dimmed and ignores presses.
     void setUndoButton(bool on);
     /// Drops the undone entry `position` and makes the card now on top the pile's top.

@@ -34,12 +34,8 @@ bool saveDataScript::SaveData(const GameValues& savedValues, const std::string& 
 }
 
 std::optional<GameValuesImp> saveDataScript::LoadDataWithEnc(const std::string& savePath) {
-    if (!storage_.exists(savePath)) return std::nullopt;
-    auto bytes = storage_.read(savePath);
-    if (!bytes) {
-        setAside(savePath, "it could not be read");
-        return std::nullopt;
-    }
+    auto bytes = readExisting(savePath);
+    if (!bytes) return std::nullopt;
     auto text = crypto.Decrypt(Rijndael::Bytes(bytes->begin(), bytes->end()), JSON_ENCRYPTED_KEY);
     if (text.empty()) {
         setAside(savePath, "it could not be decrypted");
@@ -51,12 +47,8 @@ std::optional<GameValuesImp> saveDataScript::LoadDataWithEnc(const std::string& 
 }
 
 std::optional<GameValues> saveDataScript::LoadData(const std::string& savePath) {
-    if (!storage_.exists(savePath)) return std::nullopt;
-    auto text = storage_.read(savePath);
-    if (!text) {
-        setAside(savePath, "it could not be read");
-        return std::nullopt;
-    }
+    auto text = readExisting(savePath);
+    if (!text) return std::nullopt;
     auto read = RecordJson::readGameValues(*text, log_, fileName(savePath));
     if (!read.record) setAside(savePath, "it is " + read.problem);
     return std::move(read.record);
@@ -64,6 +56,13 @@ std::optional<GameValues> saveDataScript::LoadData(const std::string& savePath) 
 
 bool saveDataScript::CheckForFileExistance(const std::string& savePath) const {
     return storage_.exists(savePath);
+}
+
+std::optional<std::string> saveDataScript::readExisting(const std::string& path) {
+    if (!storage_.exists(path)) return std::nullopt;
+    auto bytes = storage_.read(path);
+    if (!bytes) setAside(path, "it could not be read");
+    return bytes;
 }
 
 bool saveDataScript::write(const std::string& path, const std::string& bytes) {

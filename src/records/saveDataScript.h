@@ -50,6 +50,9 @@ class saveDataScript {
     bool CheckForFileExistance(const std::string& savePath) const;
 
   private:
+    /// The file's bytes; nothing when it is missing, or when it cannot be read (then it
+    /// is set aside and logged).
+    std::optional<std::string> readExisting(const std::string& path);
     bool write(const std::string& path, const std::string& bytes);
     void setAside(const std::string& path, const std::string& problem);
 
