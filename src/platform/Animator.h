@@ -43,7 +43,6 @@ class Animator : public Part {
     bool isPlaying() const;
     /// The clip now playing or holding its end pose; empty when none.
     const std::string& currentClip() const { return current_; }
-    double clipTime() const { return time_; }
 
     /// Advances by dt seconds of game time (the engine calls this once a frame).
     void update(double dt);

@@ -37,7 +37,6 @@ class RecordingAudioOutput : public AudioOutput {
 
     /// Everything asked so far, oldest first.
     const std::vector<Event>& events() const { return events_; }
-    void clearEvents() { events_.clear(); }
     bool muted(int source) const;
     float volume(int source) const;
 

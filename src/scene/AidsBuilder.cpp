@@ -79,7 +79,6 @@ void AidsBuilder::build(engine::SceneObject& playArea, engine::SceneObject& audi
 void AidsBuilder::buildEffects(engine::SceneObject& playArea) {
     engine::Scene& scene = engine_.scene;
     engine::SceneObject& self = scene.create("CardEffectsManager", &playArea);
-    effectsObject = &self;
     effects.self = &self;
     const engine::Vec2 pile = CardEffectsManager::burstPoint;
     effects.RedGlow = &makeGlow(scene, self, "RedGlow", art_.ui("glow/red"), pile);

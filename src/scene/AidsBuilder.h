@@ -57,7 +57,6 @@ class AidsBuilder {
     // The objects made by build().
     engine::SceneObject* hintParent = nullptr;
     engine::SceneObject* hintCover = nullptr;
-    engine::SceneObject* effectsObject = nullptr;
 
   private:
     void buildEffects(engine::SceneObject& playArea);

@@ -46,8 +46,6 @@ class GameScene {
     void start();
 
     gameManagerScript& controller() const { return *controller_; }
-    /// The main object: the controller and its sibling components sit on it.
-    engine::SceneObject& mainObject() const { return main_; }
     const Canvases& canvases() const { return canvases_; }
     const Hud& hud() const { return hud_; }
     const Panels& panels() const { return panels_; }
