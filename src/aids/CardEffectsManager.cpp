@@ -1,7 +1,5 @@
 #include "aids/CardEffectsManager.h"
 
-#include <cstddef>
-
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 

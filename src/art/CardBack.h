@@ -2,8 +2,6 @@
 // The card backs the player chooses among. Backs 11, 12 and 13 are the festive
 // ones that the win celebrations build their figures from.
 
-#include <string>
-
 #include "platform/Picture.h"
 
 namespace art {
