@@ -77,6 +77,7 @@ engine::PicturePtr TableBackground::make(int index, bool portrait) {
     const Felt felt = kFelts[static_cast<std::size_t>(i)];
     const float w = picture->width, h = picture->height;
     picture->draw = [felt, w, h](engine::Painter& p) { paintFelt(p, felt, w, h); };
+    picture->opaque = true;
     return picture;
 }
 

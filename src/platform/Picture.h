@@ -15,6 +15,9 @@ struct Picture {
     float width = 0;  ///< natural size in picture units (1 unit = 1 canvas unit)
     float height = 0;
     std::function<void(Painter&)> draw;  ///< paints within [0,width]x[0,height]
+    /// True when `draw` covers every point of the rectangle with full opacity: a front end
+    /// may then skip whatever such a picture hides.
+    bool opaque = false;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "art/Catalog.h"
@@ -115,6 +116,30 @@ TEST(CairoPainter, GradientsRunFromFirstStopToLast) {
     });
     EXPECT_LT(radial.at(50, 50).r, 20);
     EXPECT_GT(radial.at(50, 1).r, 230);
+}
+
+TEST(CairoPainter, BackgroundsAreMarkedOpaqueAndCoverEveryPixel) {
+    // The window skips whatever an opaque picture hides, so a pixel it leaves see-through
+    // would show stale frame contents. Odd raster sizes keep the edges off whole units.
+    const art::Catalog catalog;
+    for (const auto* list : {&catalog.backgroundsLandscape(), &catalog.backgroundsPortrait()}) {
+        for (const engine::PicturePtr& picture : *list) {
+            SCOPED_TRACE(picture->key);
+            EXPECT_TRUE(picture->opaque);
+            const int w = static_cast<int>(std::ceil(picture->width * 0.137f));
+            const int h = static_cast<int>(std::ceil(picture->height * 0.137f));
+            Canvas canvas(w, h, 1, [&](engine::Painter& p) {
+                p.scale(static_cast<float>(w) / picture->width,
+                        static_cast<float>(h) / picture->height);
+                picture->draw(p);
+            });
+            int seeThrough = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) seeThrough += canvas.at(x, y).a < 255 ? 1 : 0;
+            }
+            EXPECT_EQ(seeThrough, 0);
+        }
+    }
 }
 
 TEST(CairoPainter, TextIsAlignedOnItsInk) {

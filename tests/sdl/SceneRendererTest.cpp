@@ -1,6 +1,7 @@
 // What the window draws, read back from the renderer: transforms, tints, visibility, text,
 // clipping, and that pictures are rasterised once however they move.
 
+#include <functional>
 #include <memory>
 
 #include "WindowFixture.h"
@@ -148,6 +149,83 @@ TEST_F(SceneRendererTest, APictureFarLargerThanTheScreenIsDrawnFromAFewScreensOf
     sdltest::drawAndRead(window, fresh, engine.scene);
     EXPECT_EQ(cardDraws, 2);
     EXPECT_LE(fresh.cache().bytes(), sdl::SceneRenderer::kMaxRasterScreens * kWidth * kHeight * 4);
+}
+
+TEST_F(SceneRendererTest, APictureReachingPastTheScreenShowsTheRightPartOfItself) {
+    // 1000 x 600 pixels with the red-white edge 150 pixels right of the centre: the picture
+    // runs past the screen on every side.
+    card.setSize({3000, 1800});
+    card.setLocalPosition({450, 0});
+    auto frame = drawFrame();
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 2, 2), kRed));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 464, 180), kRed));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 476, 180), kWhite));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 637, 357), kWhite));
+
+    card.setLocalScale({-1, 1});  // mirrored, and the edge now 150 pixels left of the centre
+    card.setLocalPosition({-450, 0});
+    frame = drawFrame();
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 2, 2), kWhite));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 164, 180), kWhite));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 176, 180), kRed));
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 637, 357), kRed));
+}
+
+TEST_F(SceneRendererTest, WhatAnOpaqueFullScreenPictureHidesIsNeitherRasterisedNorDrawn) {
+    auto picture = std::make_shared<engine::Picture>();
+    picture->key = "test/blue-cover";
+    picture->width = 16;
+    picture->height = 9;
+    picture->draw = [](engine::Painter& p) {
+        p.rect(0, 0, 16, 9);
+        p.fill(engine::Paint::solid({0, 0, 1, 1}));
+    };
+    picture->opaque = true;
+    SceneObject& cover = engine.scene.create("cover", &table);
+    cover.setSize({1920, 1080});
+    cover.addImage().setPicture(picture);
+    EXPECT_TRUE(sdltest::near(at(320, 180), {0, 0, 255}));
+    EXPECT_EQ(cardDraws, 0);
+
+    // Each of these lets something beneath show, so everything is drawn.
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a picture not known to be opaque",
+         [&] {
+             auto unmarked = std::make_shared<engine::Picture>(*picture);
+             unmarked->key = "test/blue-cover-unmarked";
+             unmarked->opaque = false;
+             cover.image()->setPicture(unmarked);
+         }},
+        {"partly transparent", [&] { cover.image()->setAlpha(0.99f); }},
+        {"a pixel short of an edge",
+         [&] {
+             cover.setLocalPosition({3, 0});
+         }},
+        {"turned a little", [&] { cover.setLocalRotation(1); }},
+        {"inside a scroll view",
+         [&] {
+             SceneObject& viewport = engine.scene.create("viewport", &table);
+             viewport.setSize({1920, 1080});
+             viewport.addScrollView().content = &cover;
+             cover.setParent(&viewport);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cover.image()->setPicture(picture);
+        cover.image()->setAlpha(1);
+        cover.setLocalPosition({0, 0});
+        cover.setLocalRotation(0);
+        c.change();
+        sdl::SceneRenderer fresh(window.renderer());
+        const int before = cardDraws;
+        sdltest::drawAndRead(window, fresh, engine.scene);
+        EXPECT_EQ(cardDraws, before + 1);
+    }
 }
 
 TEST_F(SceneRendererTest, TextIsDrawnInItsColourAndAlignedInItsRectangle) {

@@ -49,9 +49,17 @@ void SceneRenderer::draw(const engine::Scene& scene) {
     const Vec2 ex = scene.worldToScreen({1, 0}) - o;
     const Vec2 ey = scene.worldToScreen({0, 1}) - o;
     view_ = Affine2{ex.x, -ex.y, ey.x, -ey.y, o.x, height - o.y};
-    screenPixels_ = static_cast<float>(scene.screenWidth()) * height;
+    screenSize_ = {static_cast<float>(scene.screenWidth()), height};
+    screenPixels_ = screenSize_.x * screenSize_.y;
 
-    for (const engine::SceneObject* object : scene.drawOrder()) {
+    const std::vector<engine::SceneObject*> order = scene.drawOrder();
+    // What an opaque picture over the whole screen hides is neither drawn nor rasterised
+    // (the splash screen over the table at start-up).
+    std::size_t first = order.size();
+    while (first > 0 && !hidesScreen(*order[first - 1])) --first;
+    if (first > 0) --first;
+    for (std::size_t i = first; i < order.size(); ++i) {
+        const engine::SceneObject* object = order[i];
         const engine::Image* image = object->image();
         const engine::Text* text = object->text();
         const engine::ParticleSystem* particles = object->particleSystem();
@@ -69,6 +77,30 @@ void SceneRenderer::draw(const engine::Scene& scene) {
     if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     cache_.endFrame();
+}
+
+bool SceneRenderer::hidesScreen(const engine::SceneObject& object) const {
+    const engine::Image* image = object.image();
+    if (!image || !image->enabled() || image->color().a < 1) return false;
+    const engine::PicturePtr& picture = image->picture();
+    if (picture && !picture->opaque) return false;
+    if (const engine::Button* button = object.button(); button && !button->interactable()) {
+        return false;  // drawn dimmed, half transparent
+    }
+    for (const engine::SceneObject* up = object.parent(); up; up = up->parent()) {
+        if (up->scrollView()) return false;  // clipped to its viewport
+    }
+    const Affine2 toPixels = view_ * object.worldMatrix();
+    if (degenerate(toPixels)) return false;
+    // Every corner of the screen must fall inside the rectangle, in its own units.
+    const Affine2 toLocal = toPixels.inverse();
+    const Vec2 half = object.size() * 0.5f;
+    const float slack = 1e-3f * std::max(half.x, half.y);
+    for (Vec2 corner : {Vec2{0, 0}, Vec2{screenSize_.x, 0}, Vec2{0, screenSize_.y}, screenSize_}) {
+        const Vec2 p = toLocal.apply(corner);
+        if (std::fabs(p.x) > half.x + slack || std::fabs(p.y) > half.y + slack) return false;
+    }
+    return true;
 }
 
 void SceneRenderer::drawImage(const engine::SceneObject& object, const Affine2& toPixels) {
@@ -198,16 +230,36 @@ const TextureCache::Entry* SceneRenderer::pictureTexture(const engine::Picture& 
 }
 
 void SceneRenderer::appendQuad(const Affine2& toPixels, Quad quad, SDL_Color color) {
-    const int first = static_cast<int>(vertices_.size());
     // Texture row 0 is the picture's top, which is local max y.
-    const Vec2 corners[4] = {{quad.min.x, quad.max.y},
-                             {quad.max.x, quad.max.y},
-                             {quad.max.x, quad.min.y},
-                             {quad.min.x, quad.min.y}};
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vec2 corners[4] = {{quad.min.x, quad.max.y},
+                       {quad.max.x, quad.max.y},
+                       {quad.max.x, quad.min.y},
+                       {quad.min.x, quad.min.y}};
+    SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+    for (Vec2& corner : corners) {
+        corner = toPixels.apply(corner);
+        lo = {std::min(lo.x, corner.x), std::min(lo.y, corner.y)};
+        hi = {std::max(hi.x, corner.x), std::max(hi.y, corner.y)};
+    }
+    if (hi.x <= 0 || hi.y <= 0 || lo.x >= screenSize_.x || lo.y >= screenSize_.y) return;
+    // An upright quad reaching past the screen is cut to it, its texture coordinates with
+    // it: the software renderer would otherwise scale the whole quad into a scratch surface
+    // first (a backdrop sized for every window shape, a bar wider than the screen).
+    const bool upright = toPixels.b == 0 && toPixels.c == 0;
+    if (upright && (lo.x < 0 || lo.y < 0 || hi.x > screenSize_.x || hi.y > screenSize_.y)) {
+        // Pixel x follows the texture's u alone and pixel y its v alone.
+        const float x0 = corners[0].x, x1 = corners[1].x;  // where u is 0 and 1
+        const float y0 = corners[0].y, y1 = corners[3].y;  // where v is 0 and 1
+        for (int i = 0; i < 4; ++i) {
+            Vec2& p = corners[i];
+            p = {std::clamp(p.x, 0.0f, screenSize_.x), std::clamp(p.y, 0.0f, screenSize_.y)};
+            uv[i] = {(p.x - x0) / (x1 - x0), (p.y - y0) / (y1 - y0)};
+        }
+    }
+    const int first = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = toPixels.apply(corners[i]);
-        vertices_.push_back(SDL_Vertex{{p.x, p.y}, color, uv[i]});
+        vertices_.push_back(SDL_Vertex{{corners[i].x, corners[i].y}, color, uv[i]});
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
 }

@@ -2,6 +2,7 @@
 // Draws the scene graph with an SDL renderer: every object active in the hierarchy in the
 // scene's draw order, each with its world transform (rotation, mirrored or flattened scale,
 // tint). Pictures and texts are rasterised once per raster-scale class and kept as textures.
+// Whatever an opaque picture over the whole screen hides is skipped.
 
 #include <SDL.h>
 
@@ -39,6 +40,9 @@ class SceneRenderer {
         engine::Vec2 min, max;  ///< local corners (y up)
     };
 
+    /// True when `object` shows a picture (or a plain colour) that is fully opaque and
+    /// covers the whole screen, so nothing drawn before it can show.
+    bool hidesScreen(const engine::SceneObject& object) const;
     void drawImage(const engine::SceneObject& object, const Affine2& toPixels);
     void drawText(const engine::SceneObject& object, const Affine2& toPixels);
     void drawParticles(const engine::SceneObject& object, const Affine2& toPixels);
@@ -54,7 +58,8 @@ class SceneRenderer {
     SDL_Renderer* renderer_;
     Rasteriser rasteriser_;
     TextureCache cache_;
-    Affine2 view_;  // world to renderer pixels (y down)
+    Affine2 view_;             // world to renderer pixels (y down)
+    engine::Vec2 screenSize_;  // pixels
     float screenPixels_ = 1;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

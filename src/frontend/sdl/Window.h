@@ -15,7 +15,8 @@ namespace sdl {
 class Window {
   public:
     /// Opens a resizable, high-DPI-aware window of `size` points with an accelerated renderer,
-    /// or a software one where acceleration is unavailable (the offscreen driver). Throws
+    /// or a software one where acceleration is unavailable or there is no display (the
+    /// offscreen and dummy drivers, unless SDL_RENDER_DRIVER names one). Throws
     /// std::runtime_error with SDL's message when no window or renderer can be made.
     Window(const std::string& title, PixelSize size);
     ~Window();
@@ -28,6 +29,11 @@ class Window {
     bool softwareRenderer() const { return software_; }
     /// True when the renderer waits for the display's refresh on present.
     bool vsync() const { return vsync_; }
+    /// SDL's name of the renderer ("software", "opengl", ...).
+    const std::string& rendererName() const { return rendererName_; }
+    /// True when SDL's video driver has no display: frames are drawn to memory only, and
+    /// nothing outside the process sends events (the offscreen and dummy drivers).
+    static bool displayless();
 
     /// The drawable size in pixels (the scene's screen size).
     PixelSize pixelSize() const;
@@ -49,6 +55,7 @@ class Window {
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     bool vsync_ = false;
+    std::string rendererName_;
 };
 
 }  // namespace sdl

@@ -29,6 +29,8 @@ int run(const scene::AppConfig& config) {
         engine::Engine& engine = app.engine();
         logOutput.attach(engine.log);
         device.setLog(engine.log);
+        engine.log.info("window: " + window.rendererName() + " renderer on the " +
+                        SDL_GetCurrentVideoDriver() + " video driver");
         if (!whyNoSound.empty()) engine.log.info(whyNoSound + "; the game plays silently");
         WindowLoop loop(window, engine, device, LoopOptions::fromSettings(engine.settings));
         code = loop.run();

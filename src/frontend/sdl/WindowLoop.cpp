@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace sdl {
 
@@ -24,10 +23,9 @@ WindowLoop::WindowLoop(Window& window, engine::Engine& engine, WindowDevice& dev
       input_(engine, window) {
     // Drivers without a real event wait (offscreen, dummy) would make SDL poll every
     // millisecond; nothing arrives there from outside, so a plain sleep serves.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    pollingDriver_ =
-        driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
-    lastFrame_ = now();
+    pollingDriver_ = Window::displayless();
+    // The first frame is due at once: nothing is on the screen yet.
+    lastFrame_ = now() - kFrameInterval;
     syncScreenSize();
 }
 
@@ -117,11 +115,6 @@ void WindowLoop::draw(bool screenshot) {
     drawnRevision_ = engine_.scene.revision();
     redraw_ = false;
     ++framesDrawn_;
-    if (framesDrawn_ == 1) {
-        // SDL starts with the window, the first thing the run does.
-        engine_.log.info("first frame drawn " + std::to_string(SDL_GetTicks64()) +
-                         " ms after start");
-    }
     if (screenshot) {
         if (window_.saveScreenshot(options_.screenshotPath)) {
             engine_.log.info("screenshot written");
@@ -130,6 +123,12 @@ void WindowLoop::draw(bool screenshot) {
         }
     }
     SDL_RenderPresent(r);
+    if (framesDrawn_ == 1) {
+        // Counted once presented: the software renderer does its drawing then. SDL starts
+        // with the window, the first thing the run does.
+        engine_.log.info("first frame drawn " + std::to_string(SDL_GetTicks64()) +
+                         " ms after start");
+    }
 }
 
 void WindowLoop::syncScreenSize() {
