@@ -13,6 +13,7 @@ class Device {
     virtual int screenHeight() const = 0;
     /// Asks for a portrait (true) or landscape screen; the screen size follows when granted.
     virtual void requestOrientation(bool portrait) = 0;
+    /// True when the device reports a network connection (signing in needs one).
     virtual bool internetReachable() const = 0;
     /// Opens an address (a store page) outside the game.
     virtual void openUrl(const std::string& url) = 0;

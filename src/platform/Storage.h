@@ -19,11 +19,13 @@ class Storage {
     virtual ~Storage() = default;
     /// The folder, without a trailing slash.
     virtual std::string dataFolder() const = 0;
+    /// True when a file is at `path`.
     virtual bool exists(const std::string& path) const = 0;
     /// The whole file, or nothing when it is missing or unreadable.
     virtual std::optional<std::string> read(const std::string& path) const = 0;
     /// Replaces the whole file atomically; false when it could not be written.
     virtual bool write(const std::string& path, const std::string& bytes) = 0;
+    /// Deletes the file; false when there was none or it could not be deleted.
     virtual bool remove(const std::string& path) = 0;
     /// Renames a file within the folder (used to set a damaged file aside).
     virtual bool rename(const std::string& from, const std::string& to) = 0;

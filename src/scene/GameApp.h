@@ -42,6 +42,7 @@ class GameApp {
     /// when `seconds` is not a whole number of steps). Nothing for a non-positive time.
     void advance(double seconds, double step);
 
+    /// The run's engine, scene and controller; owned by the app and alive as long as it.
     engine::Engine& engine() const { return *engine_; }
     GameScene& scene() const { return *scene_; }
     gameManagerScript& controller() const { return scene_->controller(); }

@@ -45,6 +45,7 @@ class GameScene {
     /// Runs the controller's start-up sequence (once).
     void start();
 
+    /// The controller and the parts built here; owned by the scene and alive as long as it.
     gameManagerScript& controller() const { return *controller_; }
     const Canvases& canvases() const { return canvases_; }
     const Hud& hud() const { return hud_; }
