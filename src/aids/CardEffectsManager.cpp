@@ -1,12 +1,12 @@
 #include "aids/CardEffectsManager.h"
 
+#include "controller/CardPositions.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 
 namespace {
 
 constexpr int kPoolSize = 4;
-constexpr int kOpenPile = 51;
 
 }  // namespace
 

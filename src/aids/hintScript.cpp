@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "controller/CardPositions.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kOpenPile = 51;
 constexpr double kFlightSeconds = 0.5;
 constexpr double kStepSeconds = 0.6;  // a little longer than the flight: it rests on the pile
 

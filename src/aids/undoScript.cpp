@@ -2,6 +2,7 @@
 
 #include "aids/AudioManager.h"
 #include "aids/ScoreManager.h"
+#include "controller/CardPositions.h"
 #include "controller/LayoutModes.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kStockTop = 50;
 constexpr double kDrawBackSeconds = 0.2;
 constexpr double kPlayBackSeconds = 0.1;
 

@@ -9,6 +9,7 @@
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
 #include "aids/undoScript.h"
+#include "controller/CardPositions.h"
 #include "controller/LayoutModes.h"
 #include "controller/PlayRule.h"
 #include "controller/cardPrefabScript.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr double kFlipHalf = 0.05;
 constexpr double kDrawFlight = 0.2;
 constexpr double kHideDelay = 0.2;
-constexpr int kOpenPile = 51;
-constexpr int kStockTop = 50;
 
 // The refused-card shake: a quick turn to 30 degrees, then back and forth to rest.
 constexpr double kShakeFirst = 0.01;

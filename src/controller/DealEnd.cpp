@@ -6,6 +6,7 @@
 #include "aids/AudioManager.h"
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
+#include "controller/CardPositions.h"
 #include "controller/LayoutStatistics.h"
 #include "controller/PlayRule.h"
 #include "controller/cardPrefabScript.h"
@@ -21,7 +22,6 @@ constexpr double kGatherDelay = 1.0;
 constexpr double kGatherStep = 0.05;
 constexpr double kTableClearedShow = 4.25;
 constexpr double kLosePanelDelay = 0.5;
-constexpr int kOpenPile = 51;
 
 }  // namespace
 

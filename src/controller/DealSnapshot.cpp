@@ -9,6 +9,7 @@
 #include "aids/AutoHintScript.h"
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
+#include "controller/CardPositions.h"
 #include "controller/DeckOrder.h"
 #include "controller/LayoutModes.h"
 #include "controller/SavedDeal.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr int kOpenPile = 51;
-constexpr int kStockTop = 50;
 constexpr int kLayoutDisabled = 9;
 
 // Puts a record index back to 0 when it names no entry, saying so in the log.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <span>
 
+#include "controller/CardPositions.h"
 #include "controller/DeckOrder.h"
 #include "layouts/CoveringTable.h"
 
 namespace {
 
-constexpr int kOpenPile = 51;
-constexpr int kStockTop = 50;
 constexpr int kClockMinutes = 60;
 constexpr int kClockSeconds = 60;
 

@@ -2,6 +2,7 @@
 
 #include "aids/CardEffectsManager.h"
 #include "aids/undoScript.h"
+#include "controller/CardPositions.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr double kStraightFlight = 0.1;
-constexpr int kOpenPile = 51;
 
 }  // namespace
 

@@ -30,7 +30,6 @@ bool gameManagerScript::isHowToPlayFtue = false;
 
 namespace {
 
-constexpr int kDeckSize = 52;
 constexpr int kLayoutDisabled = 9;
 
 }  // namespace
@@ -67,7 +66,7 @@ void gameManagerScript::Start() {
     cardPositionSave.clear();
     OpenCardList.clear();
     UndoList.clear();
-    ReplayArray.assign(kDeckSize, 0);
+    ReplayArray.assign(DeckOrder::kDeckSize, 0);
     // 9. The leaderboard screen comes with the game services; until then the win
     //    panel's leaderboard button has nothing to open.
     popUpsHandlerScript->Init([] {});
@@ -132,7 +131,7 @@ void gameManagerScript::showNewGameOffer() {
 
 void gameManagerScript::cardGenerator() {
     const engine::PicturePtr back = cardBack.cardBacks.empty() ? nullptr : cardBack.cardBacks[0];
-    for (int v = 0; v < kDeckSize; ++v) {
+    for (int v = 0; v < DeckOrder::kDeckSize; ++v) {
         engine::SceneObject& object = engine_.scene.clone(*cardPrefab, CardParent);
         object.setWorldPosition(cardPrefab->worldPosition());
         object.setLocalRotation(0);
@@ -227,11 +226,11 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
 
 void gameManagerScript::cardShuffle(bool _isReplay) {
     std::vector<cardPrefabScript*> byValue(CardsRef.begin(), CardsRef.end());
-    std::vector<int> remaining(kDeckSize);
-    for (int v = 0; v < kDeckSize; ++v) remaining[v] = v;
+    std::vector<int> remaining(DeckOrder::kDeckSize);
+    for (int v = 0; v < DeckOrder::kDeckSize; ++v) remaining[v] = v;
     secondList.clear();
     cards.clear();
-    for (int index = 0; index < kDeckSize; ++index) {
+    for (int index = 0; index < DeckOrder::kDeckSize; ++index) {
         int v;
         if (_isReplay) {
             v = ReplayList[index];

@@ -6,6 +6,7 @@
 
 #include "aids/AudioManager.h"
 #include "aids/AutoHintScript.h"
+#include "controller/CardPositions.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
@@ -15,13 +16,6 @@
 #include "platform/Engine.h"
 #include "screens/canvasReferences.h"
 #include "screens/popUpsHandler.h"
-
-namespace {
-
-constexpr int kStockTop = 50;
-constexpr int kOpenPile = 51;
-
-}  // namespace
 
 void LayoutModeCore::InitialSetup(gameManagerScript& gm, bool& isLeft, int value) const {
     if ((value == 1 && !isLeft) || (value == 0 && isLeft)) {
