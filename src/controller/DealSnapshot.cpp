@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kLayoutDisabled = 9;
-
 // Puts a record index back to 0 when it names no entry, saying so in the log.
 void keepInRange(int& index, std::size_t count, const char* field, engine::Log& log) {
     if (index >= 0 && static_cast<std::size_t>(index) < count) return;
@@ -113,7 +111,7 @@ void gameManagerScript::checkLoadedRecord() {
     bool layoutsValid = record.layoutsArray.size() == layouts::kLayoutCount;
     for (std::size_t i = 0; layoutsValid && i < record.layoutsArray.size(); ++i) {
         const int entry = record.layoutsArray[i];
-        layoutsValid = entry == static_cast<int>(i) || entry == kLayoutDisabled;
+        layoutsValid = entry == static_cast<int>(i) || entry == GameValues::kLayoutOff;
     }
     if (!layoutsValid) {
         log.info("Record field layoutsArray is damaged; enabling all six layouts");

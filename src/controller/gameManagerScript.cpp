@@ -28,12 +28,6 @@
 
 bool gameManagerScript::isHowToPlayFtue = false;
 
-namespace {
-
-constexpr int kLayoutDisabled = 9;
-
-}  // namespace
-
 gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject& self)
     : s(engine.storage, engine.log, engine.settings), engine_(engine), self_(self) {}
 
@@ -148,7 +142,7 @@ void gameManagerScript::cardGenerator() {
 void gameManagerScript::AddPossibleLayoutToList() {
     layoutList.clear();
     for (int entry : gameTempValueSave.layoutsArray) {
-        if (entry != kLayoutDisabled) layoutList.push_back(entry);
+        if (entry != GameValues::kLayoutOff) layoutList.push_back(entry);
     }
     if (layoutList.empty()) {
         engine_.log.info("No enabled layout can be dealt; dealing Tripeaks");

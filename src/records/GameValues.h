@@ -83,7 +83,9 @@ struct GameValues {
     std::vector<int> topCardsOpenStatusSaveArray;
     std::vector<int> cardPositionSaveArray;
     std::vector<int> ScoreKeeperArray;
+    /// Entry n is n while layout n may be dealt, kLayoutOff once the player switched it off.
     std::vector<int> layoutsArray{0, 1, 2, 3, 4, 5};
+    static constexpr int kLayoutOff = 9;
 
     /// The record a brand-new player starts with: the constructed record with card
     /// animation, sound and the win celebration switched on.
