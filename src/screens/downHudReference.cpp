@@ -56,11 +56,7 @@ void downHudReference::settingsButtonClickFN() {
     if (panel::isActive(popUpscript->QuitPop)) popUpscript->QuitPanelOff();
     if (panel::isActive(SettingsNotification)) SettingsNotification->setActive(false);
     if (panel::isActive(popUpscript->NewGamePop)) popUpscript->NewGamePopOff();
-    if (ManagerScript->gameTempValueSave.orientation != 0) {
-        popUpscript->SettingPortraitOn();
-    } else {
-        popUpscript->SettingLandScapeOn();
-    }
+    popUpscript->settingsPanelOn();
 }
 
 void downHudReference::newGameButtonClickFN() {

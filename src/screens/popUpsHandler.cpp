@@ -129,23 +129,31 @@ engine::Routine popUpsHandler::hintCardDisplayTime() {
     hint.setActive(false);
 }
 
+void popUpsHandler::settingsPanelOn() {
+    portrait() ? SettingPortraitOn() : SettingLandScapeOn();
+}
+
+void popUpsHandler::settingsPanelOff() {
+    portrait() ? SettingPortraitOff() : SettingLandScapeOff();
+}
+
 void popUpsHandler::ThemeButton() {
     engine::SceneObject* theme = portrait() ? ThemesPanelPortrait : ThemesPanelLandscape;
     if (panel::isActive(theme)) {
         portrait() ? ThemePanelPortraitOff() : ThemePanelLandscapeOff();
-        portrait() ? SettingPortraitOn() : SettingLandScapeOn();
+        settingsPanelOn();
     } else {
-        portrait() ? SettingPortraitOff() : SettingLandScapeOff();
+        settingsPanelOff();
         portrait() ? ThemePanelPortraitOn() : ThemePanelLandscapeOn();
     }
 }
 
 void popUpsHandler::StatisticsButton() {
     if (panel::isActive(StatisticsPop)) {
-        portrait() ? SettingPortraitOn() : SettingLandScapeOn();
+        settingsPanelOn();
         StatisticsPanelOff();
     } else {
-        portrait() ? SettingPortraitOff() : SettingLandScapeOff();
+        settingsPanelOff();
         StatisticsPanelOn();
     }
 }
@@ -155,9 +163,9 @@ void popUpsHandler::LayoutButton() {
         // Only this way out of the picker applies its choice to the next deal.
         host_.AddPossibleLayoutToList();
         LayoutPanelOff();
-        portrait() ? SettingPortraitOn() : SettingLandScapeOn();
+        settingsPanelOn();
     } else {
-        portrait() ? SettingPortraitOff() : SettingLandScapeOff();
+        settingsPanelOff();
         LayoutPanelOn();
     }
 }
@@ -169,11 +177,11 @@ void popUpsHandler::HowToPlayFN() {
         if (gameManagerScript::isHowToPlayFtue) {
             gameManagerScript::isHowToPlayFtue = false;
         } else {
-            portrait() ? SettingPortraitOn() : SettingLandScapeOn();
+            settingsPanelOn();
         }
         HowToPlayPanelOff();
     } else {
-        portrait() ? SettingPortraitOff() : SettingLandScapeOff();
+        settingsPanelOff();
         HowToPlayPanelOn();
     }
 }

@@ -97,6 +97,11 @@ class popUpsHandler {
     /// Shows "draw a card" over the stock for one second (restarts a display in progress).
     void hintDrawCardDisplay();
 
+    /// Opens the settings panel of the record's orientation.
+    void settingsPanelOn();
+    /// Closes the settings panel of the record's orientation.
+    void settingsPanelOff();
+
     // Settings sub-panel toggles: each closes one panel and opens the other.
     /// Theme panel <-> settings panel of the current orientation.
     void ThemeButton();
