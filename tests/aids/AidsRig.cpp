@@ -2,16 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
-
-std::filesystem::path freshFolder() {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() / ("aids-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 engine::SceneObject* textObject(engine::Scene& scene, const char* name) {
     engine::SceneObject& o = scene.create(name);
@@ -22,8 +13,7 @@ engine::SceneObject* textObject(engine::Scene& scene, const char* name) {
 }  // namespace
 
 AidsRig::AidsRig()
-    : folder_(freshFolder()),
-      storage(folder_.string()),
+    : storage(folder_.path),
       preferences(storage, prefsLog_),
       self(engine.scene.create("GameManager")),
       gm(engine, self) {
@@ -40,10 +30,7 @@ AidsRig::AidsRig()
     engine.scheduler.addUpdate(&self, [this] { scoreManager.Update(); });
 }
 
-AidsRig::~AidsRig() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
+AidsRig::~AidsRig() = default;
 
 void AidsRig::advance(double seconds) {
     const double step = 1.0 / 60;

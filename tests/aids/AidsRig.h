@@ -16,6 +16,7 @@
 #include "platform/RecordingAudioOutput.h"
 #include "platform/Settings.h"
 #include "screens/topHudReferences.h"
+#include "support/TempFolder.h"
 
 class AidsRig {
   public:
@@ -30,7 +31,7 @@ class AidsRig {
     int score() const { return gm.gameTempValueSave.TripeaksScore; }
 
   private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
     engine::Log prefsLog_;
 
   public:

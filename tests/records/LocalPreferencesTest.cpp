@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "platform/LocalStorage.h"
+#include "support/TempFolder.h"
 
 namespace {
 

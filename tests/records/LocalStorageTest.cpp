@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "EnvironmentVariable.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

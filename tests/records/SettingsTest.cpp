@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "EnvironmentVariable.h"
-#include "TempFolder.h"
 #include "platform/SettingsFile.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "TempFolder.h"
 #include "platform/LocalStorage.h"
 #include "records/RecordJson.h"
+#include "support/TempFolder.h"
 
 namespace {
 

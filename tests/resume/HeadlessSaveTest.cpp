@@ -4,26 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "frontend/headless/HeadlessRunner.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 class HeadlessSave : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tripeaks-headless-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-
     // The lines the run printed for `script`.
     std::vector<std::string> run(const std::string& script) {
         scene::AppConfig config;
@@ -43,7 +35,8 @@ class HeadlessSave : public testing::Test {
                std::filesystem::exists(dir / "save1.json");
     }
 
-    std::filesystem::path dir;
+    TempFolder folder;
+    std::filesystem::path dir{folder.path};
 };
 
 // A first start: the deal, the first-time help over it (put away with the back key,

@@ -1,7 +1,6 @@
 #include "resume/RestartableGame.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "controller/cardPrefabScript.h"
@@ -14,13 +13,6 @@ namespace {
 // Seconds a deal takes to be laid out (the slowest layout takes about 3.5 s), with room.
 constexpr double kDealSettles = 5;
 
-std::filesystem::path makeTempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tripeaks-resume-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
 // Card places compared to a hundredth of a unit: flights end exactly on their slot.
 double rounded(float value) {
     return std::round(static_cast<double>(value) * 100) / 100;
@@ -29,7 +21,7 @@ double rounded(float value) {
 }  // namespace
 
 RestartableGame::RestartableGame(std::uint32_t seed, const std::filesystem::path& filesFrom)
-    : seed_(seed), dataDir_(makeTempFolder()) {
+    : seed_(seed), dataDir_(folder_.path) {
     if (!filesFrom.empty()) {
         std::filesystem::copy(filesFrom, dataDir_,
                               std::filesystem::copy_options::recursive |
@@ -38,11 +30,7 @@ RestartableGame::RestartableGame(std::uint32_t seed, const std::filesystem::path
     start();
 }
 
-RestartableGame::~RestartableGame() {
-    app_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-}
+RestartableGame::~RestartableGame() = default;
 
 void RestartableGame::start() {
     scene::AppConfig config;

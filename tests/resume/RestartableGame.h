@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scene/GameApp.h"
+#include "support/TempFolder.h"
 
 class gameManagerScript;
 
@@ -68,6 +69,7 @@ class RestartableGame {
   private:
     void start();
 
+    TempFolder folder_;  // removed after the run has ended
     std::uint32_t seed_;
     std::vector<std::pair<std::string, std::string>> settings_;
     std::filesystem::path dataDir_;

@@ -2,22 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
-namespace {
-
-std::filesystem::path freshFolder() {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() / ("screens-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-}  // namespace
-
 ScreensRig::ScreensRig()
-    : folder_(freshFolder()),
-      storage(folder_.string()),
+    : storage(folder_.path),
       preferences(storage, prefsLog_),
       self(engine.scene.create("GameManager")),
       gm(engine, self),
@@ -42,10 +28,7 @@ ScreensRig::ScreensRig()
     popups.Init([this] { ++leaderboardShown; });
 }
 
-ScreensRig::~ScreensRig() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
+ScreensRig::~ScreensRig() = default;
 
 void ScreensRig::advance(double seconds) {
     const double step = 1.0 / 60;

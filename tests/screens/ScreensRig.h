@@ -18,6 +18,7 @@
 #include "scene/HudBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "screens/orientationDetector.h"
+#include "support/TempFolder.h"
 
 class ScreensRig {
   public:
@@ -38,7 +39,7 @@ class ScreensRig {
     void putStockCard(engine::Vec2 world);
 
   private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
     engine::Log prefsLog_;
 
   public:

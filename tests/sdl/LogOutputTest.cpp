@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "frontend/sdl/LogOutput.h"
-#include "records/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

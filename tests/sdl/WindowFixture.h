@@ -16,7 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/LocalPreferences.h"
 #include "platform/LocalStorage.h"
-#include "records/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace sdltest {
 

@@ -1,30 +1,20 @@
 #include "startup/StartupRig.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 
-StartupRig::StartupRig() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tripeaks-startup-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    folder_ = pattern;
-}
+StartupRig::StartupRig() = default;
 
-StartupRig::~StartupRig() {
-    app_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
+StartupRig::~StartupRig() = default;
 
 void StartupRig::start() {
     app_.reset();
     errors_.clear();
     scene::AppConfig config;
-    config.dataDir = folder_.string();
+    config.dataDir = folder_.path;
     config.seed = 5;
     app_ = std::make_unique<scene::GameApp>(config);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scene/GameApp.h"
+#include "support/TempFolder.h"
 
 class gameManagerScript;
 
@@ -50,7 +51,7 @@ class StartupRig {
   private:
     engine::SceneObject& object(const std::string& name) const;
 
-    std::filesystem::path folder_;
+    TempFolder folder_;  // shared by every start; removed after the last run has ended
     std::unique_ptr<scene::GameApp> app_;
     std::vector<std::string> errors_;
 };

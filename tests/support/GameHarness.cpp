@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <cstdlib>
-
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "frontend/headless/StateDump.h"
@@ -18,18 +16,11 @@ constexpr double kDealSettles = 4;
 // The splash shows for 2.4 s.
 constexpr double kSplashLimit = 3;
 
-std::filesystem::path makeTempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "tripeaks-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
 }  // namespace
 
 GameHarness::GameHarness(std::uint32_t seed,
                          std::vector<std::pair<std::string, std::string>> settings)
-    : dataDir_(makeTempFolder()) {
+    : dataDir_(folder_.path) {
     scene::AppConfig config;
     config.dataDir = dataDir_.string();
     config.seed = seed;
@@ -39,11 +30,7 @@ GameHarness::GameHarness(std::uint32_t seed,
     waitWhileActive("SplashScreenCanvas", kSplashLimit);
 }
 
-GameHarness::~GameHarness() {
-    app_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-}
+GameHarness::~GameHarness() = default;
 
 void GameHarness::advance(double seconds) {
     app_->advance(seconds, kFrameStep);

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "scene/GameApp.h"
+#include "support/TempFolder.h"
 
 class gameManagerScript;
 class cardPrefabScript;
@@ -58,6 +59,7 @@ class GameHarness {
     /// Advances frame by frame while `name` is active; throws when it outlasts `limit` s.
     void waitWhileActive(const std::string& name, double limit);
 
+    TempFolder folder_;  // removed after the run has ended
     std::filesystem::path dataDir_;
     std::unique_ptr<scene::GameApp> app_;
 };
