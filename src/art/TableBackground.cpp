@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "art/ColorMath.h"
 
@@ -25,17 +26,45 @@ constexpr std::array<Felt, 6> kFelts{{
     {0x515b69, 0x14171c},  // Charcoal
 }};
 
-void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
+// The cloth's gradient reaches this far from the lamp's spot, in diagonals of the picture;
+// the shade towards the corners (a vignette) is measured against half a diagonal.
+constexpr float kReach = 0.55f;
+constexpr float kShadeReach = 0.5f;
+
+/// The shade at `s` half diagonals from the spot: none in the middle, then up to 45 % black
+/// at the corners, so the cards in the middle stand forward.
+float shadeAt(float s) {
+    return 0.45f * std::clamp((s - 0.6f) / 0.4f, 0.0f, 1.0f);
+}
+
+/// The gradient's stops, `t` from the spot (0) to kReach (1): a soft highlight under the
+/// lamp, the cloth's own colour, its darker rim, with the shade folded in. One gradient
+/// costs half of a cloth gradient and a shade laid over it; the shade changes slope only
+/// where it starts and ends, and the stops between follow its curve over the rim.
+std::vector<engine::ColorStop> clothStops(const Felt& felt) {
     const engine::Color centre = ColorMath::hex(felt.centre);
     const engine::Color rim = ColorMath::hex(felt.rim);
-    const float reach = std::hypot(w, h) * 0.55f;
+    auto cloth = [&](float t) {
+        return t < 0.45f ? ColorMath::mix(ColorMath::lighter(centre, 0.08f), centre, t / 0.45f)
+                         : ColorMath::mix(centre, rim, (t - 0.45f) / 0.55f);
+    };
+    std::vector<engine::ColorStop> stops{{0.0f, cloth(0)}, {0.45f, centre}};
+    for (float s = 0.6f; s < 1.05f; s += 0.1f) {
+        const float t = s * kShadeReach / kReach;
+        stops.push_back({t, ColorMath::darker(cloth(t), shadeAt(s))});
+    }
+    stops.push_back({1.0f, ColorMath::darker(rim, shadeAt(kReach / kShadeReach))});
+    return stops;
+}
+
+void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
+    const engine::Point spot{w * 0.5f, h * 0.46f};
+    const float reach = std::hypot(w, h) * kReach;
     p.save();
     p.rect(0, 0, w, h);
     p.clip();  // the weave's diagonals start and end off the cloth
     p.rect(0, 0, w, h);
-    p.fill(engine::Paint::radial(
-        {w * 0.5f, h * 0.42f}, reach,
-        {{0.0f, ColorMath::lighter(centre, 0.08f)}, {0.45f, centre}, {1.0f, rim}}));
+    p.fill(engine::Paint::radial(spot, reach, clothStops(felt)));
 
     // The weave: faint warp and weft threads read as cloth once scaled down. Axis-
     // aligned strips keep the rasteriser on its fast path for a full-screen picture.
@@ -51,13 +80,6 @@ void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
     p.stroke(engine::Paint::solid(ColorMath::hex(0xffffff, 0.07f)), 3);
     p.roundedRect(inset + 8, inset + 8, w - 2 * inset - 16, h - 2 * inset - 16, inset * 1.2f - 8);
     p.stroke(engine::Paint::solid(ColorMath::hex(0x000000, 0.1f)), 1.5f);
-
-    // Vignette: darken the corners so the cards in the middle stand forward.
-    p.rect(0, 0, w, h);
-    p.fill(engine::Paint::radial({w * 0.5f, h * 0.5f}, std::hypot(w, h) * 0.5f,
-                                 {{0.0f, ColorMath::hex(0x000000, 0.0f)},
-                                  {0.6f, ColorMath::hex(0x000000, 0.0f)},
-                                  {1.0f, ColorMath::hex(0x000000, 0.45f)}}));
     p.restore();
 }
 

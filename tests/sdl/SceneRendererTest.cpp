@@ -1,6 +1,7 @@
 // What the window draws, read back from the renderer: transforms, tints, visibility, text,
 // clipping, and that pictures are rasterised once however they move.
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -53,7 +54,7 @@ class SceneRendererTest : public sdltest::WindowTest {
     SceneObject& felt = engine.scene.create("felt", &table);
     SceneObject& card = engine.scene.create("card", &table);
     sdl::SceneRenderer renderer{window.renderer()};
-    int cardDraws = 0;
+    std::atomic<int> cardDraws = 0;  // a large raster is drawn in bands on several threads
 };
 
 TEST_F(SceneRendererTest, DrawsTheTableAndTheCardWhereTheSceneHasThem) {
@@ -147,7 +148,7 @@ TEST_F(SceneRendererTest, APictureFarLargerThanTheScreenIsDrawnFromAFewScreensOf
     sdl::SceneRenderer fresh(window.renderer());  // an empty cache: the backdrop alone
     card.setActive(false);
     sdltest::drawAndRead(window, fresh, engine.scene);
-    EXPECT_EQ(cardDraws, 2);
+    EXPECT_EQ(fresh.rasterisations(), 1u);
     EXPECT_LE(fresh.cache().bytes(), sdl::SceneRenderer::kMaxRasterScreens * kWidth * kHeight * 4);
 }
 

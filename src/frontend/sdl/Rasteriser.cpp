@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 #include "frontend/sdl/CairoPainter.h"
@@ -36,6 +38,20 @@ Rasteriser::Rasteriser(SDL_Renderer* renderer)
     : renderer_(renderer),
       scratch_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
       measure_(cairo_create(scratch_)) {
+    // Finding and opening the fonts (Fontconfig reads its whole configuration first) takes
+    // a good part of the first frame; it happens here on the side while the first pictures
+    // are drawn, and the first text finds the faces ready.
+    fontWarmUp_ = std::thread([] {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_t* cr = cairo_create(surface);
+        for (bool bold : {false, true}) {
+            selectFont(cr, 32, bold);
+            cairo_text_extents_t ink;
+            cairo_text_extents(cr, "Tripeaks 0123456789", &ink);
+        }
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    });
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0) {
@@ -44,6 +60,7 @@ Rasteriser::Rasteriser(SDL_Renderer* renderer)
 }
 
 Rasteriser::~Rasteriser() {
+    fontWarmUp_.join();
     cairo_destroy(measure_);
     cairo_surface_destroy(scratch_);
 }
@@ -54,7 +71,7 @@ Raster Rasteriser::picture(const engine::Picture& picture, float scale) {
     if (longest > static_cast<float>(maxSide_)) scale *= static_cast<float>(maxSide_) / longest;
     const int w = std::clamp(static_cast<int>(std::ceil(picture.width * scale)), 1, maxSide_);
     const int h = std::clamp(static_cast<int>(std::ceil(picture.height * scale)), 1, maxSide_);
-    return render(w, h, [&](cairo_t* cr) {
+    return render(w, h, picture.opaque, [&](cairo_t* cr) {
         // Stretch exactly onto the whole texture, as the picture will be onto its rectangle.
         cairo_scale(cr, w / picture.width, h / picture.height);
         CairoPainter painter(cr);
@@ -82,7 +99,7 @@ TextRaster Rasteriser::text(const std::string& utf8, float pixelSize, bool bold,
         maxSide_,
         static_cast<int>(std::ceil(font.height * static_cast<double>(lines.size()))) + 2 * out.pad);
     const float pad = static_cast<float>(out.pad);
-    Raster raster = render(w, h, [&](cairo_t* cr) {
+    Raster raster = render(w, h, false, [&](cairo_t* cr) {
         CairoPainter painter(cr);
         const float x = align == engine::TextAlign::Left     ? pad
                         : align == engine::TextAlign::Centre ? w / 2.0f
@@ -99,7 +116,7 @@ TextRaster Rasteriser::text(const std::string& utf8, float pixelSize, bool bold,
 
 Raster Rasteriser::dot(int diameter) {
     diameter = std::clamp(diameter, 2, 256);
-    return render(diameter, diameter, [&](cairo_t* cr) {
+    return render(diameter, diameter, false, [&](cairo_t* cr) {
         const double r = diameter / 2.0;
         cairo_arc(cr, r, r, r, 0, 2 * std::numbers::pi);
         cairo_set_source_rgba(cr, 1, 1, 1, 1);
@@ -107,26 +124,77 @@ Raster Rasteriser::dot(int diameter) {
     });
 }
 
-Raster Rasteriser::render(int width, int height, const std::function<void(cairo_t*)>& paint) {
+Raster Rasteriser::render(int width, int height, bool opaque,
+                          const std::function<void(cairo_t*)>& paint) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return {};
     }
-    cairo_t* cr = cairo_create(surface);
-    paint(cr);
-    cairo_destroy(cr);
     cairo_surface_flush(surface);
-    Raster raster{upload(surface), width, height};
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    // A large picture (a background, a panel) is drawn in bands on several threads, each
+    // band its own Cairo surface over the same pixels, and so is its upload's conversion.
+    const Bands bands = bandsFor(width, height);
+    std::vector<std::uint32_t> pixels;
+    if (!opaque) pixels.resize(static_cast<std::size_t>(width) * height);
+    inBands(bands, [&](int top, int bottom) {
+        cairo_surface_t* band =
+            cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(top) * stride,
+                                                CAIRO_FORMAT_ARGB32, width, bottom - top, stride);
+        cairo_t* cr = cairo_create(band);
+        cairo_translate(cr, 0, -top);
+        paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(band);
+    });
+    if (!opaque) {
+        inBands(bands, [&](int top, int bottom) {
+            straighten(data, stride, width, height, top, bottom, pixels.data());
+        });
+    }
+    cairo_surface_mark_dirty(surface);
+    // Premultiplied and straight alpha agree where every pixel is opaque.
+    Raster raster{upload(opaque ? static_cast<const void*>(data) : pixels.data(), width, height,
+                         opaque ? stride : width * 4),
+                  width, height};
     cairo_surface_destroy(surface);
     return raster;
 }
 
-SDL_Texture* Rasteriser::upload(cairo_surface_t* surface) {
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
+Rasteriser::Bands Rasteriser::bandsFor(int width, int height) {
+    const long long area = static_cast<long long>(width) * height;
+    const int threads = static_cast<int>(std::min(kMaxBands, std::thread::hardware_concurrency()));
+    const long long byArea = area / kBandPixels;
+    const int count = static_cast<int>(
+        std::clamp<long long>(std::min<long long>(byArea, height / kMinBandRows), 1, threads));
+    return {count, height};
+}
+
+void Rasteriser::inBands(Bands bands, const std::function<void(int top, int bottom)>& work) {
+    auto rowOf = [&](int band) {
+        return static_cast<int>(static_cast<long long>(bands.rows) * band / bands.count);
+    };
+    std::vector<std::thread> helpers;
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(bands.count));
+    auto run = [&](int band) {
+        try {
+            work(rowOf(band), rowOf(band + 1));
+        } catch (...) {
+            failures[static_cast<std::size_t>(band)] = std::current_exception();
+        }
+    };
+    for (int band = 1; band < bands.count; ++band) helpers.emplace_back(run, band);
+    run(0);
+    for (std::thread& helper : helpers) helper.join();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+}
+
+void Rasteriser::straighten(const unsigned char* data, int stride, int w, int h, int top,
+                            int bottom, std::uint32_t* out) {
     auto at = [&](int x, int y) {
         return *reinterpret_cast<const std::uint32_t*>(
             data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4);
@@ -134,7 +202,6 @@ SDL_Texture* Rasteriser::upload(cairo_surface_t* surface) {
     // SDL blends straight (not premultiplied) alpha on every renderer, the software one
     // included, so undo Cairo's premultiplication. A fully transparent pixel borrows the
     // colour of an opaque neighbour: filtering then fades an edge out instead of darkening it.
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
     auto straight = [](std::uint32_t p) -> std::uint32_t {
         const std::uint32_t a = p >> 24;
         if (a == 0 || a == 255) return p;
@@ -143,7 +210,7 @@ SDL_Texture* Rasteriser::upload(cairo_surface_t* surface) {
         };
         return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
     };
-    for (int y = 0; y < h; ++y) {
+    for (int y = top; y < bottom; ++y) {
         for (int x = 0; x < w; ++x) {
             std::uint32_t p = at(x, y);
             if ((p >> 24) == 0) {
@@ -160,13 +227,16 @@ SDL_Texture* Rasteriser::upload(cairo_surface_t* surface) {
             } else {
                 p = straight(p);
             }
-            pixels[static_cast<std::size_t>(y) * w + x] = p;
+            out[static_cast<std::size_t>(y) * w + x] = p;
         }
     }
+}
+
+SDL_Texture* Rasteriser::upload(const void* pixels, int w, int h, int pitch) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_UpdateTexture(texture, nullptr, pixels, pitch);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;

@@ -1,12 +1,16 @@
 #pragma once
 // Turns described pictures and texts into SDL textures through Cairo. Each call draws once;
-// keeping the results is the caller's business (see TextureCache).
+// keeping the results is the caller's business (see TextureCache). A large raster is drawn
+// in horizontal bands on several threads, so a picture's drawing must not change shared
+// state (the art layer's drawings only read what they captured).
 
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/Painter.h"
 #include "platform/Picture.h"
@@ -46,15 +50,37 @@ class Rasteriser {
 
     int maxTextureSize() const { return maxSide_; }
 
+    /// Rasters of at least this many pixels a thread are drawn in bands on several threads.
+    static constexpr long long kBandPixels = 1 << 17;
+    /// At most this many bands (threads, the caller's included) for one raster.
+    static constexpr unsigned kMaxBands = 8;
+    /// Each band at least this many rows.
+    static constexpr int kMinBandRows = 32;
+
   private:
-    /// Draws with `paint` on a cleared surface of that size and uploads it.
-    Raster render(int width, int height, const std::function<void(cairo_t*)>& paint);
-    /// Copies a premultiplied Cairo surface into a new straight-alpha texture.
-    SDL_Texture* upload(cairo_surface_t* surface);
+    struct Bands {
+        int count = 1;
+        int rows = 0;
+    };
+    /// Draws with `paint` on a cleared surface of that size and uploads it; `opaque` when
+    /// the drawing leaves no pixel see-through (then it is uploaded as it is).
+    Raster render(int width, int height, bool opaque, const std::function<void(cairo_t*)>& paint);
+    /// How a raster of that size is split.
+    static Bands bandsFor(int width, int height);
+    /// Runs `work` on every band's rows [top, bottom), the bands after the first on threads
+    /// of their own; returns when all are done, rethrowing the first band's failure.
+    static void inBands(Bands bands, const std::function<void(int top, int bottom)>& work);
+    /// Rows [top, bottom) of premultiplied Cairo pixels as straight-alpha values into `out`
+    /// (w values a row, whole picture).
+    static void straighten(const unsigned char* data, int stride, int w, int h, int top, int bottom,
+                           std::uint32_t* out);
+    /// A new texture of straight-alpha ARGB pixels, `pitch` bytes a row.
+    SDL_Texture* upload(const void* pixels, int w, int h, int pitch);
 
     SDL_Renderer* renderer_;
     cairo_surface_t* scratch_;  // for measuring text
     cairo_t* measure_;
+    std::thread fontWarmUp_;
     int maxSide_ = 4096;
 };
 

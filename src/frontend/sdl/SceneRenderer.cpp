@@ -125,6 +125,10 @@ void SceneRenderer::drawImage(const engine::SceneObject& object, const Affine2& 
         std::max(axes.x * size.x / picture->width, axes.y * size.y / picture->height);
     const TextureCache::Entry* entry = pictureTexture(*picture, wanted);
     if (!entry) return;
+    // An opaque picture drawn at full strength replaces what is under it: no blending,
+    // which spares the software renderer a scratch surface per scaled draw.
+    SDL_SetTextureBlendMode(
+        entry->texture, picture->opaque && color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     appendQuad(toPixels, quad, toSdl(color));
     flush(entry->texture);
 }

@@ -1,0 +1,91 @@
+// Rasters read back through the window: a large picture, drawn in bands on several threads,
+// comes out as Cairo draws it in one piece, see-through and opaque alike.
+
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+
+#include "WindowFixture.h"
+#include "frontend/sdl/CairoPainter.h"
+#include "frontend/sdl/Rasteriser.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// Shapes, a gradient, strokes and text across the whole picture, so that every band
+// boundary cuts through something; see-through in places unless `opaque`.
+engine::PicturePtr busyPicture(bool opaque) {
+    auto picture = std::make_shared<engine::Picture>();
+    picture->key = opaque ? "test/busy-opaque" : "test/busy";
+    picture->width = kWidth;
+    picture->height = kHeight;
+    picture->opaque = opaque;
+    picture->draw = [opaque](engine::Painter& p) {
+        p.rect(0, 0, kWidth, opaque ? kHeight : 500);  // else nothing under the bottom rows
+        p.fill(engine::Paint::radial({500, 300}, 700,
+                                     {{0, {1, 0.8f, 0.2f, 1}}, {1, {0.1f, 0.2f, 0.6f, 1}}}));
+        for (int i = 0; i < 12; ++i) {
+            p.moveTo({0, 60.0f * i});
+            p.lineTo({kWidth, 60.0f * i + 300});
+            p.stroke(engine::Paint::solid({0.9f, 0.1f, 0.3f, 0.6f}), 7);
+        }
+        p.circle({640, 360}, 250);
+        p.fill(engine::Paint::solid({0.2f, 0.9f, 0.4f, opaque ? 1.0f : 0.5f}));
+        p.text("Tripeaks", {640, 380}, 160, engine::Paint::solid({0, 0, 0, 1}),
+               engine::TextAlign::Centre, true);
+    };
+    return picture;
+}
+
+TEST(Rasteriser, ALargePictureDrawnInBandsMatchesOneDrawnWhole) {
+    sdltest::useHeadlessDrivers();
+    sdl::Window window("rasteriser test", {kWidth, kHeight});
+    sdl::Rasteriser rasteriser(window.renderer());
+    for (bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "see-through");
+        const engine::PicturePtr picture = busyPicture(opaque);
+        const sdl::Raster raster = rasteriser.picture(*picture, 1);
+        ASSERT_NE(raster.texture, nullptr);
+        ASSERT_EQ(raster.width, kWidth);
+        ASSERT_EQ(raster.height, kHeight);
+        SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(window.renderer());
+        SDL_RenderCopy(window.renderer(), raster.texture, nullptr, nullptr);
+        const auto frame = window.readPixels();
+        SDL_RenderPresent(window.renderer());
+        SDL_DestroyTexture(raster.texture);
+
+        // The same drawing on one Cairo surface; over black, premultiplied is what shows.
+        cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+        cairo_t* cr = cairo_create(whole);
+        {
+            sdl::CairoPainter painter(cr);
+            picture->draw(painter);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(whole);
+        const unsigned char* data = cairo_image_surface_get_data(whole);
+        const int stride = cairo_image_surface_get_stride(whole);
+        int worst = 0, badRows = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            int rowWorst = 0;
+            for (int x = 0; x < kWidth; ++x) {
+                const auto want = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+                const sdltest::Rgb got = sdltest::pixelAt(frame, kWidth, x, y);
+                const sdltest::Rgb expected{static_cast<int>((want >> 16) & 0xff),
+                                            static_cast<int>((want >> 8) & 0xff),
+                                            static_cast<int>(want & 0xff)};
+                rowWorst = std::max({rowWorst, std::abs(got.r - expected.r),
+                                     std::abs(got.g - expected.g), std::abs(got.b - expected.b)});
+            }
+            worst = std::max(worst, rowWorst);
+            badRows += rowWorst > 2 ? 1 : 0;
+        }
+        cairo_surface_destroy(whole);
+        EXPECT_LE(worst, 2) << badRows << " rows differ";  // rounding of straight alpha
+    }
+}
+
+}  // namespace
