@@ -16,4 +16,10 @@ struct DeckOrder {
         }
         return true;
     }
+    /// The inverse of a whole deck `values` (isWholeDeck): entry v is the position of v.
+    static std::vector<int> positionsOf(const std::vector<int>& values) {
+        std::vector<int> positions(kDeckSize);
+        for (int p = 0; p < kDeckSize; ++p) positions[values[p]] = p;
+        return positions;
+    }
 };

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <span>
 
+#include "aids/ClockRules.h"
 #include "controller/CardPositions.h"
 #include "controller/DeckOrder.h"
 #include "layouts/CoveringTable.h"
 
 namespace {
 
-constexpr int kClockMinutes = 60;
 constexpr int kClockSeconds = 60;
 
 bool contains(const std::vector<int>& list, int value) {
@@ -25,7 +25,8 @@ bool uncovered(const layouts::CoveringTable& table, std::span<const int> status,
 }
 
 std::string checkClockAndScore(const GameValues& r, int layoutCards) {
-    if (r.saveMin < 0 || r.saveMin > kClockMinutes || r.saveSec < 0 || r.saveSec >= kClockSeconds)
+    if (r.saveMin < 0 || r.saveMin > ClockRules::capMinutes || r.saveSec < 0 ||
+        r.saveSec >= kClockSeconds)
         return "the clock " + std::to_string(r.saveMin) + ":" + std::to_string(r.saveSec) +
                " is out of range";
     if (r.saveMoves < 0) return "the move count is negative";
@@ -54,8 +55,7 @@ SavedDeal::Lists SavedDeal::settled(Lists lists, const layouts::CoveringTable& t
         return contains(lists.SideCardList, p) || (table.isLayoutPosition(p) && status[p] == 0);
     });
 
-    std::vector<int> positionOf(DeckOrder::kDeckSize);
-    for (int p = 0; p < DeckOrder::kDeckSize; ++p) positionOf[lists.cardPositionSave[p]] = p;
+    const std::vector<int> positionOf = DeckOrder::positionsOf(lists.cardPositionSave);
     std::vector<int>& open = lists.OpenCardList;
     std::erase_if(open, [&](int value) {
         return value < 0 || value >= DeckOrder::kDeckSize ||
@@ -105,8 +105,7 @@ std::string SavedDeal::problem(const GameValues& r, const layouts::CoveringTable
     if (r.saveWinCheckCounter != static_cast<int>(std::count(status.begin(), status.end(), 1)))
         return "the played count does not match the played cards";
 
-    std::vector<int> positionOf(DeckOrder::kDeckSize);
-    for (int p = 0; p < DeckOrder::kDeckSize; ++p) positionOf[positions[p]] = p;
+    const std::vector<int> positionOf = DeckOrder::positionsOf(positions);
     std::vector<bool> listed(DeckOrder::kDeckSize, false);
     for (int value : r.OpenCardSaveArray) {
         if (value < 0 || value >= DeckOrder::kDeckSize || listed[value] ||
