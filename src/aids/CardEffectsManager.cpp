@@ -1,7 +1,7 @@
 #include "aids/CardEffectsManager.h"
 
-#include "controller/CardPositions.h"
 #include "controller/gameManagerScript.h"
+#include "layouts/CardPositions.h"
 #include "platform/Engine.h"
 
 namespace {

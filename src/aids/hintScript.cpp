@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <utility>
 
-#include "controller/CardPositions.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
+#include "layouts/CardPositions.h"
 #include "platform/Engine.h"
 #include "screens/downHudReference.h"
 #include "screens/popUpsHandler.h"

@@ -2,11 +2,11 @@
 
 #include "aids/AudioManager.h"
 #include "aids/ScoreManager.h"
-#include "controller/CardPositions.h"
 #include "controller/LayoutModes.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
+#include "layouts/CardPositions.h"
 #include "platform/Engine.h"
 #include "screens/downHudReference.h"
 

@@ -4,8 +4,8 @@
 #include <span>
 
 #include "aids/ClockRules.h"
-#include "controller/CardPositions.h"
 #include "controller/DeckOrder.h"
+#include "layouts/CardPositions.h"
 #include "layouts/CoveringTable.h"
 
 namespace {

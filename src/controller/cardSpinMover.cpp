@@ -2,9 +2,9 @@
 
 #include "aids/CardEffectsManager.h"
 #include "aids/undoScript.h"
-#include "controller/CardPositions.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
+#include "layouts/CardPositions.h"
 #include "platform/Engine.h"
 #include "screens/downHudReference.h"
 

@@ -15,6 +15,7 @@
 
 #include <array>
 
+#include "layouts/CardPositions.h"
 #include "platform/Vec2.h"
 
 namespace layouts {
@@ -22,7 +23,7 @@ namespace layouts {
 inline constexpr float kCardWidth = 120.0f;
 inline constexpr float kCardHeight = 168.0f;
 inline constexpr int kSlotCount = 52;
-inline constexpr int kOpenPileSlot = 51;
+inline constexpr int kOpenPileSlot = kOpenPile;
 
 /// The slot coordinates of one layout, right-handed (as the scene first places them).
 struct LayoutGeometry {

@@ -6,10 +6,10 @@
 
 #include "aids/AudioManager.h"
 #include "aids/AutoHintScript.h"
-#include "controller/CardPositions.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
+#include "layouts/CardPositions.h"
 #include "layouts/FlightPaths.h"
 #include "layouts/LayoutData.h"
 #include "platform/AudioSource.h"
