@@ -1,5 +1,7 @@
 #include "scene/CanvasesBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "art/Catalog.h"
@@ -19,10 +21,24 @@ engine::SceneObject& canvas(engine::Engine& engine, const char* name, int sortOr
     return made;
 }
 
+/// The size in canvas units at which a picture of `natural` proportions covers the whole
+/// screen for every shape from `narrowest` to `widest` (width / height) on a canvas of
+/// match weight `weight` with the 1920 x 1080 reference. At weight w a screen of aspect a
+/// shows 1920^(1-w) 1080^w a^w units across and that divided by a down, whatever its size.
+engine::Vec2 coverSize(engine::Vec2 natural, float weight, float narrowest, float widest) {
+    const float base = std::pow(1920.0f, 1 - weight) * std::pow(1080.0f, weight);
+    const float across = base * std::pow(widest, weight);
+    const float down = base * std::pow(narrowest, weight - 1);
+    const float scale = std::max(across / natural.x, down / natural.y);
+    return natural * scale;
+}
+
 void buildSplash(engine::Engine& engine, const art::Catalog& catalog, engine::SceneObject& splash) {
-    // Oversized so it covers a portrait screen too; the felt gradient stretches well.
-    ui::picture(engine, "SplashBackground", splash, catalog.backgroundsLandscape().front(), {0, 0},
-                {4000, 4000});
+    // The felt at its own proportions, just large enough for a 9:21 phone held either way.
+    // It is the table's picture, so the splash and the table share one raster of it.
+    const engine::PicturePtr& felt = catalog.backgroundsLandscape().front();
+    ui::picture(engine, "SplashBackground", splash, felt, {0, 0},
+                coverSize({felt->width, felt->height}, kSplashWeight, 9.0f / 21, 21.0f / 9));
     ui::picture(engine, "SplashPlate", splash, art::UiPictures::bannerPlate(1100, 240), {0, 70},
                 {1100, 240});
     ui::label(engine, "SplashTitle", splash, "Tripeaks", {0, 70}, 104, ui::kGold, true)

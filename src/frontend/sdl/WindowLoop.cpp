@@ -115,18 +115,21 @@ void WindowLoop::draw(bool screenshot) {
     drawnRevision_ = engine_.scene.revision();
     redraw_ = false;
     ++framesDrawn_;
+    Uint64 screenshotTime = 0;
     if (screenshot) {
+        const Uint64 start = SDL_GetTicks64();
         if (window_.saveScreenshot(options_.screenshotPath)) {
             engine_.log.info("screenshot written");
         } else {
             engine_.log.error("screenshot could not be written");
         }
+        screenshotTime = SDL_GetTicks64() - start;
     }
     SDL_RenderPresent(r);
     if (framesDrawn_ == 1) {
-        // Counted once presented: the software renderer does its drawing then. SDL starts
-        // with the window, the first thing the run does.
-        engine_.log.info("first frame drawn " + std::to_string(SDL_GetTicks64()) +
+        // Counted once presented (the software renderer does its drawing then), without
+        // the time a screenshot took. SDL starts with the window, the run's first step.
+        engine_.log.info("first frame drawn " + std::to_string(SDL_GetTicks64() - screenshotTime) +
                          " ms after start");
     }
 }
