@@ -71,12 +71,6 @@ bool Scheduler::running(std::uint64_t id) const {
     return it != entries_.end() && !it->second.dead && it->second.routine;
 }
 
-void Scheduler::stopAll(SceneObject* owner) {
-    for (auto& [id, entry] : entries_) {
-        if (entry.routine && entry.owner == owner && !entry.dead) kill(entry);
-    }
-}
-
 void Scheduler::invoke(SceneObject* owner, std::string name, double delay,
                        std::function<void()> fn) {
     schedule(owner, std::move(name), delay, -1, std::move(fn));
@@ -105,12 +99,6 @@ void Scheduler::cancelInvoke(SceneObject* owner, const std::string& name) {
         if (!entry.routine && !entry.dead && entry.owner == owner && entry.name == name) {
             kill(entry);
         }
-    }
-}
-
-void Scheduler::cancelAllInvokes(SceneObject* owner) {
-    for (auto& [id, entry] : entries_) {
-        if (!entry.routine && !entry.dead && entry.owner == owner) kill(entry);
     }
 }
 

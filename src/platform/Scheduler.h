@@ -35,8 +35,6 @@ class Scheduler {
 
     /// Runs the routine at once up to its first wait and keeps it until it ends.
     RoutineHandle start(SceneObject* owner, Routine routine);
-    /// Stops every routine of that owner.
-    void stopAll(SceneObject* owner);
 
     /// Calls fn once, `delay` seconds from now, under (owner, name).
     void invoke(SceneObject* owner, std::string name, double delay, std::function<void()> fn);
@@ -46,8 +44,6 @@ class Scheduler {
                          std::function<void()> fn);
     /// Cancels every pending call under (owner, name).
     void cancelInvoke(SceneObject* owner, const std::string& name);
-    /// Cancels every pending call of that owner.
-    void cancelAllInvokes(SceneObject* owner);
     bool isInvoking(SceneObject* owner, const std::string& name) const;
 
     /// Calls fn every frame while the owner (if any) is active in the hierarchy. Returns an id.
