@@ -198,6 +198,12 @@ void gameManagerScript::shakeStep(int cardPos, std::size_t step) {
 
 void gameManagerScript::shakeCard2(int cardPos) {
     engine::SceneObject& object = cards[cardPos]->object();
+    // Two draws 0.2 s apart can nudge the same card twice over. Its steps are relative,
+    // so an earlier nudge still moving would add its remaining steps to the new one's and
+    // leave the card off its slot; the new nudge takes over from the slot instead.
+    if (auto running = nudges_.find(cardPos); running != nudges_.end()) {
+        engine_.tweener.cancel(running->second);
+    }
     object.setWorldPosition(GameCardPosition[cardPos]->worldPosition());
     object.setAsLastSibling();
     nudgeStep(cardPos, 0);
@@ -206,14 +212,15 @@ void gameManagerScript::shakeCard2(int cardPos) {
 void gameManagerScript::nudgeStep(int cardPos, std::size_t step) {
     engine::SceneObject& object = cards[cardPos]->object();
     if (step == kNudgeSteps.size()) {
+        nudges_.erase(cardPos);
         object.setSiblingIndex(cardPos);
         return;
     }
     // Each step is relative to where the previous one ended.
     const float target = object.localPosition().x + kNudgeSteps[step];
-    engine_.tweener.moveLocalX(object, target, kShakeStep).setOnComplete([this, cardPos, step] {
-        nudgeStep(cardPos, step + 1);
-    });
+    nudges_[cardPos] = engine_.tweener.moveLocalX(object, target, kShakeStep)
+                           .setOnComplete([this, cardPos, step] { nudgeStep(cardPos, step + 1); })
+                           .id();
 }
 
 void gameManagerScript::flip(int cardPosition, bool faceUp, int cardNumber) {

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "controller/CardFaces.h"
 #include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
+#include "platform/TweenHandle.h"
 #include "records/GameValues.h"
 #include "records/GameValuesImp.h"
 #include "records/saveDataScript.h"
@@ -291,6 +293,8 @@ class gameManagerScript {
     engine::Engine& engine_;
     engine::SceneObject& self_;
     std::vector<std::unique_ptr<cardPrefabScript>> ownedCards_;
+    /// Per position: the step now moving of that card's passed-over nudge.
+    std::map<int, engine::TweenId> nudges_;
     std::uint64_t focusListener_ = 0;
     std::uint64_t quitListener_ = 0;
 };
