@@ -12,6 +12,8 @@ class Image : public Part {
     /// Whether a press on this image stops there (the topmost target wins). Not drawn.
     bool raycastTarget = true;
 
+    /// The picture shown (shared with every image showing it); without one the image is a
+    /// plain rectangle of its colour.
     const PicturePtr& picture() const { return picture_; }
     void setPicture(PicturePtr picture);
     /// Tint multiplied into the picture; alpha 0 is invisible but still takes presses.

@@ -33,6 +33,7 @@ class SceneObject {
 
     std::string name;
 
+    /// The scene that created and owns this object.
     Scene& scene() const { return *scene_; }
 
     // --- Hierarchy -------------------------------------------------------------------

@@ -13,8 +13,11 @@ namespace engine {
 
 class Settings {
   public:
+    /// Sets `name` to `value`, replacing an earlier value (the last one given wins).
     void set(const std::string& name, const std::string& value) { values_[name] = value; }
+    /// Whether `name` has a value.
     bool has(const std::string& name) const { return values_.count(name) != 0; }
+    /// The value of `name` as given, or `fallback` when it has none.
     std::string text(const std::string& name, const std::string& fallback) const {
         auto it = values_.find(name);
         return it == values_.end() ? fallback : it->second;

@@ -13,6 +13,7 @@ class Text : public Part {
     /// Text does not take presses unless asked (labels must not hide their buttons).
     bool raycastTarget = false;
 
+    /// The UTF-8 text shown.
     const std::string& text() const { return text_; }
     void setText(std::string utf8);
     /// Font size in canvas units.
