@@ -18,6 +18,10 @@ struct Picture {
     /// True when `draw` covers every point of the rectangle with full opacity: a front end
     /// may then skip whatever such a picture hides.
     bool opaque = false;
+    /// Fraction of the screen's pixel density the picture needs (0..1]: a soft drawing (a
+    /// plain colour, a gentle gradient) looks the same rasterised coarser and magnified with
+    /// linear filtering, and costs that fraction squared in pixels.
+    float rasterDensity = 1;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

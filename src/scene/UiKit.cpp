@@ -76,6 +76,9 @@ engine::PicturePtr solid(engine::Color color) {
         painter.rect(0, 0, 16, 16);
         painter.fill(engine::Paint::solid(color));
     };
+    // One colour to the edges: a few pixels magnified show it exactly, however large.
+    made->opaque = color.a >= 1;
+    made->rasterDensity = 1.0f / 64;
     return made;
 }
 

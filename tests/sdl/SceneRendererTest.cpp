@@ -152,6 +152,23 @@ TEST_F(SceneRendererTest, APictureFarLargerThanTheScreenIsDrawnFromAFewScreensOf
     EXPECT_LE(fresh.cache().bytes(), sdl::SceneRenderer::kMaxRasterScreens * kWidth * kHeight * 4);
 }
 
+TEST_F(SceneRendererTest, ASoftPictureIsRasterisedWithItsFractionOfThePixels) {
+    card.setSize({1200, 900});  // 400 x 300 pixels
+    const auto frame = drawFrame();
+    const std::size_t full = renderer.cache().bytes();
+    EXPECT_TRUE(sdltest::near(pixelAt(frame, kWidth, 220, 180), kRed));
+
+    auto soft = std::make_shared<engine::Picture>(*card.image()->picture());
+    soft->key = "test/half-red-card-soft";
+    soft->rasterDensity = 0.25f;
+    card.image()->setPicture(soft);
+    sdl::SceneRenderer fresh(window.renderer());
+    const auto softFrame = sdltest::drawAndRead(window, fresh, engine.scene);
+    EXPECT_LE(fresh.cache().bytes() * 10, full);  // a sixteenth, give or take a class
+    EXPECT_TRUE(sdltest::near(pixelAt(softFrame, kWidth, 220, 180), kRed));
+    EXPECT_TRUE(sdltest::near(pixelAt(softFrame, kWidth, 420, 180), kWhite));
+}
+
 TEST_F(SceneRendererTest, APictureReachingPastTheScreenShowsTheRightPartOfItself) {
     // 1000 x 600 pixels with the red-white edge 150 pixels right of the centre: the picture
     // runs past the screen on every side.

@@ -205,6 +205,9 @@ void SceneRenderer::drawParticles(const engine::SceneObject& object, const Affin
 
 const TextureCache::Entry* SceneRenderer::pictureTexture(const engine::Picture& picture,
                                                          float wantedScale) {
+    // A soft picture asks for fewer pixels than the screen has.
+    const float density = std::clamp(picture.rasterDensity, 1.0f / 64, 1.0f);
+    wantedScale *= density;
     auto keyFor = [&](int cls) { return "picture:" + std::to_string(cls) + ":" + picture.key; };
     auto make = [&](int cls) {
         const Raster raster = rasteriser_.picture(picture, RasterScale::scaleOf(cls));
@@ -215,7 +218,7 @@ const TextureCache::Entry* SceneRenderer::pictureTexture(const engine::Picture& 
     // would need a raster of many screens, slow to draw and heavy to keep; it is drawn from
     // a raster of at most a couple of screens instead, or from a smaller one already made.
     const float cap =
-        std::sqrt(kMaxRasterScreens * screenPixels_ / (picture.width * picture.height));
+        density * std::sqrt(kMaxRasterScreens * screenPixels_ / (picture.width * picture.height));
     if (wantedScale > cap) {
         const int top = RasterScale::floorClass(cap);
         for (int cls = top; cls >= RasterScale::idealClass(0); --cls) {  // down to the least
