@@ -74,8 +74,7 @@ void StatisticsLoader::SetupValues() {
     const StatisticsFigures::Texts texts =
         StatisticsFigures::texts(record, managerScript->gameTempValuesImp);
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        engine::SceneObject* field = this->*textFields()[i].field;
-        if (field != nullptr && field->text() != nullptr) field->text()->setText(texts[i]);
+        panel::setText(this->*textFields()[i].field, texts[i]);
     }
 }
 

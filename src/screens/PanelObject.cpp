@@ -47,4 +47,8 @@ void onClick(engine::SceneObject* object, std::function<void()> handler) {
     if (object && object->button()) object->button()->addListener(std::move(handler));
 }
 
+void setText(engine::SceneObject* object, const std::string& text) {
+    if (object && object->text()) object->text()->setText(text);
+}
+
 }  // namespace panel

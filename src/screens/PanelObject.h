@@ -1,9 +1,12 @@
 #pragma once
-// The two steps every panel's clip-end events share: an open panel stops being driven
-// by its animator; a closed panel is hidden. Keeping them in one place keeps every
+// What the panels and bars do to their scene objects, each in one place: the steps every
+// panel's clip-end events share (an open panel stops being driven by its animator; a
+// closed panel is hidden), opening and closing through the panel's triggers, and the
+// small null-safe writes to buttons, scroll views and texts. Keeping them here keeps every
 // panel's "hidden = inactive with animator enabled" rule identical.
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class SceneObject;
@@ -30,5 +33,7 @@ bool isActive(const engine::SceneObject* panel);
 void setScroll(engine::SceneObject* object, bool on);
 /// Adds a click handler to the button of `object` (no-op when it has no button).
 void onClick(engine::SceneObject* object, std::function<void()> handler);
+/// Shows `text` on the text of `object` (no-op when it has none).
+void setText(engine::SceneObject* object, const std::string& text);
 
 }  // namespace panel

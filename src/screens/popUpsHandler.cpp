@@ -88,15 +88,12 @@ void popUpsHandler::QuitPopFN() {
 void popUpsHandler::YouWin(const std::string& time, const std::string& totalWin,
                            const std::string& cardsRem, const std::string& totalMoves,
                            const std::string& score, const std::string& layoutString) {
-    auto set = [](engine::SceneObject* object, const std::string& value) {
-        if (object && object->text()) object->text()->setText(value);
-    };
-    set(LayoutTypeText, layoutString);
-    set(TotalWinText, totalWin);
-    set(TimeText, time);
-    set(CardsRemainingText, cardsRem);
-    set(TotalMovesText, totalMoves);
-    set(ScoreText, score);
+    panel::setText(LayoutTypeText, layoutString);
+    panel::setText(TotalWinText, totalWin);
+    panel::setText(TimeText, time);
+    panel::setText(CardsRemainingText, cardsRem);
+    panel::setText(TotalMovesText, totalMoves);
+    panel::setText(ScoreText, score);
 }
 
 void popUpsHandler::youWinCheck() {
