@@ -127,6 +127,9 @@ void gameManagerScript::cardGenerator() {
     const engine::PicturePtr back = cardBack.cardBacks.empty() ? nullptr : cardBack.cardBacks[0];
     for (int v = 0; v < DeckOrder::kDeckSize; ++v) {
         engine::SceneObject& object = engine_.scene.clone(*cardPrefab, CardParent);
+        // The template itself stays hidden in the scene; its copies are the deck, lying
+        // face down on the deck point until the first deal.
+        object.setActive(true);
         object.setWorldPosition(cardPrefab->worldPosition());
         object.setLocalRotation(0);
         object.name = std::to_string(v);

@@ -7,9 +7,11 @@
 #include <numeric>
 
 #include "controller/DeckOrder.h"
+#include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "game/DealInvariants.h"
+#include "platform/Image.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -55,6 +57,16 @@ TEST(NewDeal, FirstStartOffersOnlyANewDeal) {
     EXPECT_FALSE(game.press("NewGamePop/closeButton"));
     EXPECT_FALSE(game.press("NewGamePop/ReplayButton"));
     EXPECT_TRUE(game.gm().cardPositionSave.empty());  // no deal until the player asks
+    // The deck lies face down on the deck point, unclickable, until then.
+    const gameManagerScript& gm = game.gm();
+    const engine::Vec2 deckPoint = gm.cardPrefab->worldPosition();
+    for (const cardPrefabScript* card : gm.cards) {
+        const engine::SceneObject& object = card->object();
+        EXPECT_TRUE(object.activeSelf());
+        EXPECT_EQ(object.worldPosition(), deckPoint);
+        EXPECT_EQ(object.image()->picture(), gm.cardBack.cardBacks[0]);
+        EXPECT_FALSE(card->button().enabled());
+    }
     EXPECT_TRUE(game.press("NewDealButton"));
 }
 
