@@ -153,10 +153,9 @@ TEST_F(CardPlay, ADrawRightAfterAPlayBuriesThePlayedCardOnlyWhenItsDelayHasPasse
     EXPECT_EQ(dealInvariantViolation(gm()), "");
 }
 
+// A draw between two plays neither sounds a note nor breaks the run; with the music on
+// the run still counts but no note sounds.
 TEST_F(CardPlay, NotesRiseWithARunAndStartAgainAfterAPause) {
-    game.dealOrder(dealWith({{18, 1}, {19, 2}, {20, 3}, {21, 4}}, 0));
-    gm().gameTempValueSave.Sound = 1;
-    gm().gameTempValueSave.Music = 0;
     const auto& notes = gm().AudioManagerScript->mnotes;
     ASSERT_GE(notes.size(), 3u);
     auto noteIndex = [&](const std::string& clip) {
@@ -164,15 +163,29 @@ TEST_F(CardPlay, NotesRiseWithARunAndStartAgainAfterAPause) {
             if (notes[i]->name == clip) return static_cast<int>(i);
         return -1;
     };
-    for (auto [position, wait] : {std::pair{18, 1.0}, {19, 1.0}, {20, 10.0}, {21, 1.0}}) {
-        ASSERT_TRUE(game.clickCard(position));
-        game.advance(wait);
+    for (int music : {0, 1}) {
+        SCOPED_TRACE("Music " + std::to_string(music));
+        game.advance(9);  // no run carried over from the last deal
+        game.dealOrder(dealWith({{18, 1}, {50, 2}, {19, 3}, {20, 4}, {21, 5}}, 0));
+        gm().gameTempValueSave.Sound = 1;
+        gm().gameTempValueSave.Music = music;
+        const std::size_t before = game.app().recordingAudio()->events().size();
+        for (auto [position, wait] :
+             {std::pair{18, 1.0}, {50, 0.5}, {19, 1.0}, {20, 0.6}, {-1, 9.4}, {21, 1.0}}) {
+            if (position < 0) {
+                EXPECT_EQ(gm().mNotesCount, 3) << "after three plays";
+            } else {
+                ASSERT_TRUE(game.clickCard(position));
+            }
+            game.advance(wait);
+        }
+        std::vector<int> sounded;
+        const auto& events = game.app().recordingAudio()->events();
+        for (std::size_t e = before; e < events.size(); ++e) {
+            if (const int i = noteIndex(events[e].clip); i >= 0) sounded.push_back(i);
+        }
+        EXPECT_EQ(sounded, music == 0 ? (std::vector<int>{0, 1, 2, 0}) : std::vector<int>{});
     }
-    std::vector<int> sounded;
-    for (const auto& e : game.app().recordingAudio()->events()) {
-        if (const int i = noteIndex(e.clip); i >= 0) sounded.push_back(i);
-    }
-    EXPECT_EQ(sounded, (std::vector<int>{0, 1, 2, 0}));
 }
 
 TEST_F(CardPlay, TheFirstMoveStartsTheClockAndLaterOnesLeaveIt) {
