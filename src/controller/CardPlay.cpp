@@ -140,7 +140,9 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
         .setOnComplete([this, drawn, cardValue, cardPosition, formerTop] {
             --_sideCardCounter;
             undoManager->UndoDecrement();
-            lastCardVAlue = cardValue;
+            // A layout card played on the old top during the flight lies on the drawn
+            // card and is the top already; the drawn card must not take its place.
+            if (openPileTop() == cardPosition) lastCardVAlue = cardValue;
             if (IsCardMoving) {
                 engine_.start(&self_, waitAndDisable(formerTop));
             } else {
@@ -264,7 +266,11 @@ engine::PicturePtr gameManagerScript::backPicture() const {
 
 engine::Routine gameManagerScript::waitAndDisable(int index) {
     co_await engine::Engine::wait(kHideDelay);
-    if (std::find(UndoList.begin(), UndoList.end(), index) != UndoList.end()) {
+    // The first open card is never in UndoList, and no undo takes it off the pile, so it
+    // is always still buried here (left shown, it would lie drawn over the cards above it).
+    const bool onPile =
+        index == kOpenPile || std::find(UndoList.begin(), UndoList.end(), index) != UndoList.end();
+    if (onPile) {
         cards[index]->object().setActive(false);
     }
 }

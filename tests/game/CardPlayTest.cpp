@@ -138,6 +138,22 @@ TEST_F(CardPlay, ACardMatchingTheDrawnCardIsRefusedUntilTheDrawHasLanded) {
     EXPECT_EQ(gm().UndoList, (std::vector<int>{50, 21}));
 }
 
+// The 4 still plays on the open 5 while the drawn 0 flies; it stays the top when the 0
+// lands under it, and the 5 and the 0 below it end hidden.
+TEST_F(CardPlay, ACardPlayedDuringADrawStaysTheTopWhenTheDrawLands) {
+    game.dealOrder(dealWith({{18, 4}, {50, 0}}));
+    ASSERT_TRUE(game.clickCard(50));
+    game.advance(0.05);
+    ASSERT_TRUE(game.clickCard(18));
+    EXPECT_EQ(gm().UndoList, (std::vector<int>{50, 18}));
+    game.advance(0.2);  // the draw has landed
+    EXPECT_EQ(gm().lastCardVAlue, gm().GetCardValueWithPosition(18));
+    game.advance(0.8);
+    EXPECT_FALSE(object(51).activeSelf());
+    EXPECT_FALSE(object(50).activeSelf());
+    EXPECT_EQ(dealInvariantViolation(gm()), "");
+}
+
 TEST_F(CardPlay, ADrawRightAfterAPlayBuriesThePlayedCardOnlyWhenItsDelayHasPassed) {
     game.dealOrder(dealWith({{18, 4}, {50, 3}}));
     ASSERT_TRUE(game.clickCard(18));
