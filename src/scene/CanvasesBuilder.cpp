@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "art/Catalog.h"
@@ -34,9 +35,13 @@ engine::Vec2 coverSize(engine::Vec2 natural, float weight, float narrowest, floa
 }
 
 void buildSplash(engine::Engine& engine, const art::Catalog& catalog, engine::SceneObject& splash) {
-    // The felt at its own proportions, just large enough for a 9:21 phone held either way.
-    // It is the table's picture, so the splash and the table share one raster of it.
-    const engine::PicturePtr& felt = catalog.backgroundsLandscape().front();
+    // The table's felt at its own proportions, just large enough for a 9:21 phone held
+    // either way. Only its soft middle shows, magnified, so a raster of about half the
+    // table's pixels serves (the first frame draws it); a coarser one lets the weave alias.
+    const engine::PicturePtr& table = catalog.backgroundsLandscape().front();
+    auto felt = std::make_shared<engine::Picture>(*table);
+    felt->key += "/splash";
+    felt->rasterDensity = 0.7f;
     ui::picture(engine, "SplashBackground", splash, felt, {0, 0},
                 coverSize({felt->width, felt->height}, kSplashWeight, 9.0f / 21, 21.0f / 9));
     ui::picture(engine, "SplashPlate", splash, art::UiPictures::bannerPlate(1100, 240), {0, 70},

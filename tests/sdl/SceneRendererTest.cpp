@@ -204,6 +204,14 @@ TEST_F(SceneRendererTest, WhatAnOpaqueFullScreenPictureHidesIsNeitherRasterisedN
     cover.addImage().setPicture(picture);
     EXPECT_TRUE(sdltest::near(at(320, 180), {0, 0, 255}));
     EXPECT_EQ(cardDraws, 0);
+    // An idle moment makes what was hidden ready, once, without drawing it.
+    EXPECT_EQ(renderer.prepareHidden(engine.scene), 1u);
+    EXPECT_EQ(cardDraws, 1);
+    EXPECT_EQ(renderer.prepareHidden(engine.scene), 0u);
+    cover.setActive(false);
+    EXPECT_TRUE(sdltest::near(at(310, 180), kRed));
+    EXPECT_EQ(cardDraws, 1);
+    cover.setActive(true);
 
     // Each of these lets something beneath show, so everything is drawn.
     struct Case {

@@ -42,6 +42,29 @@ bool degenerate(const engine::Affine2& m) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), rasteriser_(renderer) {}
 
 void SceneRenderer::draw(const engine::Scene& scene) {
+    const std::vector<engine::SceneObject*> order = scene.drawOrder();
+    const std::size_t first = beginFrame(scene, order);
+    hidden_ = first > 0;
+    for (std::size_t i = first; i < order.size(); ++i) drawObject(*order[i]);
+    if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    cache_.endFrame();
+}
+
+std::uint64_t SceneRenderer::prepareHidden(const engine::Scene& scene) {
+    if (!hidden_) return 0;
+    hidden_ = false;
+    const std::vector<engine::SceneObject*> order = scene.drawOrder();
+    const std::size_t first = beginFrame(scene, order);
+    const std::uint64_t before = rasterisations_;
+    preparing_ = true;
+    for (std::size_t i = 0; i < first; ++i) drawObject(*order[i]);
+    preparing_ = false;
+    return rasterisations_ - before;
+}
+
+std::size_t SceneRenderer::beginFrame(const engine::Scene& scene,
+                                      const std::vector<engine::SceneObject*>& order) {
     // The world-to-pixel map, read off the scene's own (affine) world-to-screen map, with y
     // turned downwards as SDL counts rows.
     const float height = static_cast<float>(scene.screenHeight());
@@ -51,32 +74,26 @@ void SceneRenderer::draw(const engine::Scene& scene) {
     view_ = Affine2{ex.x, -ex.y, ey.x, -ey.y, o.x, height - o.y};
     screenSize_ = {static_cast<float>(scene.screenWidth()), height};
     screenPixels_ = screenSize_.x * screenSize_.y;
-
-    const std::vector<engine::SceneObject*> order = scene.drawOrder();
     // What an opaque picture over the whole screen hides is neither drawn nor rasterised
     // (the splash screen over the table at start-up).
     std::size_t first = order.size();
     while (first > 0 && !hidesScreen(*order[first - 1])) --first;
-    if (first > 0) --first;
-    for (std::size_t i = first; i < order.size(); ++i) {
-        const engine::SceneObject* object = order[i];
-        const engine::Image* image = object->image();
-        const engine::Text* text = object->text();
-        const engine::ParticleSystem* particles = object->particleSystem();
-        const bool showsImage = image && image->enabled() && image->color().a > 0;
-        const bool showsText =
-            text && text->enabled() && !text->text().empty() && text->color().a > 0;
-        const bool showsParticles = particles && !particles->particles().empty();
-        if (!showsImage && !showsText && !showsParticles) continue;
-        const Affine2 toPixels = view_ * object->worldMatrix();
-        clipFor(*object);
-        if (showsImage) drawImage(*object, toPixels);
-        if (showsText) drawText(*object, toPixels);
-        if (showsParticles) drawParticles(*object, toPixels);
-    }
-    if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
-    clip_.reset();
-    cache_.endFrame();
+    return first > 0 ? first - 1 : 0;
+}
+
+void SceneRenderer::drawObject(const engine::SceneObject& object) {
+    const engine::Image* image = object.image();
+    const engine::Text* text = object.text();
+    const engine::ParticleSystem* particles = object.particleSystem();
+    const bool showsImage = image && image->enabled() && image->color().a > 0;
+    const bool showsText = text && text->enabled() && !text->text().empty() && text->color().a > 0;
+    const bool showsParticles = particles && !particles->particles().empty() && !preparing_;
+    if (!showsImage && !showsText && !showsParticles) return;
+    const Affine2 toPixels = view_ * object.worldMatrix();
+    if (!preparing_) clipFor(object);
+    if (showsImage) drawImage(object, toPixels);
+    if (showsText) drawText(object, toPixels);
+    if (showsParticles) drawParticles(object, toPixels);
 }
 
 bool SceneRenderer::hidesScreen(const engine::SceneObject& object) const {
@@ -272,7 +289,7 @@ void SceneRenderer::appendQuad(const Affine2& toPixels, Quad quad, SDL_Color col
 }
 
 void SceneRenderer::flush(SDL_Texture* texture) {
-    if (!indices_.empty()) {
+    if (!indices_.empty() && !preparing_) {
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }

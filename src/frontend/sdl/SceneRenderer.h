@@ -28,6 +28,10 @@ class SceneRenderer {
 
     /// Draws `scene` over the current target, whose pixel size must be the scene's screen size.
     void draw(const engine::Scene& scene);
+    /// Rasterises what the last draw skipped under an opaque full-screen picture (the table
+    /// under the splash), so that it is ready when the picture goes; draws nothing. Once
+    /// per such draw; returns how many rasters it made.
+    std::uint64_t prepareHidden(const engine::Scene& scene);
 
     /// Pictures, texts and dots rasterised so far: each costs a Cairo drawing and an upload.
     std::uint64_t rasterisations() const { return rasterisations_; }
@@ -40,6 +44,12 @@ class SceneRenderer {
         engine::Vec2 min, max;  ///< local corners (y up)
     };
 
+    /// Sets the view and screen size for `scene`; returns the index in `order` of the first
+    /// object that can show (0, or the last one hiding the whole screen).
+    std::size_t beginFrame(const engine::Scene& scene,
+                           const std::vector<engine::SceneObject*>& order);
+    /// Draws (or, while preparing, only rasterises) what the object shows.
+    void drawObject(const engine::SceneObject& object);
     /// True when `object` shows a picture (or a plain colour) that is fully opaque and
     /// covers the whole screen, so nothing drawn before it can show.
     bool hidesScreen(const engine::SceneObject& object) const;
@@ -65,6 +75,8 @@ class SceneRenderer {
     std::vector<int> indices_;
     std::optional<SDL_Rect> clip_;
     std::uint64_t rasterisations_ = 0;
+    bool hidden_ = false;     // the last draw skipped objects under a cover
+    bool preparing_ = false;  // rasterising without drawing
 };
 
 }  // namespace sdl

@@ -74,6 +74,9 @@ void WindowLoop::waitForEvents(double seconds) const {
 }
 
 bool WindowLoop::step() {
+    // An idle moment after a frame that hid most of the scene (the splash over the table)
+    // rasterises what it hid, so that the frame which uncovers it does not stall.
+    if (!needsDrawing() && secondsUntilDue() > 0) renderer_.prepareHidden(engine_.scene);
     waitForEvents(secondsUntilDue());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

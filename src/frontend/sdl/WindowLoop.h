@@ -42,9 +42,10 @@ class WindowLoop {
     /// Steps until the player closes the window or the game quits, then tells the game it
     /// is quitting (it saves). Returns the process exit code.
     int run();
-    /// One pass: sleeps until the next frame is due or an event comes, hands the events to
-    /// the engine, runs a frame when one is due and draws it when anything changed.
-    /// False once the loop should end.
+    /// One pass: sleeps until the next frame is due or an event comes (rasterising what the
+    /// last frame hid first, when it hid anything), hands the events to the engine, runs a
+    /// frame when one is due and draws it when anything changed. False once the loop
+    /// should end.
     bool step();
 
     /// Seconds until the next frame is due (0: now): the frame interval while something
