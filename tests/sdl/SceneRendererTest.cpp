@@ -208,9 +208,11 @@ TEST_F(SceneRendererTest, WhatAnOpaqueFullScreenPictureHidesIsNeitherRasterisedN
     EXPECT_EQ(renderer.prepareHidden(engine.scene), 1u);
     EXPECT_EQ(cardDraws, 1);
     EXPECT_EQ(renderer.prepareHidden(engine.scene), 0u);
+    const std::size_t covered = renderer.cache().size();  // the card's and the cover's
     cover.setActive(false);
     EXPECT_TRUE(sdltest::near(at(310, 180), kRed));
     EXPECT_EQ(cardDraws, 1);
+    EXPECT_EQ(renderer.cache().size(), covered - 1);  // the cover's raster is let go
     cover.setActive(true);
 
     // Each of these lets something beneath show, so everything is drawn.

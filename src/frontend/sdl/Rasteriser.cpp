@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <numbers>
 #include <thread>
@@ -53,6 +54,9 @@ Rasteriser::Rasteriser(SDL_Renderer* renderer)
         cairo_surface_destroy(surface);
     });
     SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
         info.max_texture_height > 0) {
         maxSide_ = std::min({maxSide_, info.max_texture_width, info.max_texture_height});
@@ -126,41 +130,82 @@ Raster Rasteriser::dot(int diameter) {
 
 Raster Rasteriser::render(int width, int height, bool opaque,
                           const std::function<void(cairo_t*)>& paint) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return {};
+    // The software renderer keeps a texture's pixels in plain memory, open through a lock:
+    // the raster goes there at once, with no copy of it on the side.
+    SDL_Texture* texture = nullptr;
+    unsigned char* locked = nullptr;
+    int pitch = 0;
+    if (software_) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, width, height);
+        void* pixels = nullptr;
+        if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0 && pitch % 4 == 0) {
+            locked = static_cast<unsigned char*>(pixels);
+        } else if (texture) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
     }
-    cairo_surface_flush(surface);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    // An opaque picture is drawn into the texture itself where it can be: premultiplied and
+    // straight alpha agree where every pixel is opaque. Anything else is drawn on a Cairo
+    // surface first and converted.
+    cairo_surface_t* surface = nullptr;
+    unsigned char* data = locked;
+    int stride = pitch;
+    if (!(opaque && locked)) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(surface);
+            if (texture) SDL_DestroyTexture(texture);
+            return {};
+        }
+        cairo_surface_flush(surface);
+        data = cairo_image_surface_get_data(surface);
+        stride = cairo_image_surface_get_stride(surface);
+    }
     // A large picture (a background, a panel) is drawn in bands on several threads, each
-    // band its own Cairo surface over the same pixels, and so is its upload's conversion.
+    // band its own Cairo surface over the same pixels, and so is the conversion.
     const Bands bands = bandsFor(width, height);
-    std::vector<std::uint32_t> pixels;
-    if (!opaque) pixels.resize(static_cast<std::size_t>(width) * height);
     inBands(bands, [&](int top, int bottom) {
-        cairo_surface_t* band =
-            cairo_image_surface_create_for_data(data + static_cast<std::ptrdiff_t>(top) * stride,
-                                                CAIRO_FORMAT_ARGB32, width, bottom - top, stride);
+        unsigned char* rows = data + static_cast<std::ptrdiff_t>(top) * stride;
+        if (!surface) std::memset(rows, 0, static_cast<std::size_t>(bottom - top) * stride);
+        cairo_surface_t* band = cairo_image_surface_create_for_data(rows, CAIRO_FORMAT_ARGB32,
+                                                                    width, bottom - top, stride);
         cairo_t* cr = cairo_create(band);
         cairo_translate(cr, 0, -top);
         paint(cr);
         cairo_destroy(cr);
         cairo_surface_destroy(band);
     });
+    std::vector<std::uint32_t> pixels;
     if (!opaque) {
+        unsigned char* out = locked;
+        int outPitch = pitch;
+        if (!out) {
+            pixels.resize(static_cast<std::size_t>(width) * height);
+            out = reinterpret_cast<unsigned char*>(pixels.data());
+            outPitch = width * 4;
+        }
         inBands(bands, [&](int top, int bottom) {
-            straighten(data, stride, width, height, top, bottom, pixels.data());
+            straighten(data, stride, width, height, top, bottom, out, outPitch);
         });
     }
-    cairo_surface_mark_dirty(surface);
-    // Premultiplied and straight alpha agree where every pixel is opaque.
-    Raster raster{upload(opaque ? static_cast<const void*>(data) : pixels.data(), width, height,
-                         opaque ? stride : width * 4),
-                  width, height};
-    cairo_surface_destroy(surface);
-    return raster;
+    if (locked) {
+        SDL_UnlockTexture(texture);
+    } else {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    width, height);
+        if (texture) {
+            SDL_UpdateTexture(texture, nullptr,
+                              opaque ? static_cast<const void*>(data) : pixels.data(),
+                              opaque ? stride : width * 4);
+        }
+    }
+    if (surface) cairo_surface_destroy(surface);
+    if (!texture) return {};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {texture, width, height};
 }
 
 Rasteriser::Bands Rasteriser::bandsFor(int width, int height) {
@@ -194,7 +239,7 @@ void Rasteriser::inBands(Bands bands, const std::function<void(int top, int bott
 }
 
 void Rasteriser::straighten(const unsigned char* data, int stride, int w, int h, int top,
-                            int bottom, std::uint32_t* out) {
+                            int bottom, unsigned char* out, int outPitch) {
     auto at = [&](int x, int y) {
         return *reinterpret_cast<const std::uint32_t*>(
             data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4);
@@ -227,19 +272,10 @@ void Rasteriser::straighten(const unsigned char* data, int stride, int w, int h,
             } else {
                 p = straight(p);
             }
-            out[static_cast<std::size_t>(y) * w + x] = p;
+            reinterpret_cast<std::uint32_t*>(out + static_cast<std::ptrdiff_t>(y) * outPitch)[x] =
+                p;
         }
     }
-}
-
-SDL_Texture* Rasteriser::upload(const void* pixels, int w, int h, int pitch) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!texture) return nullptr;
-    SDL_UpdateTexture(texture, nullptr, pixels, pitch);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
 }
 
 }  // namespace sdl

@@ -62,26 +62,25 @@ class Rasteriser {
         int count = 1;
         int rows = 0;
     };
-    /// Draws with `paint` on a cleared surface of that size and uploads it; `opaque` when
-    /// the drawing leaves no pixel see-through (then it is uploaded as it is).
+    /// Draws with `paint` on a cleared surface of that size and makes it a texture; `opaque`
+    /// when the drawing leaves no pixel see-through (then no conversion is needed).
     Raster render(int width, int height, bool opaque, const std::function<void(cairo_t*)>& paint);
     /// How a raster of that size is split.
     static Bands bandsFor(int width, int height);
     /// Runs `work` on every band's rows [top, bottom), the bands after the first on threads
     /// of their own; returns when all are done, rethrowing the first band's failure.
     static void inBands(Bands bands, const std::function<void(int top, int bottom)>& work);
-    /// Rows [top, bottom) of premultiplied Cairo pixels as straight-alpha values into `out`
-    /// (w values a row, whole picture).
+    /// Rows [top, bottom) of premultiplied Cairo pixels as straight-alpha ARGB values into
+    /// the same rows of `out` (`outPitch` bytes a row).
     static void straighten(const unsigned char* data, int stride, int w, int h, int top, int bottom,
-                           std::uint32_t* out);
-    /// A new texture of straight-alpha ARGB pixels, `pitch` bytes a row.
-    SDL_Texture* upload(const void* pixels, int w, int h, int pitch);
+                           unsigned char* out, int outPitch);
 
     SDL_Renderer* renderer_;
     cairo_surface_t* scratch_;  // for measuring text
     cairo_t* measure_;
     std::thread fontWarmUp_;
     int maxSide_ = 4096;
+    bool software_ = false;  // textures live in plain memory, written through a lock
 };
 
 }  // namespace sdl

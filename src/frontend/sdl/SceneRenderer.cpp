@@ -44,10 +44,17 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), rast
 void SceneRenderer::draw(const engine::Scene& scene) {
     const std::vector<engine::SceneObject*> order = scene.drawOrder();
     const std::size_t first = beginFrame(scene, order);
+    // A cover lower down now hides less (the splash has gone from over the table).
+    const engine::SceneObject* cover = first > 0 ? order[first] : nullptr;
+    const bool uncovered = cover_ && cover != cover_ && first < coveredCount_;
+    cover_ = cover;
+    coveredCount_ = first;
     hidden_ = first > 0;
     for (std::size_t i = first; i < order.size(); ++i) drawObject(*order[i]);
     if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
+    // What only the cover that went showed goes with it.
+    if (uncovered) cache_.releaseUnused();
     cache_.endFrame();
 }
 

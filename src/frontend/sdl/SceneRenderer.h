@@ -27,6 +27,8 @@ class SceneRenderer {
     explicit SceneRenderer(SDL_Renderer* renderer);
 
     /// Draws `scene` over the current target, whose pixel size must be the scene's screen size.
+    /// A draw whose full-screen cover is lower than the last one's (the splash gone from over
+    /// the table) lets go of the textures the last frames used and this one does not.
     void draw(const engine::Scene& scene);
     /// Rasterises what the last draw skipped under an opaque full-screen picture (the table
     /// under the splash), so that it is ready when the picture goes; draws nothing. Once
@@ -75,7 +77,11 @@ class SceneRenderer {
     std::vector<int> indices_;
     std::optional<SDL_Rect> clip_;
     std::uint64_t rasterisations_ = 0;
-    bool hidden_ = false;     // the last draw skipped objects under a cover
+    // The last draw's object hiding the whole screen (compared, never followed) and how
+    // many objects came before it; whether those have been prepared since.
+    const engine::SceneObject* cover_ = nullptr;
+    std::size_t coveredCount_ = 0;
+    bool hidden_ = false;
     bool preparing_ = false;  // rasterising without drawing
 };
 

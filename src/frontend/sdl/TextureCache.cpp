@@ -26,15 +26,7 @@ const TextureCache::Entry* TextureCache::insert(const std::string& key, SDL_Text
 }
 
 void TextureCache::endFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (frame_ - it->second.lastUsed > maxIdle_) {
-            bytes_ -= bytesOf(it->second);
-            SDL_DestroyTexture(it->second.texture);
-            it = entries_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    releaseWhere([&](const Entry& e) { return frame_ - e.lastUsed > maxIdle_; });
     if (bytes_ > budget_) {
         std::vector<std::pair<std::uint64_t, std::string>> byAge;
         for (const auto& [key, entry] : entries_) {
@@ -50,6 +42,22 @@ void TextureCache::endFrame() {
         }
     }
     ++frame_;
+}
+
+void TextureCache::releaseUnused() {
+    releaseWhere([&](const Entry& e) { return e.lastUsed < frame_; });
+}
+
+void TextureCache::releaseWhere(const std::function<bool(const Entry&)>& stale) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (stale(it->second)) {
+            bytes_ -= bytesOf(it->second);
+            SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void TextureCache::clear() {

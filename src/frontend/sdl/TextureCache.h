@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 
@@ -37,6 +38,8 @@ class TextureCache {
     /// Ends a drawn frame: releases stale entries and, beyond the budget, the least recently
     /// used ones (never one used in this frame).
     void endFrame();
+    /// Destroys every texture not used in the current frame.
+    void releaseUnused();
     /// Destroys every texture.
     void clear();
 
@@ -44,6 +47,7 @@ class TextureCache {
     std::size_t bytes() const { return bytes_; }
 
   private:
+    void releaseWhere(const std::function<bool(const Entry&)>& stale);
     static std::size_t bytesOf(const Entry& e) {
         return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
     }
