@@ -60,7 +60,7 @@ window() {
   rss=$(awk '{print $2}' "$work/first" | median)
   table=$(awk '{print $2}' "$work/table" | median)
   first=$(grep -o 'first frame drawn [0-9]* ms' "$work/window.log" | awk '{print $4}' | median)
-  renderer=$(grep -o 'window: [a-z0-9]* renderer' "$work/window.log" | head -n 1 | awk '{print $2}')
+  renderer=$(grep -o 'window: [a-z0-9]* renderer' "$work/window.log" | head -n 1 | awk '{print $2}' || true)
   printf '%-9s launch to exit after the first frame %4d ms, first frame %4d ms after start,' \
     "$label" "$wall" "$first"
   printf ' peak RSS %5.1f MiB (%5.1f MiB once the table is drawn; %s renderer)\n' \
