@@ -13,8 +13,14 @@ struct ClockRules {
         bool stop = false;     ///< reached 60:00
     };
 
-    /// The clock one second after `min`:`sec`.
+    /// Whether `min`:`sec` lies beyond 60:00, where the clock never goes.
+    static constexpr bool pastCap(int min, int sec) {
+        return min > capMinutes || (min == capMinutes && sec > 0);
+    }
+    /// The clock one second after `min`:`sec`; at (or beyond) 60:00 it stays at 60:00.
     static constexpr Tick tick(int min, int sec) {
+        // A deal resumed at 60:00 starts the clock again with its next move.
+        if (min >= capMinutes) return Tick{capMinutes, 0, false, true};
         Tick t{min, sec + 1, false, false};
         t.penalty = t.sec % 10 == 0;
         if (t.sec == 60) {

@@ -38,14 +38,8 @@ void hintScript::hintButtonFunction() {
     }
     if (!managerScript) return;
     gameManagerScript& gm = *managerScript;
-    std::vector<int> positions = gm.playablePositions();
-    gm.hintList.clear();
-    for (int p : positions) gm.hintList.push_back(gm.cardPositionSave[p]);
-    if (positions.empty()) {
-        if (popUpHandlerScript) popUpHandlerScript->hintDrawCardDisplay();
-        return;
-    }
-    hintEnumerator = gm.host().start(&gm.self(), hintMoveCards(std::move(positions)));
+    hintEnumerator.stop();
+    hintEnumerator = gm.host().start(&gm.self(), hintMoveCards());
 }
 
 void hintScript::hintCoverButton() {
@@ -55,8 +49,18 @@ void hintScript::hintCoverButton() {
     if (hintCover) hintCover->setActive(false);
 }
 
-engine::Routine hintScript::hintMoveCards(std::vector<int> positions) {
+engine::Routine hintScript::hintMoveCards() {
     gameManagerScript& gm = *managerScript;
+    // The hint judges the table at rest: a card still flying may change the top, and a
+    // card still turning over is not yet among the cards that can be played.
+    while (!gm.motion.settled()) co_await engine::Engine::wait(0);
+    const std::vector<int> positions = gm.playablePositions();
+    gm.hintList.clear();
+    for (int p : positions) gm.hintList.push_back(gm.cardPositionSave[p]);
+    if (positions.empty()) {
+        if (popUpHandlerScript) popUpHandlerScript->hintDrawCardDisplay();
+        co_return;
+    }
     if (hintCover) hintCover->setActive(true);
     for (std::size_t i = 0; i < gm.hintList.size() && i < positions.size() && hintObject; ++i) {
         engine::SceneObject& hint = *hintObject;

@@ -33,6 +33,7 @@ class hintScript {
     void hintCoverButton();
 
   private:
-    engine::Routine hintMoveCards(std::vector<int> positions);
+    /// Once the table is at rest: the flights of the playable cards, or the draw notice.
+    engine::Routine hintMoveCards();
     void parkHintObject();
 };

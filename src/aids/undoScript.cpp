@@ -3,6 +3,7 @@
 #include "aids/AudioManager.h"
 #include "aids/ScoreManager.h"
 #include "controller/LayoutModes.h"
+#include "controller/MotionTracker.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
@@ -39,14 +40,16 @@ void undoScript::undoButtonFunction() {
     }
 }
 
-void undoScript::UndoDecrement() {
-    const int before = undoCounter--;
-    if (before == 1) setUndoButton(true);
+int undoScript::undoCounter() const {
+    return managerScript ? managerScript->motion.flights() : 0;
 }
 
-void undoScript::beginUndo(bool isTopCard) {
-    ++undoCounter;
-    ++undosInFlight;
+void undoScript::UndoDecrement() {
+    if (undoCounter() == 0) setUndoButton(true);
+}
+
+void undoScript::beginUndo(int position, bool isTopCard) {
+    managerScript->motion.start(position, MotionTracker::Motion::undoFlight);
     if (managerScript->scoreManagerScript)
         managerScript->scoreManagerScript->undoDecrementor(isTopCard);
     setUndoButton(false);
@@ -54,7 +57,7 @@ void undoScript::beginUndo(bool isTopCard) {
 
 void undoScript::undoSideCardFunction(int value, int position) {
     gameManagerScript& gm = *managerScript;
-    beginUndo(false);
+    beginUndo(position, false);
 
     engine::SceneObject& card = cardAt(gm, position);
     card.setSiblingIndex(position);
@@ -70,16 +73,13 @@ void undoScript::undoSideCardFunction(int value, int position) {
 
     gm.host()
         .tweener.move(card, slot(gm, kStockTop), kDrawBackSeconds)
-        .setOnComplete([this, position] {
-            UndoDecrement();
-            finishUndo(position);
-        });
+        .setOnComplete([this, position] { finishUndo(position); });
     gm.CardTurnOverInverse(value, position);
 }
 
 void undoScript::undoTopCardFunction(int value, int position) {
     gameManagerScript& gm = *managerScript;
-    beginUndo(true);
+    beginUndo(position, true);
 
     gm.OpenCardList.push_back(value);
     gm.cardEnable();
@@ -94,7 +94,6 @@ void undoScript::undoTopCardFunction(int value, int position) {
     gm.host()
         .tweener.move(card, slot(gm, position), kPlayBackSeconds)
         .setOnComplete([this, position] {
-            UndoDecrement();
             gameManagerScript& g = *managerScript;
             cardAt(g, position).setSiblingIndex(position);
             g.cards.at(position)->button().setEnabled(true);
@@ -110,10 +109,9 @@ void undoScript::setUndoButton(bool on) {
 
 void undoScript::finishUndo(int position) {
     gameManagerScript& gm = *managerScript;
-    if (undosInFlight > 0) --undosInFlight;
-    // A new deal may have emptied the list while the card flew back; then there is
-    // nothing left to take off.
-    if (gm.UndoList.empty() || gm.UndoList.back() != position) return;
-    gm.UndoList.pop_back();
+    // The table takes no clicks while a card flies back, so its entry is still the last.
+    if (!gm.UndoList.empty() && gm.UndoList.back() == position) gm.UndoList.pop_back();
     gm.lastCardVAlue = gm.GetCardValueWithPosition(gm.openPileTop());
+    gm.motion.end(position, MotionTracker::Motion::undoFlight);
+    UndoDecrement();
 }

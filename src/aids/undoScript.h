@@ -13,26 +13,27 @@ class undoScript {
     gameManagerScript* managerScript = nullptr;  ///< the controller (wired at start-up)
     TripeaksMode* firstModeScript = nullptr;     ///< wired at start-up; not used further
     moveScript* moveScriptReference = nullptr;   ///< the move counter (wired at start-up)
-    int undoCounter = 0;    ///< card motions in flight (plays, draws, undos not yet landed)
-    int undosInFlight = 0;  ///< undos whose card has not yet arrived back (a new deal resets it)
+
+    /// Card motions in flight (plays, draws, undos not yet landed), as the controller's
+    /// motion tracker counts them.
+    int undoCounter() const;
 
     /// Press of Undo: starts taking back the top card of the open pile (plays the undo
     /// sound when sound is on); does nothing when only the deal's first card is there.
     void undoButtonFunction();
-    /// One card motion has completed; re-enables the Undo button when none is left.
+    /// A card motion has completed: re-enables the Undo button when no card is left in
+    /// flight.
     void UndoDecrement();
-    /// True while an undone card is still on its way back; the table takes no card clicks
-    /// then, because the undo's landing takes the last entry off the undo list.
-    bool isUndoing() const { return undosInFlight > 0; }
 
   private:
     void undoSideCardFunction(int value, int position);
     void undoTopCardFunction(int value, int position);
-    /// What both kinds of undo do first: count the motion and the undo in flight, charge
-    /// the score (a played card when `isTopCard`, else a draw) and dim Undo.
-    void beginUndo(bool isTopCard);
+    /// What both kinds of undo do first: count the card at `position` as flying back,
+    /// charge the score (a played card when `isTopCard`, else a draw) and dim Undo.
+    void beginUndo(int position, bool isTopCard);
     /// The motion guard's switch: Undo reacts (true) or is dimmed and ignores presses.
     void setUndoButton(bool on);
-    /// Drops the undone entry `position` and makes the card now on top the pile's top.
+    /// The card at `position` is back: drops its entry and makes the card now on top
+    /// the pile's top, then ends its flight.
     void finishUndo(int position);
 };

@@ -58,7 +58,7 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
     // what is left; a card played or drawn while the undone card is still flying back
     // would be that last entry instead, and the lists would no longer describe the
     // table. So the table takes no clicks for the 0.1-0.2 s an undo is under way.
-    if (undoManager && undoManager->isUndoing()) return;
+    if (motion.count(MotionTracker::Motion::undoFlight) > 0) return;
     // 1.
     AutoHintScriptRef->ResetAutomaticHint();
     // 2.
@@ -90,6 +90,8 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     // A passed-over nudge or the tail of the card's flip may still be running; the
     // flight takes the card over from here, so they end now with the card at rest.
     engine_.tweener.cancelAll(card);
+    motion.forget(cardPosition);
+    nudges_.erase(cardPosition);
     card.setLocalScale({1, 1});
     card.setLocalRotation(0);
     // 1. - 6.
@@ -108,8 +110,7 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     if (const std::vector<int>* spins = cardSpinScript->spinValues(gameTempValueSave.layout)) {
         if (cardPosition < static_cast<int>(spins->size())) angle = (*spins)[cardPosition] * -360;
     }
-    // 9., 10.
-    IsCardMoving = true;
+    // 9., 10. (The card counts as moving once the mover has started its flight.)
     ++winCheckCounter;
     if (winCheckCounter >= cardTurnCheck) youWinFunction();
     // 11.
@@ -124,37 +125,34 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
     UndoList.push_back(cardPosition);
     cardPassAway();
     // 4.
-    ++undoManager->undoCounter;
+    motion.start(cardPosition, MotionTracker::Motion::drawFlight);
     downHudScript->UndoButton->addButton().setInteractable(false);
     // 5., 6.
     SideCardList.pop_back();
     layStock(kStockTop);
-    // 7. - 11.
+    // 7. - 11. (The draw counted as in flight in step 4.)
     drawn->object().setAsLastSibling();
     CardTurnOver(cardValue, cardPosition);
     moveScriptReference->incrementMoves();
     if (!timerScriptReference->isTimerRunning) timerScriptReference->StartTimer();
-    ++_sideCardCounter;
     // 12.
     engine_.tweener.move(drawn->object(), GameCardPosition[kOpenPile]->worldPosition(), kDrawFlight)
         .setOnComplete([this, drawn, cardValue, cardPosition, formerTop] {
-            --_sideCardCounter;
-            undoManager->UndoDecrement();
             // A layout card played on the old top during the flight lies on the drawn
             // card and is the top already; the drawn card must not take its place.
             if (openPileTop() == cardPosition) lastCardVAlue = cardValue;
-            if (IsCardMoving) {
+            if (IsCardMoving()) {
                 engine_.start(&self_, waitAndDisable(formerTop));
             } else {
                 cards[formerTop]->object().setActive(false);
             }
             drawn->object().setSiblingIndex(cardPosition);
             drawn->button().setEnabled(false);
-            if (SideCardList.empty()) {
-                if (_sideCardCounter == 0) loseCheck();
-            } else {
-                cards[SideCardList.back()]->button().setEnabled(true);
-            }
+            if (!SideCardList.empty()) cards[SideCardList.back()]->button().setEnabled(true);
+            // Last, so that the table is complete if this landing brings it to rest (an
+            // empty stock is then tested for a loss).
+            motion.end(cardPosition, MotionTracker::Motion::drawFlight);
+            undoManager->UndoDecrement();
         });
 }
 
@@ -178,6 +176,7 @@ void gameManagerScript::shakeCard(int cardPos) {
     cardPrefabScript* card = cards[cardPos];
     card->button().setEnabled(false);
     card->object().setAsLastSibling();
+    motion.start(cardPos, MotionTracker::Motion::shake);
     engine_.tweener.rotateZ(card->object(), 30, kShakeFirst).setOnComplete([this, cardPos] {
         shakeStep(cardPos, 0);
     });
@@ -192,6 +191,7 @@ void gameManagerScript::shakeStep(int cardPos, std::size_t step) {
                                       card->cardValue()) != OpenCardList.end();
         card->button().setEnabled(faceUp);
         card->object().setSiblingIndex(cardPos);
+        motion.end(cardPos, MotionTracker::Motion::shake);
         return;
     }
     engine_.tweener.rotateZ(card->object(), kShakeAngles[step], kShakeStep)
@@ -205,6 +205,8 @@ void gameManagerScript::shakeCard2(int cardPos) {
     // leave the card off its slot; the new nudge takes over from the slot instead.
     if (auto running = nudges_.find(cardPos); running != nudges_.end()) {
         engine_.tweener.cancel(running->second);
+    } else {
+        motion.start(cardPos, MotionTracker::Motion::shake);
     }
     object.setWorldPosition(GameCardPosition[cardPos]->worldPosition());
     object.setAsLastSibling();
@@ -216,6 +218,7 @@ void gameManagerScript::nudgeStep(int cardPos, std::size_t step) {
     if (step == kNudgeSteps.size()) {
         nudges_.erase(cardPos);
         object.setSiblingIndex(cardPos);
+        motion.end(cardPos, MotionTracker::Motion::shake);
         return;
     }
     // Each step is relative to where the previous one ended.
@@ -226,7 +229,9 @@ void gameManagerScript::nudgeStep(int cardPos, std::size_t step) {
 }
 
 void gameManagerScript::flip(int cardPosition, bool faceUp, int cardNumber) {
+    using Motion = MotionTracker::Motion;
     cardPrefabScript* card = cards[cardPosition];
+    motion.start(cardPosition, Motion::flipToMidpoint);
     engine_.tweener.scaleX(card->object(), 0, kFlipHalf)
         .setOnComplete([this, card, cardPosition, faceUp, cardNumber] {
             card->object().addImage().setPicture(faceUp ? facePicture(cardNumber) : backPicture());
@@ -238,7 +243,11 @@ void gameManagerScript::flip(int cardPosition, bool faceUp, int cardNumber) {
                 }
                 card->button().setEnabled(faceUp);
             }
-            engine_.tweener.scaleX(card->object(), 1, kFlipHalf);
+            motion.start(cardPosition, Motion::flipFromMidpoint);
+            motion.end(cardPosition, Motion::flipToMidpoint);
+            engine_.tweener.scaleX(card->object(), 1, kFlipHalf)
+                .setOnComplete(
+                    [this, cardPosition] { motion.end(cardPosition, Motion::flipFromMidpoint); });
         });
 }
 

@@ -13,6 +13,7 @@
 #include "controller/moveScript.h"
 #include "layouts/CardPositions.h"
 #include "platform/Engine.h"
+#include "screens/PanelObject.h"
 #include "screens/canvasReferences.h"
 #include "screens/popUpsHandler.h"
 
@@ -90,7 +91,8 @@ void gameManagerScript::enableRateUsWinPop() {
     const int total = totalWins();
     const bool rateTime = rateUsInterval != 0 && total % rateUsInterval == 0;
     engine::SceneObject* ratePrompt = popUpsHandlerScript->RateUsPop;
-    if (!rateTime || gameTempValueSave.Rated || ratePrompt == nullptr) {
+    // Until the rate prompt has its buttons, the win panel stands in for it.
+    if (!rateTime || gameTempValueSave.Rated || !panel::canBeLeft(ratePrompt)) {
         popUpsHandlerScript->YouwinPopPanelOn();
     } else {
         ratePrompt->setActive(true);
@@ -104,8 +106,15 @@ bool gameManagerScript::loseCheckerFunction() const {
     return true;
 }
 
+void gameManagerScript::tableSettled() {
+    // Only a table at rest can be judged: a card still flying may change the top, and a
+    // card still turning over is not yet among the face-up cards it may be played from.
+    if (SideCardList.empty() && winCheckCounter < cardTurnCheck) loseCheck();
+}
+
 void gameManagerScript::loseCheck() {
-    if (!loseCheckerFunction()) return;
+    // A deal ends once: after a win or a loss (saveValue 0) nothing is tested again.
+    if (gameTempValueSave.saveValue != 1 || !loseCheckerFunction()) return;
     gameTempValueSave.SaveStrek = 0;
     loseCountCheck();
     canvasReferenceScript->DisableCanvas();

@@ -25,8 +25,8 @@ bool uncovered(const layouts::CoveringTable& table, std::span<const int> status,
 }
 
 std::string checkClockAndScore(const GameValues& r, int layoutCards) {
-    if (r.saveMin < 0 || r.saveMin > ClockRules::capMinutes || r.saveSec < 0 ||
-        r.saveSec >= kClockSeconds)
+    if (r.saveMin < 0 || r.saveSec < 0 || r.saveSec >= kClockSeconds ||
+        ClockRules::pastCap(r.saveMin, r.saveSec))
         return "the clock " + std::to_string(r.saveMin) + ":" + std::to_string(r.saveSec) +
                " is out of range";
     if (r.saveMoves < 0) return "the move count is negative";

@@ -48,10 +48,13 @@ void gameManagerScript::checkForUpdation() {
     engine::Preferences& preferences = engine_.preferences;
     // A record file without the marker was written by an older version of the game,
     // whose players never chose the win celebrations: they start switched off. A fresh
-    // installation has no file yet and keeps its first-run record as it is.
-    if (preferences.hasKey(kMigratedKey) || !s.CheckForFileExistance(savePath)) return;
-    preferences.deleteKey(kOldVersionKey);
-    gameTempValueSave.EndAnimation = false;
+    // installation has no file yet; it keeps its first-run record and gets the marker
+    // now, or its own first save would pass for an older version's at the next start.
+    if (preferences.hasKey(kMigratedKey)) return;
+    if (s.CheckForFileExistance(savePath)) {
+        preferences.deleteKey(kOldVersionKey);
+        gameTempValueSave.EndAnimation = false;
+    }
     preferences.setInt(kMigratedKey, 1);
 }
 
@@ -76,7 +79,7 @@ engine::Routine gameManagerScript::EnableHelpFtue() {
     if (preferences.hasKey(kInstalledKey)) co_return;
     engine_.log.error("Enterd");
     preferences.setString(kInstalledKey, "True");
-    if (popUpsHandler::instance) popUpsHandler::instance->HowToPlayPanelOn();
+    popUpsHandlerScript->HowToPlayPanelOn();
     // The first start offered only New Deal; now that the player has a deal, the popup
     // may be closed and the deal replayed.
     if (const NewGamePop* popup = popUpsHandlerScript->newGamePopScript) {

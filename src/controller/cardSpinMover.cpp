@@ -17,7 +17,10 @@ constexpr double kStraightFlight = 0.1;
 void cardSpinMover::Init() {
     gameManager = &host_;
     positionSetter();
-    cardCounter = 0;
+}
+
+int cardSpinMover::cardCounter() const {
+    return host_.motion.count(MotionTracker::Motion::playFlight);
 }
 
 void cardSpinMover::positionSetter() {
@@ -60,13 +63,12 @@ void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
     gameManagerScript& gm = *gameManager;
     // 1. - 6.
     const int formerTop = gm.openPileTop();
-    ++gm.undoManager->undoCounter;
+    gm.motion.start(cardPos, MotionTracker::Motion::playFlight);
     gm.downHudScript->UndoButton->addButton().setInteractable(false);
     engine::SceneObject& card = gm.cards[cardPos]->object();
     card.setAsLastSibling();
     gm.lastCardVAlue = cardValue;
     gm.UndoList.push_back(cardPos);
-    ++cardCounter;
     // 7.
     auto land = [this, formerTop, cardPos] { moveCardCallBack(formerTop, cardPos); };
     auto path = movePositionDictionary.find(cardPos);
@@ -83,17 +85,13 @@ void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
 
 void cardSpinMover::moveCardCallBack(int value, int cardPos) {
     gameManagerScript& gm = *gameManager;
-    // 1. - 5.
     gm.CardEffectManagerScript->ProcessCardValueAndAnimate(gm.cards[cardPos]->cardValue());
-    --cardCounter;
     gm.cards[value]->object().setActive(false);
     gm.cards[cardPos]->object().setSiblingIndex(cardPos);
-    gm.undoManager->UndoDecrement();
-    // 6., 7.
     if (gm.mNotesCount > 0) gm.soundCo.stop();
     if (gm.gameTempValueSave.Sound == 1) gm.soundCo = engine_.start(&self_, gm.cardsoundfn());
-    // 8., 9.
-    if (cardCounter != 0) return;
-    gm.IsCardMoving = false;
-    if (gm.SideCardList.empty() && gm.winCheckCounter < gm.cardTurnCheck) gm.loseCheck();
+    // Last, so that the table is complete if this landing brings it to rest (an empty
+    // stock is then tested for a loss, unless the layout is cleared).
+    gm.motion.end(cardPos, MotionTracker::Motion::playFlight);
+    gm.undoManager->UndoDecrement();
 }

@@ -2,9 +2,9 @@
 // The card mover: flies every played layout card from its slot to the open pile,
 // along the hand-made path of its slot with a spin, or straight in 0.1 s when card
 // animation is off, and finishes the play when the card lands (hides the covered
-// card, counts the motion as landed, restarts the note sequence, runs the lose test
-// after the last landing). Several cards may fly at once; each remembers the card
-// that was on top when it started.
+// card, counts the motion as landed, restarts the note sequence). Several cards may
+// fly at once; each remembers the card that was on top when it started. The lose test
+// waits for the whole table to come to rest (see MotionTracker).
 
 #include <array>
 #include <map>
@@ -47,10 +47,10 @@ class cardSpinMover {
     std::vector<int> AirplanePositionSpinValues;
     std::vector<int> TwinPeaksPositionSpinValues;
     std::vector<int> GridLockPositionSpinValues;
-    /// Played layout cards in flight.
-    int cardCounter = 0;
+    /// Played layout cards in flight (the controller's motion tracker counts them).
+    int cardCounter() const;
 
-    /// Takes the controller, rebuilds the paths for the current layout, cardCounter = 0.
+    /// Takes the controller and rebuilds the paths for the current layout.
     void Init();
     /// Rebuilds `movePositionDictionary` for the record's layout and `cardTurnCheck`.
     void positionSetter();

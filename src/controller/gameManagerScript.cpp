@@ -29,7 +29,9 @@
 bool gameManagerScript::isHowToPlayFtue = false;
 
 gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject& self)
-    : s(engine.storage, engine.log, engine.settings), engine_(engine), self_(self) {}
+    : s(engine.storage, engine.log, engine.settings), engine_(engine), self_(self) {
+    motion.onSettled = [this] { tableSettled(); };
+}
 
 gameManagerScript::~gameManagerScript() {
     engine_.application.removeListener(focusListener_);
@@ -39,7 +41,6 @@ gameManagerScript::~gameManagerScript() {
 void gameManagerScript::Start() {
     // 1. The flag is shared by every controller of the process; a run starts without
     //    the first-time panel up, whatever an earlier controller left behind.
-    _sideCardCounter = 0;
     isHowToPlayFtue = false;
     // 2. The scene has wired `canvasReferenceScript`; the leaderboard comes with the
     //    game services.
@@ -111,7 +112,7 @@ void gameManagerScript::showNewGameOffer() {
     if (engine_.preferences.hasKey("Game_Installed")) {
         if (auto* animator = newGameButton->animator()) animator->enabled = true;
     } else {
-        popUpsHandler::instance->NewGamePopOn();
+        popUpsHandlerScript->NewGamePopOn();
         engine::SceneObject* popup = popUpsHandlerScript->NewGamePop;
         const std::array<std::pair<const char*, bool>, 3> interactive{
             {{"NewDealButton", true}, {"closeButton", false}, {"ReplayButton", false}}};
@@ -196,7 +197,7 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     canvasReferenceScript->canvasAdjust(gameTempValueSave.layout, gameTempValueSave.orientation);
     // 8. A deal abandoned mid-move would otherwise land its flights, flips and shakes
     //    on the new table (hiding cards of the new deal, counting old motions), so the
-    //    cards' tweens end here and the counters of moves in flight start afresh.
+    //    cards' tweens end here and nothing is in motion any more.
     const engine::Vec2 deckPoint = cardPrefab->worldPosition();
     for (cardPrefabScript* card : cards) {
         engine::SceneObject& object = card->object();
@@ -207,15 +208,14 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
         object.setLocalScale({1, 1});
         object.addImage().setPicture(backPicture());
     }
-    _sideCardCounter = 0;
-    IsCardMoving = false;
+    motion.clear();
+    nudges_.clear();
+    undoManager->UndoDecrement();  // the Undo button follows the flights: none now
     // 9., 10.
     cardShuffle(isreplay);
     modeSelector();
     // 11.
     winCheckCounter = 0;
-    undoManager->undoCounter = 0;
-    undoManager->undosInFlight = 0;
     // 12.
     timerScriptReference->resetTimer(topHudReferencesScript);
     moveScriptReference->resetMoves(topHudReferencesScript);

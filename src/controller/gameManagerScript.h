@@ -20,6 +20,7 @@
 #include "controller/BackGrounds.h"
 #include "controller/CardBacks.h"
 #include "controller/CardFaces.h"
+#include "controller/MotionTracker.h"
 #include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
 #include "platform/TweenHandle.h"
@@ -157,10 +158,13 @@ class gameManagerScript {
     int AdInterval = 3;
     engine::SceneObject* CardAdjusterTransform = nullptr;
     LeaderBoard* leaderBoard = nullptr;
+    /// Every card motion on the table (flights, flips, shakes); the one owner of what
+    /// is moving.
+    MotionTracker motion;
     /// Stock cards on their way to the open pile.
-    int _sideCardCounter = 0;
+    int _sideCardCounter() const { return motion.count(MotionTracker::Motion::drawFlight); }
     /// True while a played layout card is still flying.
-    bool IsCardMoving = false;
+    bool IsCardMoving() const { return motion.count(MotionTracker::Motion::playFlight) > 0; }
     /// Index of the next note of the rising note sequence.
     int mNotesCount = 0;
     /// The running note-sequence routine.
@@ -289,6 +293,9 @@ class gameManagerScript {
     void loseCountCheck();
     void showLosePop();
     void cardRearrangeFN();
+    /// The table has come to rest: with the stock empty and the layout not cleared,
+    /// the lose test runs now.
+    void tableSettled();
 
     engine::Engine& engine_;
     engine::SceneObject& self_;

@@ -1,5 +1,6 @@
 #include "screens/PanelObject.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/SceneObject.h"
@@ -37,6 +38,14 @@ void close(engine::SceneObject* panel, const char* trigger, const char* opposite
 
 bool isActive(const engine::SceneObject* panel) {
     return panel && panel->activeSelf();
+}
+
+bool canBeLeft(const engine::SceneObject* panel) {
+    if (panel == nullptr) return false;
+    if (panel->button()) return true;
+    const auto children = panel->children();
+    return std::any_of(children.begin(), children.end(),
+                       [](const engine::SceneObject* child) { return canBeLeft(child); });
 }
 
 void setScroll(engine::SceneObject* object, bool on) {

@@ -29,6 +29,9 @@ void open(engine::SceneObject* panel, const char* trigger, const char* opposite)
 void close(engine::SceneObject* panel, const char* trigger, const char* opposite);
 /// True when `panel` exists and is active itself.
 bool isActive(const engine::SceneObject* panel);
+/// True when `panel` exists and holds a button somewhere (itself included), so that a
+/// player who sees it can also leave it; a panel without one would trap the game.
+bool canBeLeft(const engine::SceneObject* panel);
 /// Sets the scroll view of `object` on or off.
 void setScroll(engine::SceneObject* object, bool on);
 /// Adds a click handler to the button of `object` (no-op when it has no button).

@@ -224,8 +224,10 @@ void popUpsHandler::hideLosePanelAtOnce() {
 
 void popUpsHandler::dealAgain(bool isreplay) {
     showAds();
+    // The bars stay off until the deal routine hands the table over, as for every new
+    // deal: a New Game pressed while the cards are being dealt would lay a second deal
+    // over the first.
     host_.NewGameButtonFN(isreplay);
-    if (canvasReferenceScript) canvasReferenceScript->EnableCanvas();
 }
 
 void popUpsHandler::backToEmptyTable() {

@@ -52,8 +52,8 @@ class UndoTest : public DealtGame, public ::testing::WithParamInterface<int> {
     }
     // Lets every motion in flight land and every flip, shake and nudge finish.
     void settle() {
-        for (int i = 0; i < 100 && (undo().undoCounter > 0 || gm().IsCardMoving || cardsMoving());
-             ++i)
+        for (int i = 0;
+             i < 100 && (undo().undoCounter() > 0 || gm().IsCardMoving() || cardsMoving()); ++i)
             h.advance(0.1);
     }
     bool cardsMoving() {
@@ -118,7 +118,7 @@ TEST_P(UndoTest, TakingBackALongRandomGameRestoresTheDeal) {
     const std::vector<CardState> after = table();
     for (int p = 0; p < 52; ++p)
         EXPECT_TRUE(samePlace(after[p], dealt[p])) << "card at position " << p;
-    EXPECT_EQ(undo().undoCounter, 0);
+    EXPECT_EQ(undo().undoCounter(), 0);
     EXPECT_GE(gm().gameTempValueSave.TripeaksScore, 0);
 }
 

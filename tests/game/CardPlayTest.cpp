@@ -160,7 +160,7 @@ TEST_F(CardPlay, ADrawRightAfterAPlayBuriesThePlayedCardOnlyWhenItsDelayHasPasse
     ASSERT_TRUE(game.clickCard(50));  // the 3 goes onto the 4 still flying
     game.advance(0.25);               // the draw has landed; the 4 still flies
     EXPECT_TRUE(object(18).activeSelf());
-    EXPECT_TRUE(gm().IsCardMoving);
+    EXPECT_TRUE(gm().IsCardMoving());
     game.advance(0.2);  // 0.2 s after the draw's landing
     EXPECT_FALSE(object(18).activeSelf());
     EXPECT_TRUE(object(50).activeSelf());
@@ -241,14 +241,14 @@ TEST_F(CardPlay, TwoQuickPlaysEachBuryTheCardThatWasOnTopWhenTheyLeft) {
     game.advance(0.1);
     ASSERT_TRUE(game.clickCard(19));  // judged against the 4 in flight
     EXPECT_EQ(gm().UndoList, (std::vector<int>{18, 19}));
-    while (object(51).activeSelf() && gm().IsCardMoving) game.advance(GameHarness::kFrameStep);
+    while (object(51).activeSelf() && gm().IsCardMoving()) game.advance(GameHarness::kFrameStep);
     EXPECT_FALSE(object(51).activeSelf());
     EXPECT_TRUE(object(18).activeSelf()) << "the first landing hid the wrong card";
-    EXPECT_TRUE(gm().IsCardMoving);
+    EXPECT_TRUE(gm().IsCardMoving());
     game.advance(1);
     EXPECT_FALSE(object(18).activeSelf());
     EXPECT_TRUE(object(19).activeSelf());
-    EXPECT_FALSE(gm().IsCardMoving);
+    EXPECT_FALSE(gm().IsCardMoving());
     EXPECT_EQ(dealInvariantViolation(gm()), "");
 }
 

@@ -1,9 +1,12 @@
 // After a win: the win panel, or every `rateUsInterval` wins over all layouts the rate
-// prompt instead, unless the player has rated already.
+// prompt instead, unless the player has rated already, and never a prompt the player
+// could not leave.
 
 #include <gtest/gtest.h>
 
 #include "controller/gameManagerScript.h"
+#include "platform/Engine.h"
+#include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -16,6 +19,13 @@ struct Choice {
     bool prompt;
 };
 
+void setWins(gameManagerScript& gm, const Choice& c) {
+    gm.rateUsInterval = c.interval;
+    gm.gameTempValuesImp.TotalWin = c.tripeaksWins;
+    gm.gameTempValueSave.FlowerTotalWin = c.flowerWins;
+    gm.gameTempValueSave.Rated = c.rated;
+}
+
 TEST(WinPanelChoice, RatePromptEveryIntervalOfTotalWinsUntilRated) {
     for (const Choice& c : {Choice{5, 2, 3, false, true}, Choice{5, 10, 0, false, true},
                             Choice{5, 0, 4, false, false}, Choice{5, 5, 0, true, false},
@@ -24,15 +34,23 @@ TEST(WinPanelChoice, RatePromptEveryIntervalOfTotalWinsUntilRated) {
                                         << " + " << c.flowerWins << (c.rated ? ", rated" : ""));
         GameHarness game;
         gameManagerScript& gm = game.gm();
-        gm.rateUsInterval = c.interval;
-        gm.gameTempValuesImp.TotalWin = c.tripeaksWins;
-        gm.gameTempValueSave.FlowerTotalWin = c.flowerWins;
-        gm.gameTempValueSave.Rated = c.rated;
+        // A prompt the player can answer.
+        game.app().engine().scene.create("Later", gm.popUpsHandlerScript->RateUsPop).addButton();
+        setWins(gm, c);
         gm.enableRateUsWinPop();
         game.advance(0.5);
         EXPECT_EQ(game.active("RateUsPop"), c.prompt);
         EXPECT_EQ(game.active("YouWinPop"), !c.prompt);
     }
+}
+
+TEST(WinPanelChoice, APromptWithoutButtonsNeverTrapsThePlayer) {
+    GameHarness game;
+    setWins(game.gm(), Choice{5, 5, 0, false, true});
+    game.gm().enableRateUsWinPop();
+    game.advance(0.5);
+    EXPECT_FALSE(game.active("RateUsPop"));
+    EXPECT_TRUE(game.active("YouWinPop"));
 }
 
 }  // namespace

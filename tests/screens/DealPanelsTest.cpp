@@ -1,5 +1,6 @@
 // The win and lose panels' restart and replay buttons in the real game: the panel goes
-// at once and the next deal is laid out with the bars taking input again.
+// at once and the next deal is laid out; the bars take input again only once it is, so
+// that no second deal can be started over it.
 
 #include <gtest/gtest.h>
 
@@ -33,8 +34,15 @@ TEST_P(DealButton, HidesThePanelAndDealsTheNextOrTheSameDeal) {
 
     ASSERT_TRUE(game.press(c.button));
     EXPECT_FALSE(game.active(c.panel)) << "gone without its closing clip";
-    game.advance(4);
+    for (double t = 0; t < 4; t += 0.25) {
+        if (gm.gameTempValueSave.saveValue == 0) {
+            EXPECT_FALSE(game.press("NewGameButton")) << "while the cards are dealt, at " << t;
+        }
+        game.advance(0.25);
+    }
     EXPECT_EQ(gm.gameTempValueSave.saveValue, 1) << "the next deal is laid out";
+    EXPECT_EQ(gm.SideCardList.size() + gm.cardTurnCheck + 1, 52u) << "one deal on the table";
+    EXPECT_FALSE(game.active("NewGamePop"));
     EXPECT_EQ(gm.gameTempValueSave.AdCounter, adCounter + 1);
     EXPECT_EQ(gm.ReplayList == lastDeal, c.replay);
     EXPECT_TRUE(gm.canvasReferenceScript->topHudCanvasReference->canvas()->inputEnabled);

@@ -131,11 +131,17 @@ TEST(UpdateMigration, AnOlderInstallationHasItsCelebrationsSwitchedOffOnceOnly) 
     StartupRig rig;
     rig.start();
     engine::Preferences* preferences = &rig.app().engine().preferences;
-    // A fresh installation has no record file yet: there is nothing to migrate.
-    EXPECT_FALSE(preferences->hasKey("update3.0"));
-    EXPECT_TRUE(rig.gm().gameTempValueSave.EndAnimation);
+    // A fresh installation is of this version: it is marked at once, and its own first
+    // save does not pass for an older version's at the next start.
+    EXPECT_EQ(preferences->getInt("update3.0"), 1);
+    rig.save();
+    rig.start();
+    EXPECT_TRUE(rig.gm().gameTempValueSave.EndAnimation) << "a new player keeps the celebrations";
 
-    // What an older version leaves behind: its marker and a record with celebrations on.
+    // What an older version leaves behind: its marker, none of ours, and a record with
+    // celebrations on.
+    preferences = &rig.app().engine().preferences;
+    preferences->deleteKey("update3.0");
     preferences->setInt("update2.0", 1);
     rig.save();
     rig.start();
