@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "aids/AutoHintScript.h"
+#include "aids/ClockRules.h"
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
 #include "controller/DeckOrder.h"
@@ -86,6 +87,14 @@ void gameManagerScript::checkLoadedRecord() {
     // Before the layout number is brought into range: a deal saved for a layout that
     // does not exist is no deal of another one.
     if (record.saveValue == 1) {
+        // Earlier builds let a resumed clock run on past 60:00; such a deal is still the
+        // player's, and its clock resumes where the clock stops.
+        if (ClockRules::pastCap(record.saveMin, record.saveSec)) {
+            log.info("The saved deal's clock " + ClockRules::text(record.saveMin, record.saveSec) +
+                     " is past 60:00; resuming at 60:00");
+            record.saveMin = ClockRules::capMinutes;
+            record.saveSec = 0;
+        }
         const layouts::LayoutData* data = layouts::layoutByNumber(record.layout);
         std::string problem;
         if (data == nullptr) {
