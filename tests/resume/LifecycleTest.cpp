@@ -8,6 +8,9 @@
 #include <fstream>
 #include <iterator>
 
+#include <nlohmann/json.hpp>
+
+#include "aids/timerScript.h"
 #include "controller/gameManagerScript.h"
 #include "game/DesignedDeals.h"
 #include "platform/Animator.h"
@@ -137,6 +140,39 @@ TEST_F(Lifecycle, AResumedDealWithAnEmptyStockAndAPlayGoesOn) {
     EXPECT_EQ(gm.gameTempValueSave.loseCount, 0);
     game.waitForSplash();
     EXPECT_TRUE(game.clickCard(27));
+}
+
+TEST_F(Lifecycle, ADealWhoseClockReachedTheCapIsResumedEveryTime) {
+    game.dealNew();
+    ASSERT_TRUE(game.clickCard(50));
+    game.advance(kFlight);
+    // An hour has passed: the clock stands at 60:00.
+    game.gm().timerScriptReference->Min = 60;
+    game.gm().timerScriptReference->Sec = 0;
+    engine().setFocus(false);
+    for (int start = 0; start < 2; ++start) {
+        game.restart();
+        game.waitForSplash();
+        ASSERT_TRUE(resumed()) << "start " << start;
+        // The next move starts the clock again; it stays at 60:00.
+        ASSERT_TRUE(game.clickCard(game.gm().SideCardList.back()));
+        game.advance(5);
+        EXPECT_EQ(game.gm().timerScriptReference->getTime(), "60:00");
+        engine().setFocus(false);
+    }
+}
+
+TEST_F(Lifecycle, ASavedClockPastTheCapResumesAtTheCap) {
+    game.dealNew();
+    engine().setFocus(false);
+    nlohmann::json record = nlohmann::json::parse(std::ifstream(game.savePath()));
+    record["saveMin"] = 61;
+    record["saveSec"] = 30;
+    std::ofstream(game.savePath()) << record.dump();
+    game.restart();
+    EXPECT_TRUE(resumed());
+    EXPECT_EQ(game.gm().timerScriptReference->getTime(), "60:00");
+    EXPECT_TRUE(game.logHas("past 60:00"));
 }
 
 }  // namespace
