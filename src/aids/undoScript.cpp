@@ -27,12 +27,11 @@ engine::Vec2 slot(gameManagerScript& gm, int position) {
 }  // namespace
 
 void undoScript::undoButtonFunction() {
-    if (!managerScript || managerScript->UndoList.empty()) return;
     gameManagerScript& gm = *managerScript;
+    if (gm.UndoList.empty()) return;
     const int position = gm.UndoList.back();
     const int value = gm.GetCardValueWithPosition(position);
-    if (gm.gameTempValueSave.Sound == 1 && gm.AudioManagerScript)
-        gm.AudioManagerScript->playEffect(SoundEffect::undoSound);
+    if (gm.gameTempValueSave.Sound == 1) gm.AudioManagerScript->playEffect(SoundEffect::undoSound);
     if (position > gm.cardTurnCheck - 1) {
         undoSideCardFunction(value, position);
     } else {
@@ -41,7 +40,7 @@ void undoScript::undoButtonFunction() {
 }
 
 int undoScript::undoCounter() const {
-    return managerScript ? managerScript->motion.flights() : 0;
+    return managerScript->motion.flights();
 }
 
 void undoScript::UndoDecrement() {
@@ -50,8 +49,7 @@ void undoScript::UndoDecrement() {
 
 void undoScript::beginUndo(int position, bool isTopCard) {
     managerScript->motion.start(position, MotionTracker::Motion::undoFlight);
-    if (managerScript->scoreManagerScript)
-        managerScript->scoreManagerScript->undoDecrementor(isTopCard);
+    managerScript->scoreManagerScript->undoDecrementor(isTopCard);
     setUndoButton(false);
 }
 
@@ -69,7 +67,7 @@ void undoScript::undoSideCardFunction(int value, int position) {
 
     gm.cardEnable();
     gm.cards.at(position)->button().setEnabled(true);
-    if (moveScriptReference) moveScriptReference->decrementMoves();
+    moveScriptReference->decrementMoves();
 
     gm.host()
         .tweener.move(card, slot(gm, kStockTop), kDrawBackSeconds)
@@ -86,7 +84,7 @@ void undoScript::undoTopCardFunction(int value, int position) {
     // The current layout covers again the cards that clearing `position` uncovered.
     LayoutModes::with(gm, gm.gameTempValueSave.layout,
                       [position](auto& mode, auto&) { mode.checkForClosingCards(position); });
-    if (moveScriptReference) moveScriptReference->decrementMoves();
+    moveScriptReference->decrementMoves();
     --gm.winCheckCounter;
 
     engine::SceneObject& card = cardAt(gm, position);
@@ -102,9 +100,7 @@ void undoScript::undoTopCardFunction(int value, int position) {
 }
 
 void undoScript::setUndoButton(bool on) {
-    if (!managerScript || !managerScript->downHudScript) return;
-    engine::SceneObject* undo = managerScript->downHudScript->UndoButton;
-    if (undo && undo->button()) undo->button()->setInteractable(on);
+    managerScript->downHudScript->UndoButton->addButton().setInteractable(on);
 }
 
 void undoScript::finishUndo(int position) {

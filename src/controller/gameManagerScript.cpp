@@ -61,7 +61,6 @@ void gameManagerScript::Start() {
     cardPositionSave.clear();
     OpenCardList.clear();
     UndoList.clear();
-    ReplayArray.assign(DeckOrder::kDeckSize, 0);
     // 9. The leaderboard screen comes with the game services; until then the win
     //    panel's leaderboard button has nothing to open.
     popUpsHandlerScript->Init([] {});
@@ -225,7 +224,6 @@ void gameManagerScript::cardShuffle(bool _isReplay) {
     std::vector<cardPrefabScript*> byValue(CardsRef.begin(), CardsRef.end());
     std::vector<int> remaining(DeckOrder::kDeckSize);
     for (int v = 0; v < DeckOrder::kDeckSize; ++v) remaining[v] = v;
-    secondList.clear();
     cards.clear();
     for (int index = 0; index < DeckOrder::kDeckSize; ++index) {
         int v;
@@ -235,7 +233,6 @@ void gameManagerScript::cardShuffle(bool _isReplay) {
             v = remaining[engine_.random.range(0, static_cast<int>(remaining.size()))];
             ReplayList.push_back(v);
         }
-        secondList.push_back(v);
         cardPrefabScript* card = byValue[v];
         cards.push_back(card);
         remaining.erase(std::find(remaining.begin(), remaining.end(), v));

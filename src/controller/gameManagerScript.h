@@ -53,13 +53,8 @@ class AutoHintScript;
 class popUpsHandler;
 class AudioManager;
 class hintScript;
-class LayoutsPopManager;
-class LayoutNameManager;
 class CardEffectsManager;
-class EndAnimationManager;
 class BgInteraction;
-class AdMobIntrestitialAd;
-class LeaderBoard;
 
 class gameManagerScript {
   public:
@@ -99,20 +94,14 @@ class gameManagerScript {
     popUpsHandler* popUpsHandlerScript = nullptr;
     AudioManager* AudioManagerScript = nullptr;
     hintScript* HintScriptReference = nullptr;
-    LayoutsPopManager* LayoutManagerScript = nullptr;
-    LayoutNameManager* LayoutNameManagerScript = nullptr;
     CardEffectsManager* CardEffectManagerScript = nullptr;
-    EndAnimationManager* EndAnimationManagerSCript = nullptr;
     BgInteraction* BgManagerScript = nullptr;
-    AdMobIntrestitialAd* ADMobInterstitialObject = nullptr;
     /// The file reader of the two save files.
     saveDataScript s;
     /// Layout cards played to the open pile in this deal; the deal is won at cardTurnCheck.
     int winCheckCounter = 0;
-    int StrekCount = 0;
     /// The 52 slots of the current layout (the layout component's slot objects).
     std::vector<engine::SceneObject*> GameCardPosition;
-    std::vector<engine::SceneObject*> mode2Position;
     /// Face sets; the selected one is entry `CardFrontValue` of the record.
     std::vector<CardFaces> cardsFace;
     /// Card backs; the selected one is entry `CardBackValue` of the record.
@@ -133,12 +122,9 @@ class gameManagerScript {
     std::vector<int> UndoList;
     /// Per layout position: 1 once its card has left the layout.
     std::vector<int> topCardsOpenStatus;
-    std::vector<int> ReplayArray;
     /// The shuffle of the last new deal: entry p is the value dealt to position p.
     std::vector<int> ReplayList;
     bool isReplayPossible = false;
-    /// The values of the current deal in dealt order.
-    std::vector<int> secondList;
     std::vector<int> hintList;
     /// Entry p is the value at position p; filled when the deal routine completes.
     std::vector<int> cardPositionSave;
@@ -154,10 +140,7 @@ class gameManagerScript {
     std::string savePathImp;
     /// Wins between two rate prompts (0: never).
     int rateUsInterval = 5;
-    /// Deals after which an interstitial advert is requested.
-    int AdInterval = 3;
     engine::SceneObject* CardAdjusterTransform = nullptr;
-    LeaderBoard* leaderBoard = nullptr;
     /// Every card motion on the table (flights, flips, shakes); the one owner of what
     /// is moving.
     MotionTracker motion;

@@ -1,6 +1,8 @@
 #include "scene/GameScene.h"
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "art/Catalog.h"
 #include "controller/cardSpinMover.h"
@@ -16,14 +18,16 @@
 #include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
 #include "scene/HowToPlayBuilder.h"
+#include "screens/canvasReferences.h"
+#include "screens/downHudReference.h"
 #include "screens/orientationDetector.h"
+#include "screens/popUpsHandler.h"
 
 namespace scene {
 
 namespace {
 
 constexpr int kRateUsInterval = 5;
-constexpr int kAdInterval = 3;
 
 // A scene setting that must not be negative, from the settings or its default.
 int countSetting(engine::Engine& engine, const char* name, int fallback) {
@@ -71,6 +75,53 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
     canvases_.bgInteraction->ManagerScript = &gm;
     canvases_.bgInteraction->Start();
     drag_->Start();
+    checkWiring();
+}
+
+void GameScene::checkWiring() const {
+    const gameManagerScript& gm = *controller_;
+    const std::pair<const char*, const void*> references[] = {
+        {"TripeaksModeScript", gm.TripeaksModeScript},
+        {"FlowerModeScript", gm.FlowerModeScript},
+        {"PyramidModeScript", gm.PyramidModeScript},
+        {"AirplanemodeScript", gm.AirplanemodeScript},
+        {"TwinPeaksScript", gm.TwinPeaksScript},
+        {"GridmodeScript", gm.GridmodeScript},
+        {"moveScriptReference", gm.moveScriptReference},
+        {"timerScriptReference", gm.timerScriptReference},
+        {"canvasReferenceScript", gm.canvasReferenceScript},
+        {"topHudReferencesScript", gm.topHudReferencesScript},
+        {"orientationScript", gm.orientationScript},
+        {"cardSpinScript", gm.cardSpinScript},
+        {"downHudScript", gm.downHudScript},
+        {"undoManager", gm.undoManager},
+        {"scoreManagerScript", gm.scoreManagerScript},
+        {"AutoHintScriptRef", gm.AutoHintScriptRef},
+        {"popUpsHandlerScript", gm.popUpsHandlerScript},
+        {"AudioManagerScript", gm.AudioManagerScript},
+        {"HintScriptReference", gm.HintScriptReference},
+        {"CardEffectManagerScript", gm.CardEffectManagerScript},
+        {"BgManagerScript", gm.BgManagerScript},
+        {"BackgroundLandscape", gm.BackgroundLandscape},
+        {"BackgroundPortrait", gm.BackgroundPortrait},
+        {"cardPrefab", gm.cardPrefab},
+        {"CardParent", gm.CardParent},
+        {"hintParent", gm.hintParent},
+        {"WinAnimationClear", gm.WinAnimationClear},
+        {"CardAdjusterTransform", gm.CardAdjusterTransform},
+        {"canvasReferences.SplashScreenCanvas", canvases_.references->SplashScreenCanvas},
+        {"downHudReference.UndoButton", hud_.down->UndoButton},
+        {"downHudReference.HintButton", hud_.down->HintButton},
+        {"downHudReference.NewGameButton", hud_.down->NewGameButton},
+        {"popUpsHandler.NewGamePop", panels_.handler->NewGamePop},
+        {"popUpsHandler.HowToPlayPop", panels_.handler->HowToPlayPop},
+    };
+    for (const auto& [name, reference] : references) {
+        if (reference == nullptr)
+            throw std::logic_error(std::string("The scene left ") + name + " unset");
+    }
+    if (gm.cardsFace.empty() || gm.cardBack.cardBacks.empty())
+        throw std::logic_error("The scene has no face set or no card back");
 }
 
 GameScene::~GameScene() = default;
@@ -104,7 +155,6 @@ void GameScene::wireController() {
     gm.CardAdjusterTransform = playArea_.cardAdjuster;
     gm.WinAnimationClear = playArea_.winAnimationClear;
     gm.rateUsInterval = countSetting(engine_, "rateUsInterval", kRateUsInterval);
-    gm.AdInterval = countSetting(engine_, "AdInterval", kAdInterval);
 }
 
 void GameScene::wireCardMover() {

@@ -56,6 +56,9 @@ class GameScene {
   private:
     void wireController();
     void wireCardMover();
+    /// Every reference the components rely on is set; a scene built without one is a
+    /// mistake of this builder, reported here rather than as a crash in play.
+    void checkWiring() const;
 
     engine::Engine& engine_;
     Canvases canvases_;
