@@ -59,20 +59,16 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
     // would be that last entry instead, and the lists would no longer describe the
     // table. So the table takes no clicks for the 0.1-0.2 s an undo is under way.
     if (motion.count(MotionTracker::Motion::undoFlight) > 0) return;
-    // 1.
     AutoHintScriptRef->ResetAutomaticHint();
-    // 2.
     if (cardPosition >= cardTurnCheck) {
         if (gameTempValueSave.Sound == 1) AudioManagerScript->playEffect(SoundEffect::cardSound);
         sideCardIdentification(cardValue, cardPosition);
         return;
     }
-    // 3.
     if (checkForPossibleMove(cardValue) != PlayRule::kNotPlayable) {
         topCardProcessing(cardValue, cardPosition);
         return;
     }
-    // 4.
     if (gameTempValueSave.Sound == 1) AudioManagerScript->playEffect(SoundEffect::cardError);
     shakeCard(cardPosition);
 }
@@ -94,48 +90,38 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     nudges_.erase(cardPosition);
     card.setLocalScale({1, 1});
     card.setLocalRotation(0);
-    // 1. - 6.
     eraseFirst(OpenCardList, cardValue);
     card.setAsLastSibling();
     scoreManagerScript->CardClickedIncrementScore();
     moveScriptReference->incrementMoves();
     if (!timerScriptReference->isTimerRunning) timerScriptReference->StartTimer();
     cards[cardPosition]->button().setEnabled(false);
-    // 7.
     LayoutModes::with(*this, gameTempValueSave.layout, [cardPosition](auto& mode, auto&) {
         mode.CheckForOpeningCards(cardPosition);
     });
-    // 8.
     int angle = 0;
     if (const std::vector<int>* spins = cardSpinScript->spinValues(gameTempValueSave.layout)) {
         if (cardPosition < static_cast<int>(spins->size())) angle = (*spins)[cardPosition] * -360;
     }
-    // 9., 10. (The card counts as moving once the mover has started its flight.)
     ++winCheckCounter;
     if (winCheckCounter >= cardTurnCheck) youWinFunction();
-    // 11.
     cardSpinScript->moveCard(cardPosition, cardValue, angle);
 }
 
 void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) {
     cardPrefabScript* drawn = cards[cardPosition];
     drawn->button().setEnabled(false);
-    // 1. - 3.
     const int formerTop = openPileTop();
     UndoList.push_back(cardPosition);
     cardPassAway();
-    // 4.
     motion.start(cardPosition, MotionTracker::Motion::drawFlight);
     downHudScript->UndoButton->addButton().setInteractable(false);
-    // 5., 6.
     SideCardList.pop_back();
     layStock(kStockTop);
-    // 7. - 11. (The draw counted as in flight in step 4.)
     drawn->object().setAsLastSibling();
     CardTurnOver(cardValue, cardPosition);
     moveScriptReference->incrementMoves();
     if (!timerScriptReference->isTimerRunning) timerScriptReference->StartTimer();
-    // 12.
     engine_.tweener.move(drawn->object(), GameCardPosition[kOpenPile]->worldPosition(), kDrawFlight)
         .setOnComplete([this, drawn, cardValue, cardPosition, formerTop] {
             // A layout card played on the old top during the flight lies on the drawn

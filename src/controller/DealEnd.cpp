@@ -27,15 +27,13 @@ constexpr double kLosePanelDelay = 0.5;
 }  // namespace
 
 void gameManagerScript::youWinFunction() {
-    // 1. Its first step waits, so the steps below come first.
+    // Its first step waits, so what follows here comes first.
     engine_.start(&self_, moveRemainingCardsToCenter());
-    // 2. - 6.
     recordChecks();
     gameTempValueSave.saveValue = 0;
     savedata();
     canvasReferenceScript->DisableCanvas();
     timerScriptReference->stopTimer();
-    // 7. (The leaderboard report comes with the game services.)
 }
 
 void gameManagerScript::recordChecks() {
@@ -82,8 +80,6 @@ engine::Routine gameManagerScript::youWinAnimation() {
     WinAnimationClear->setActive(true);
     co_await engine::Engine::wait(kTableClearedShow);
     WinAnimationClear->setActive(false);
-    // (With the win celebrations, `EndAnimation` plays one first, which then shows the
-    // panel; until they exist the panel follows at once.)
     enableRateUsWinPop();
 }
 

@@ -88,7 +88,5 @@ engine::Routine gameManagerScript::EnableHelpFtue() {
             if (button) button->addButton().setInteractable(true);
         }
     }
-    // (The settings panels' first-time close of their how-to-play view comes with the
-    //  settings panels.)
     isHowToPlayFtue = true;
 }

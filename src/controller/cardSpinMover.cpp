@@ -61,7 +61,6 @@ const std::vector<int>* cardSpinMover::spinValues(int layout) const {
 
 void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
     gameManagerScript& gm = *gameManager;
-    // 1. - 6.
     const int formerTop = gm.openPileTop();
     gm.motion.start(cardPos, MotionTracker::Motion::playFlight);
     gm.downHudScript->UndoButton->addButton().setInteractable(false);
@@ -69,7 +68,6 @@ void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
     card.setAsLastSibling();
     gm.lastCardVAlue = cardValue;
     gm.UndoList.push_back(cardPos);
-    // 7.
     auto land = [this, formerTop, cardPos] { moveCardCallBack(formerTop, cardPos); };
     auto path = movePositionDictionary.find(cardPos);
     if (gm.gameTempValueSave.Animation == 1 && path != movePositionDictionary.end() &&

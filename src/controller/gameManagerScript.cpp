@@ -39,60 +39,38 @@ gameManagerScript::~gameManagerScript() {
 }
 
 void gameManagerScript::Start() {
-    // 1. The flag is shared by every controller of the process; a run starts without
-    //    the first-time panel up, whatever an earlier controller left behind.
+    // The flag is shared by every controller of the process; a run starts without
+    // the first-time panel up, whatever an earlier controller left behind.
     isHowToPlayFtue = false;
-    // 2. The scene has wired `canvasReferenceScript`; the leaderboard comes with the
-    //    game services.
-    // 3.
     engine_.start(&self_, showSplashScreen());
-    // 4. (Interstitial adverts come with the game services.)
-    // 5. The sibling components on this object are wired by the scene.
-    // 6.
     scoreManagerScript->init(this);
     downHudScript->Init(this);
-    // 7.
     savePath = engine_.storage.dataFolder() + "/save.json";
     savePathImp = engine_.storage.dataFolder() + "/save1.json";
-    // 8.
     gameTempValueSave = GameValues{};
     gameTempValuesImp = GameValuesImp{};
     SideCardList.clear();
     cardPositionSave.clear();
     OpenCardList.clear();
     UndoList.clear();
-    // 9. The leaderboard screen comes with the game services; until then the win
-    //    panel's leaderboard button has nothing to open.
+    // There is no leaderboard screen for the win panel's button to open.
     popUpsHandlerScript->Init([] {});
-    // 10. (The celebration manager comes with the win celebrations.)
-    // 11., 12.
     cardGenerator();
     CardsRef.assign(cards.size(), nullptr);
-    // 13.
     loadData();
-    // 14.
     checkForUpdation();
-    // 15. (The leaderboard sign-in comes with the game services.)
-    // 16.
     std::copy(cards.begin(), cards.end(), CardsRef.begin());
-    // 17.
     AddPossibleLayoutToList();
-    // 18. (Layout picker and layout-name banner come with the layout picker.)
-    // 19.
     CardEffectManagerScript->Init(this);
-    // 20.
     injectDependencies();
-    // 21.
     setUpTheme();
     setupAudio();
-    // 22.
     if (isReplayPossible) {
         ReplayList.insert(ReplayList.end(), gameTempValueSave.replaySaveArray.begin(),
                           gameTempValueSave.replaySaveArray.end());
     }
-    // 23.
     EnableAutomaticHint();
-    // 24. (loadData has already dropped a saved deal that could not be rebuilt.)
+    // loadData has dropped a saved deal that could not be rebuilt.
     if (gameTempValueSave.saveValue == 1) {
         modeSelector();
         orientationScript->detectOrientation(gameTempValueSave.orientation);
@@ -102,7 +80,6 @@ void gameManagerScript::Start() {
         orientationScript->detectOrientation(gameTempValueSave.orientation);
         showNewGameOffer();
     }
-    // 25.
     BgManagerScript->Init(gameTempValueSave.orientation);
 }
 
@@ -165,10 +142,9 @@ void gameManagerScript::changeLayout() {
 }
 
 void gameManagerScript::NewGameButtonFN(bool isreplay) {
-    // 1.
     ++gameTempValueSave.AdCounter;
-    // 2. The replay buttons are only offered with a complete replay order; a replay
-    //    without one deals a new deal rather than a broken one.
+    // The replay buttons are only offered with a complete replay order; a replay
+    // without one deals a new deal rather than a broken one.
     if (isreplay && !DeckOrder::isWholeDeck(ReplayList)) {
         engine_.log.info("No complete deal to replay; dealing a new one");
         isreplay = false;
@@ -177,7 +153,6 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
         changeLayout();
         ReplayList.clear();
     }
-    // 3. - 6.
     canvasReferenceScript->DisableCanvas();
     // An empty table switches Hint and Undo off (the first start and a closed win or
     // lose panel), and the only other way back on is the bar's New Game button while it
@@ -192,11 +167,10 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     cardPositionSave.clear();
     OpenCardList.clear();
     UndoList.clear();
-    // 7.
     canvasReferenceScript->canvasAdjust(gameTempValueSave.layout, gameTempValueSave.orientation);
-    // 8. A deal abandoned mid-move would otherwise land its flights, flips and shakes
-    //    on the new table (hiding cards of the new deal, counting old motions), so the
-    //    cards' tweens end here and nothing is in motion any more.
+    // A deal abandoned mid-move would otherwise land its flights, flips and shakes
+    // on the new table (hiding cards of the new deal, counting old motions), so the
+    // cards' tweens end here and nothing is in motion any more.
     const engine::Vec2 deckPoint = cardPrefab->worldPosition();
     for (cardPrefabScript* card : cards) {
         engine::SceneObject& object = card->object();
@@ -210,12 +184,9 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     motion.clear();
     nudges_.clear();
     undoManager->UndoDecrement();  // the Undo button follows the flights: none now
-    // 9., 10.
     cardShuffle(isreplay);
     modeSelector();
-    // 11.
     winCheckCounter = 0;
-    // 12.
     timerScriptReference->resetTimer(topHudReferencesScript);
     moveScriptReference->resetMoves(topHudReferencesScript);
 }
@@ -257,7 +228,6 @@ void gameManagerScript::modeSelector() {
     }
     cardSpinScript->Init();
     engine_.start(&self_, EnableHelpFtue());
-    // (The advert request comes with the adverts.)
 }
 
 void gameManagerScript::injectDependencies() {

@@ -43,10 +43,9 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     const layouts::DealParameters& deal = layout_.deal;
     const int stockStart = layout_.cardTurnCheck();
     AudioManager* audio = gm.AudioManagerScript;
-    // 1., 2.
     co_await engine::Engine::wait(deal.waitBeforeFirstCard);
     audio->MuteSoundEffect(true);
-    // 3. The flights overlap; nothing waits for them to end.
+    // The flights overlap; nothing waits for them to end.
     for (int i = 0; i < kOpenPile + 1; ++i) {
         cardPrefabScript* card = gm.cards[i];
         engine.tweener.move(card->object(), gm.GameCardPosition[i]->worldPosition(),
@@ -61,9 +60,9 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
         }
         co_await engine::Engine::wait(deal.waitAfterEachCard);
     }
-    // 4., 5. The second effect source is silenced while the cards turn (there is no
-    //        separate object to switch off for a source here; stopping it is the same).
-    //        Without a wait per card, the cards turn in the same step as the open pile.
+    // The second effect source is silenced while the cards turn (there is no
+    // separate object to switch off for a source here; stopping it is the same).
+    // Without a wait per card, the cards turn in the same step as the open pile.
     if (deal.switchesOffEffectSource2 && audio->EffectSource2) audio->EffectSource2->stop();
     for (int i : layout_.table.uncovered()) {
         cardPrefabScript* card = gm.cards[i];
@@ -74,7 +73,7 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
         card->button().setEnabled(true);
         if (deal.waitAfterEachFaceUp) co_await engine::Engine::wait(*deal.waitAfterEachFaceUp);
     }
-    // 6. The hand-over, all in one step.
+    // The hand-over, all in one step.
     cardPrefabScript* openCard = gm.cards[kOpenPile];
     gm.CardTurnOver(openCard->cardValue(), kOpenPile);
     openCard->setCardPosition(kOpenPile);
@@ -85,7 +84,6 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     gm.gameTempValueSave.saveValue = 1;
     gm.gameTempValueSave.layout = layout_.number;
     gm.AutoHintScriptRef->Init();
-    // (The layout-name banner comes with the layout picker.)
     audio->MuteSoundEffect(false);
 }
 

@@ -78,8 +78,7 @@ void popUpsHandler::QuitPopFN() {
         quitRemember = 2;
         YouLoosePopOff();
     } else if (panel::isActive(RateUsPop)) {
-        // The rate prompt's own component is not part of the game yet; until it is, the
-        // prompt is left where it is and only remembered.
+        // The prompt stays where it is and is only remembered.
         quitRemember = 3;
     }
     QuitPanelOn();
@@ -274,6 +273,5 @@ void popUpsHandler::gameOverClose() {
 }
 
 void popUpsHandler::showAds() {
-    // The interstitial advert wrapper is not part of the game yet; with no advert there
-    // is nothing to show and AdCounter stays as it is.
+    // No advert to show: AdCounter stays as it is.
 }
