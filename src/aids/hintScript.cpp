@@ -54,7 +54,7 @@ engine::Routine hintScript::hintMoveCards() {
     // The hint judges the table at rest: a card still flying may change the top, and a
     // card still turning over is not yet among the cards that can be played.
     while (!gm.motion.settled()) co_await engine::Engine::wait(0);
-    const std::vector<int> positions = gm.playablePositions();
+    const std::vector<int> positions = gm.deal.playablePositions();
     gm.hintList.clear();
     for (int p : positions) gm.hintList.push_back(gm.cardPositionSave[p]);
     if (positions.empty()) {

@@ -63,7 +63,7 @@ void undoScript::undoSideCardFunction(int value, int position) {
 
     // Shift the stock down one slot so that the card comes back on top at 50.
     gm.layStock(kStockTop - 1);
-    gm.SideCardList.push_back(position);
+    gm.deal.returnToStock(position);
 
     gm.cardEnable();
     gm.cards.at(position)->button().setEnabled(true);
@@ -79,13 +79,12 @@ void undoScript::undoTopCardFunction(int value, int position) {
     gameManagerScript& gm = *managerScript;
     beginUndo(position, true);
 
-    gm.OpenCardList.push_back(value);
+    gm.deal.returnToLayout(value);
     gm.cardEnable();
     // The current layout covers again the cards that clearing `position` uncovered.
     LayoutModes::with(gm, gm.gameTempValueSave.layout,
                       [position](auto& mode, auto&) { mode.checkForClosingCards(position); });
     moveScriptReference->decrementMoves();
-    --gm.winCheckCounter;
 
     engine::SceneObject& card = cardAt(gm, position);
     card.setAsLastSibling();
@@ -105,9 +104,7 @@ void undoScript::setUndoButton(bool on) {
 
 void undoScript::finishUndo(int position) {
     gameManagerScript& gm = *managerScript;
-    // The table takes no clicks while a card flies back, so its entry is still the last.
-    if (!gm.UndoList.empty() && gm.UndoList.back() == position) gm.UndoList.pop_back();
-    gm.lastCardVAlue = gm.GetCardValueWithPosition(gm.openPileTop());
+    gm.deal.takenBack(position);
     gm.motion.end(position, MotionTracker::Motion::undoFlight);
     UndoDecrement();
 }

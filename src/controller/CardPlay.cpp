@@ -38,11 +38,6 @@ double noteWindow(int count) {
     return count >= 1 && count <= 12 ? windows[count] : 1;
 }
 
-void eraseFirst(std::vector<int>& list, int value) {
-    auto it = std::find(list.begin(), list.end(), value);
-    if (it != list.end()) list.erase(it);
-}
-
 }  // namespace
 
 void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
@@ -77,10 +72,6 @@ int gameManagerScript::checkForPossibleMove(int cardValue) const {
     return PlayRule::playableRank(cardValue, lastCardVAlue);
 }
 
-int gameManagerScript::openPileTop() const {
-    return UndoList.empty() ? kOpenPile : UndoList.back();
-}
-
 void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     engine::SceneObject& card = cards[cardPosition]->object();
     // A passed-over nudge or the tail of the card's flip may still be running; the
@@ -90,7 +81,7 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     nudges_.erase(cardPosition);
     card.setLocalScale({1, 1});
     card.setLocalRotation(0);
-    eraseFirst(OpenCardList, cardValue);
+    deal.playFromLayout(cardValue);
     card.setAsLastSibling();
     scoreManagerScript->CardClickedIncrementScore();
     moveScriptReference->incrementMoves();
@@ -103,20 +94,18 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     if (const std::vector<int>* spins = cardSpinScript->spinValues(gameTempValueSave.layout)) {
         if (cardPosition < static_cast<int>(spins->size())) angle = (*spins)[cardPosition] * -360;
     }
-    ++winCheckCounter;
-    if (winCheckCounter >= cardTurnCheck) youWinFunction();
+    if (deal.cleared()) youWinFunction();
     cardSpinScript->moveCard(cardPosition, cardValue, angle);
 }
 
 void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) {
     cardPrefabScript* drawn = cards[cardPosition];
     drawn->button().setEnabled(false);
-    const int formerTop = openPileTop();
-    UndoList.push_back(cardPosition);
+    const int formerTop = deal.openPileTop();
     cardPassAway();
+    deal.draw();
     motion.start(cardPosition, MotionTracker::Motion::drawFlight);
     downHudScript->UndoButton->addButton().setInteractable(false);
-    SideCardList.pop_back();
     layStock(kStockTop);
     drawn->object().setAsLastSibling();
     CardTurnOver(cardValue, cardPosition);
@@ -126,7 +115,7 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
         .setOnComplete([this, drawn, cardValue, cardPosition, formerTop] {
             // A layout card played on the old top during the flight lies on the drawn
             // card and is the top already; the drawn card must not take its place.
-            if (openPileTop() == cardPosition) lastCardVAlue = cardValue;
+            deal.drawLanded(cardPosition, cardValue);
             if (IsCardMoving()) {
                 engine_.start(&self_, waitAndDisable(formerTop));
             } else {
@@ -142,20 +131,8 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
         });
 }
 
-std::vector<int> gameManagerScript::playablePositions() const {
-    std::vector<int> positions;
-    for (int value : OpenCardList) {
-        if (checkForPossibleMove(value) == PlayRule::kNotPlayable) continue;
-        auto it = std::find(cardPositionSave.begin(), cardPositionSave.end(), value);
-        if (it != cardPositionSave.end()) {
-            positions.push_back(static_cast<int>(it - cardPositionSave.begin()));
-        }
-    }
-    return positions;
-}
-
 void gameManagerScript::cardPassAway() {
-    for (int position : playablePositions()) shakeCard2(position);
+    for (int position : deal.playablePositions()) shakeCard2(position);
 }
 
 void gameManagerScript::shakeCard(int cardPos) {
@@ -223,9 +200,9 @@ void gameManagerScript::flip(int cardPosition, bool faceUp, int cardNumber) {
             card->object().addImage().setPicture(faceUp ? facePicture(cardNumber) : backPicture());
             if (cardPosition < cardTurnCheck) {
                 if (faceUp) {
-                    OpenCardList.push_back(cardNumber);
+                    deal.turnedFaceUp(cardNumber);
                 } else {
-                    eraseFirst(OpenCardList, cardNumber);
+                    deal.turnedFaceDown(cardNumber);
                 }
                 card->button().setEnabled(faceUp);
             }
@@ -278,16 +255,12 @@ void gameManagerScript::layStock(int topSlot) {
     }
 }
 
-int gameManagerScript::belowOpenPileTop() const {
-    return UndoList.size() == 1 ? kOpenPile : UndoList[UndoList.size() - 2];
-}
-
 void gameManagerScript::cardEnable() {
-    cards[belowOpenPileTop()]->object().setActive(true);
+    cards[deal.belowOpenPileTop()]->object().setActive(true);
 }
 
 void gameManagerScript::cardDisable() {
-    cards[belowOpenPileTop()]->object().setActive(false);
+    cards[deal.belowOpenPileTop()]->object().setActive(false);
 }
 
 engine::Routine gameManagerScript::cardsoundfn() {

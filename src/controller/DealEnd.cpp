@@ -96,10 +96,7 @@ void gameManagerScript::enableRateUsWinPop() {
 }
 
 bool gameManagerScript::loseCheckerFunction() const {
-    for (int value : OpenCardList) {
-        if (checkForPossibleMove(value) != PlayRule::kNotPlayable) return false;
-    }
-    return true;
+    return deal.playablePositions().empty();
 }
 
 void gameManagerScript::tableSettled() {

@@ -189,7 +189,7 @@ void gameManagerScript::loadValue() {
         object.setActive(false);
     }
     // h.
-    cards[openPileTop()]->object().setActive(true);
+    cards[deal.openPileTop()]->object().setActive(true);
     // i.
     layStock(kStockTop);
     // j.

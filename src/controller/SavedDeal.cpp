@@ -4,6 +4,7 @@
 #include <span>
 
 #include "aids/ClockRules.h"
+#include "controller/DealState.h"
 #include "controller/DeckOrder.h"
 #include "layouts/CardPositions.h"
 #include "layouts/CoveringTable.h"
@@ -76,34 +77,17 @@ SavedDeal::Lists SavedDeal::settled(Lists lists, const layouts::CoveringTable& t
 
 std::string SavedDeal::problem(const GameValues& r, const layouts::CoveringTable& table) {
     const int n = table.size();
+    DealState saved;
+    saved.SideCardList = r.SideCardSaveArray;
+    saved.OpenCardList = r.OpenCardSaveArray;
+    saved.UndoList = r.UndoSaveArray;
+    saved.topCardsOpenStatus = r.topCardsOpenStatusSaveArray;
+    saved.cardPositionSave = r.cardPositionSaveArray;
+    saved.winCheckCounter = r.saveWinCheckCounter;
+    saved.cardTurnCheck = n;
+    if (std::string placement = saved.placementProblem(); !placement.empty()) return placement;
     const std::vector<int>& positions = r.cardPositionSaveArray;
-    if (!DeckOrder::isWholeDeck(positions)) return "the deal order is not the whole deck once";
     const std::vector<int>& status = r.topCardsOpenStatusSaveArray;
-    if (static_cast<int>(status.size()) != n)
-        return "the played-card list has " + std::to_string(status.size()) + " entries, not " +
-               std::to_string(n);
-    if (std::any_of(status.begin(), status.end(), [](int s) { return s != 0 && s != 1; }))
-        return "the played-card list holds a value other than 0 and 1";
-
-    // Every position lies in exactly one place: the layout, the stock or the open pile.
-    std::vector<int> places(DeckOrder::kDeckSize, 0);
-    for (int p = 0; p < n; ++p) places[p] += status[p] == 0 ? 1 : 0;
-    for (int p : r.SideCardSaveArray) {
-        if (p < n || p > kStockTop) return "the stock holds position " + std::to_string(p);
-        ++places[p];
-    }
-    for (int p : r.UndoSaveArray) {
-        if (p < 0 || p > kStockTop) return "the open pile holds position " + std::to_string(p);
-        ++places[p];
-    }
-    ++places[kOpenPile];
-    for (int p = 0; p < DeckOrder::kDeckSize; ++p) {
-        if (places[p] != 1)
-            return "position " + std::to_string(p) + " lies in " + std::to_string(places[p]) +
-                   " places";
-    }
-    if (r.saveWinCheckCounter != static_cast<int>(std::count(status.begin(), status.end(), 1)))
-        return "the played count does not match the played cards";
 
     const std::vector<int> positionOf = DeckOrder::positionsOf(positions);
     std::vector<bool> listed(DeckOrder::kDeckSize, false);
@@ -118,8 +102,7 @@ std::string SavedDeal::problem(const GameValues& r, const layouts::CoveringTable
     if (faceUp != static_cast<int>(r.OpenCardSaveArray.size()))
         return "the face-up cards do not match the layout";
 
-    const int top = r.UndoSaveArray.empty() ? kOpenPile : r.UndoSaveArray.back();
-    if (r.SaveLastCardValue != positions[top])
+    if (r.SaveLastCardValue != positions[saved.openPileTop()])
         return "the top card value does not match the open pile";
     return checkClockAndScore(r, n);
 }

@@ -61,13 +61,12 @@ const std::vector<int>* cardSpinMover::spinValues(int layout) const {
 
 void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
     gameManagerScript& gm = *gameManager;
-    const int formerTop = gm.openPileTop();
+    const int formerTop = gm.deal.openPileTop();
     gm.motion.start(cardPos, MotionTracker::Motion::playFlight);
     gm.downHudScript->UndoButton->addButton().setInteractable(false);
     engine::SceneObject& card = gm.cards[cardPos]->object();
     card.setAsLastSibling();
-    gm.lastCardVAlue = cardValue;
-    gm.UndoList.push_back(cardPos);
+    gm.deal.playToPile(cardPos, cardValue);
     auto land = [this, formerTop, cardPos] { moveCardCallBack(formerTop, cardPos); };
     auto path = movePositionDictionary.find(cardPos);
     if (gm.gameTempValueSave.Animation == 1 && path != movePositionDictionary.end() &&

@@ -20,6 +20,7 @@
 #include "controller/BackGrounds.h"
 #include "controller/CardBacks.h"
 #include "controller/CardFaces.h"
+#include "controller/DealState.h"
 #include "controller/MotionTracker.h"
 #include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
@@ -66,13 +67,16 @@ class gameManagerScript {
     gameManagerScript(const gameManagerScript&) = delete;
     gameManagerScript& operator=(const gameManagerScript&) = delete;
 
+    /// The lists of the deal and their bookkeeping; the deal's fields below are views of it.
+    DealState deal;
+
     // ---- fields, in declaration order ------------------------------------------
     /// The card objects; entry p is the card at position p once a deal is shuffled.
     std::vector<cardPrefabScript*> cards;
     /// The card objects in generation order (entry v has value v); never reordered.
     std::vector<cardPrefabScript*> CardsRef;
-    /// Value of the open pile's top card.
-    int lastCardVAlue = 0;
+    /// Value of the open pile's top card (see DealState).
+    int& lastCardVAlue = deal.lastCardVAlue;
     TripeaksMode* TripeaksModeScript = nullptr;
     FlowerMode* FlowerModeScript = nullptr;
     PyramidMode* PyramidModeScript = nullptr;
@@ -99,7 +103,7 @@ class gameManagerScript {
     /// The file reader of the two save files.
     saveDataScript s;
     /// Layout cards played to the open pile in this deal; the deal is won at cardTurnCheck.
-    int winCheckCounter = 0;
+    int& winCheckCounter = deal.winCheckCounter;
     /// The 52 slots of the current layout (the layout component's slot objects).
     std::vector<engine::SceneObject*> GameCardPosition;
     /// Face sets; the selected one is entry `CardFrontValue` of the record.
@@ -115,25 +119,25 @@ class gameManagerScript {
     engine::SceneObject* CardParent = nullptr;
     engine::SceneObject* hintParent = nullptr;
     /// The stock: positions, bottom first, top last.
-    std::vector<int> SideCardList;
+    std::vector<int>& SideCardList = deal.SideCardList;
     /// Values of the face-up layout cards still in the layout, most recently turned last.
-    std::vector<int> OpenCardList;
+    std::vector<int>& OpenCardList = deal.OpenCardList;
     /// Positions played to the open pile, oldest first; empty: position 51 is the top.
-    std::vector<int> UndoList;
+    std::vector<int>& UndoList = deal.UndoList;
     /// Per layout position: 1 once its card has left the layout.
-    std::vector<int> topCardsOpenStatus;
+    std::vector<int>& topCardsOpenStatus = deal.topCardsOpenStatus;
     /// The shuffle of the last new deal: entry p is the value dealt to position p.
     std::vector<int> ReplayList;
     bool isReplayPossible = false;
     std::vector<int> hintList;
     /// Entry p is the value at position p; filled when the deal routine completes.
-    std::vector<int> cardPositionSave;
+    std::vector<int>& cardPositionSave = deal.cardPositionSave;
     std::vector<cardPrefabScript*> tempList;
     /// The layouts the player has enabled, ascending.
     std::vector<int> layoutList;
     std::string layoutString;
     /// Number of layout cards of the current layout.
-    int cardTurnCheck = 0;
+    int& cardTurnCheck = deal.cardTurnCheck;
     /// The table-cleared animation object shown after a win.
     engine::SceneObject* WinAnimationClear = nullptr;
     std::string savePath;
@@ -174,9 +178,6 @@ class gameManagerScript {
     void CardClickedTrigger(int cardValue, int cardPosition);
     /// The card's rank index 0-12 when it may go onto the open pile's top card, else 13.
     int checkForPossibleMove(int cardValue) const;
-    /// Positions of the face-up layout cards that may go onto the open pile's top card
-    /// now, in `OpenCardList` order.
-    std::vector<int> playablePositions() const;
     /// Card value `cardValue`'s picture in the selected face set (shared); null when the
     /// record names no face set or the value no card.
     engine::PicturePtr facePicture(int cardValue) const;
@@ -186,8 +187,6 @@ class gameManagerScript {
     /// Flips the card face down over 0.1 s; at the midpoint a layout card leaves
     /// `OpenCardList` and its button is disabled.
     void CardTurnOverInverse(int cardNumber, int cardPosition);
-    /// Position of the open pile's top card: the last of `UndoList`, else 51.
-    int openPileTop() const;
     /// Shows the card just below the open pile's top (`UndoList` must not be empty).
     void cardEnable();
     /// Hides the card just below the open pile's top (`UndoList` must not be empty).
@@ -248,8 +247,6 @@ class gameManagerScript {
     void shakeStep(int cardPos, std::size_t step);
     void nudgeStep(int cardPos, std::size_t step);
     engine::Routine waitAndDisable(int index);
-    /// Position of the card just below the open pile's top (`UndoList` must not be empty).
-    int belowOpenPileTop() const;
     void flip(int cardPosition, bool faceUp, int cardNumber);
     engine::PicturePtr backPicture() const;
     void saveValues();

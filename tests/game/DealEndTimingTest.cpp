@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -177,7 +178,11 @@ TEST_P(DealEndTiming, EndsOnceWithTheResultTheTableShows) {
 
     // What the table itself says, judged from scratch.
     const bool cleared = gm.winCheckCounter == gm.cardTurnCheck;
-    const bool stuck = gm.SideCardList.empty() && gm.playablePositions().empty();
+    const bool stuck = gm.SideCardList.empty() &&
+                       std::none_of(gm.OpenCardList.begin(), gm.OpenCardList.end(), [&](int value) {
+                           const int apart = (value % 13 - gm.lastCardVAlue % 13 + 13) % 13;
+                           return apart == 1 || apart == 12;
+                       });
     EXPECT_EQ(cleared, s.result == Result::win);
     EXPECT_EQ(!cleared && stuck, s.result == Result::loss);
     if (s.result == Result::none) {

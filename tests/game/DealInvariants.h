@@ -15,34 +15,8 @@
 
 inline std::string dealInvariantViolation(const gameManagerScript& gm) {
     const int n = gm.cardTurnCheck;
-    // Every position is in exactly one place: the layout, the stock, the open pile.
-    std::vector<int> where(52, 0);
-    for (int p = 0; p < n; ++p) {
-        if (gm.topCardsOpenStatus[p] == 0) ++where[p];
-    }
-    for (int p : gm.SideCardList) ++where[p];
-    for (int p : gm.UndoList) ++where[p];
-    ++where[51];
-    for (int p = 0; p < 52; ++p) {
-        if (where[p] != 1) {
-            return "position " + std::to_string(p) + " is in " + std::to_string(where[p]) +
-                   " places";
-        }
-    }
-    // Played layout cards are exactly the layout positions on the open pile.
-    std::set<int> played;
-    for (int p : gm.UndoList) {
-        if (p < n) played.insert(p);
-    }
-    int cleared = 0;
-    for (int p = 0; p < n; ++p) {
-        if ((gm.topCardsOpenStatus[p] == 1) != (played.count(p) == 1)) {
-            return "status of " + std::to_string(p) + " does not match the open pile";
-        }
-        cleared += gm.topCardsOpenStatus[p];
-    }
-    if (gm.winCheckCounter != cleared) return "winCheckCounter is not the cleared count";
-    const int top = gm.UndoList.empty() ? 51 : gm.UndoList.back();
+    if (std::string placement = gm.deal.placementProblem(); !placement.empty()) return placement;
+    const int top = gm.deal.openPileTop();
     if (gm.lastCardVAlue != gm.cards[top]->cardValue()) return "lastCardVAlue is not the top";
     for (int p = 0; p < 52; ++p) {
         if (gm.cardPositionSave[p] != gm.cards[p]->cardValue()) {
