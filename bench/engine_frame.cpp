@@ -21,9 +21,10 @@ namespace {
 class NullStorage : public engine::Storage {
   public:
     std::string dataFolder() const override { return "/none"; }
-    bool exists(const std::string&) const override { return false; }
+    engine::PathInfo info(const std::string&) const override { return {}; }
     std::optional<std::string> read(const std::string&) const override { return std::nullopt; }
-    bool write(const std::string&, const std::string&) override { return true; }
+    engine::WriteResult writeGroup(const std::vector<engine::FileWrite>&) override { return {}; }
+    std::string recoverGroup(const std::vector<std::string>&) override { return {}; }
     bool remove(const std::string&) override { return true; }
     bool rename(const std::string&, const std::string&) override { return true; }
 };

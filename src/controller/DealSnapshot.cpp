@@ -34,8 +34,7 @@ void keepInRange(int& index, std::size_t count, const char* field, engine::Log& 
 
 void gameManagerScript::savedata() {
     saveValues();
-    s.SaveDataWithEnc(gameTempValuesImp, savePathImp);
-    s.SaveData(gameTempValueSave, savePath);
+    s.saveBoth(gameTempValueSave, savePath, gameTempValuesImp, savePathImp);
 }
 
 void gameManagerScript::saveValues() {
@@ -64,6 +63,7 @@ void gameManagerScript::saveValues() {
 }
 
 void gameManagerScript::loadData() {
+    s.recoverBoth(savePath, savePathImp);
     std::optional<GameValues> record = s.LoadData(savePath);
     std::optional<GameValuesImp> second = s.LoadDataWithEnc(savePathImp);
     if (record) {

@@ -16,6 +16,9 @@ LocalPreferences::LocalPreferences(Storage& storage, Log& log, WallClock now)
 }
 
 void LocalPreferences::load(const WallClock& now) {
+    // A write cut short leaves a temporary file beside the store, which still holds the
+    // last whole write.
+    if (std::string done = storage_.recoverGroup({path_}); !done.empty()) log_.info(done);
     if (!storage_.exists(path_)) return;
     auto text = storage_.read(path_);
     json document = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
@@ -44,8 +47,12 @@ void LocalPreferences::store() {
     json document = json::object();
     for (const auto& [key, value] : values_)
         std::visit([&, &key = key](const auto& v) { document[key] = v; }, value);
-    if (!storage_.write(path_, document.dump(-1, ' ', false, json::error_handler_t::replace)))
-        log_.error("Could not write preferences.json; the change holds until the game quits");
+    const WriteResult written =
+        storage_.write(path_, document.dump(-1, ' ', false, json::error_handler_t::replace));
+    if (!written) {
+        log_.error("Could not write preferences.json: " + written.reason +
+                   "; the change holds until the game quits");
+    }
 }
 
 bool LocalPreferences::hasKey(const std::string& key) const {

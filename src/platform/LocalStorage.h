@@ -3,7 +3,10 @@
 // phone's application data folder. Paths outside the folder, or with ".."
 // in them, are refused, so no value read from a file can point a write elsewhere.
 
+#include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "platform/Storage.h"
 
@@ -11,6 +14,12 @@ namespace engine {
 
 class LocalStorage : public Storage {
   public:
+    /// The kinds of change a write makes to the disk.
+    enum class Step { create, write, flush, rename, remove };
+    /// Asked before each change with the path it changes: the temporary file that is
+    /// created, written or flushed, the file that a rename replaces, the file removed.
+    using StepGate = std::function<bool(Step, const std::string& path)>;
+
     /// Uses `folder` (created when missing); a trailing slash is dropped.
     explicit LocalStorage(std::string folder);
 
@@ -19,18 +28,38 @@ class LocalStorage : public Storage {
     static std::string defaultFolder();
 
     std::string dataFolder() const override { return folder_; }
-    bool exists(const std::string& path) const override;
+    PathInfo info(const std::string& path) const override;
     std::optional<std::string> read(const std::string& path) const override;
-    /// Writes "<path>.tmp", flushes it to the disk, then renames it over `path`;
-    /// on any failure the temporary file is removed and `path` is left as it was.
-    bool write(const std::string& path, const std::string& bytes) override;
+    /// Each file's content goes to a temporary file of its own, "<path>.tmp-XXXXXX",
+    /// created exclusively (never through an entry someone put at that name), written
+    /// and flushed; only then are the temporaries renamed over their files, in order,
+    /// the folder flushed after each. On a failure the temporaries not renamed are removed.
+    WriteResult writeGroup(const std::vector<FileWrite>& files) override;
+    std::string recoverGroup(const std::vector<std::string>& paths) override;
     bool remove(const std::string& path) override;
     bool rename(const std::string& from, const std::string& to) override;
 
+    /// For tests of interrupted writes: from the first step that `gate` refuses, that
+    /// step and every later one are dropped with no clean-up, as if the process had
+    /// died right there.
+    void setStepGate(StepGate gate) { gate_ = std::move(gate); }
+
   private:
     bool inside(const std::string& path) const;
+    /// Whether `step` may change the disk now; once one is refused, none is.
+    bool allowed(Step step, const std::string& path);
+    /// Writes and flushes `file`'s content to a new temporary, whose name is added to
+    /// `temporaries` as soon as it exists; false with errno set on failure.
+    bool writeTemporary(const FileWrite& file, std::vector<std::string>& temporaries);
+    /// The temporary files a group write left for `path`, by name.
+    std::vector<std::string> temporariesOf(const std::string& path) const;
+    bool replace(const std::string& temporary, const std::string& path);
+    void removeFile(const std::string& path);
 
     std::string folder_;
+    std::minstd_rand random_;
+    StepGate gate_;
+    bool stopped_ = false;
 };
 
 }  // namespace engine

@@ -136,12 +136,39 @@ bool readMember(const json& member, Value& field) {
     return true;
 }
 
-// The offending value as the file has it, cut short so that a long array does
-// not flood the log.
-std::string shortText(const json& value) {
+std::string count(std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// A value in a few words, without looking inside it: a bad value may be huge.
+std::string brief(const json& value) {
     constexpr std::size_t limit = 40;
-    auto text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-    if (text.size() > limit) text = text.substr(0, limit) + "...";
+    switch (value.type()) {
+        case json::value_t::array:
+            return "an array of " + count(value.size(), "entry", "entries");
+        case json::value_t::object:
+            return "an object of " + count(value.size(), "member", "members");
+        case json::value_t::string: {
+            const auto& text = value.get_ref<const std::string&>();
+            const bool cut = text.size() > limit;
+            return json(cut ? text.substr(0, limit) : text)
+                       .dump(-1, ' ', false, json::error_handler_t::replace) +
+                   (cut ? "..." : "");
+        }
+        default:  // a number, true, false or null
+            return value.dump();
+    }
+}
+
+// What a member that could not be read holds; for an array, also its first entry
+// that is not a 32-bit integer.
+std::string describe(const json& value) {
+    std::string text = brief(value);
+    if (!value.is_array()) return text;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (!asInt32(value[i]))
+            return text + ", entry " + std::to_string(i) + " " + brief(value[i]);
+    }
     return text;
 }
 
@@ -162,9 +189,20 @@ RecordRead<Record> readRecord(std::string_view text, const Field<Record> (&field
     constexpr std::string_view bom = "\xEF\xBB\xBF";
     if (text.substr(0, bom.size()) == bom) text.remove_prefix(bom.size());
 
+    struct TooDeep {};
     json document;
     try {
-        document = json::parse(text);
+        // The parser keeps its own stack, but whatever walks the document afterwards
+        // would recurse: stop at the first value nested too deep.
+        document = json::parse(text, [](int depth, json::parse_event_t event, json&) {
+            if (depth >= RecordJson::kMaxDepth && (event == json::parse_event_t::object_start ||
+                                                   event == json::parse_event_t::array_start))
+                throw TooDeep{};
+            return true;
+        });
+    } catch (const TooDeep&) {
+        return {std::nullopt,
+                "nested deeper than " + std::to_string(RecordJson::kMaxDepth) + " levels"};
     } catch (const json::parse_error& e) {
         return {std::nullopt, "not valid JSON (error at byte " + std::to_string(e.byte) + ")"};
     } catch (const json::exception&) {
@@ -174,22 +212,23 @@ RecordRead<Record> readRecord(std::string_view text, const Field<Record> (&field
     if (!document.is_object())
         return {std::nullopt, std::string("not a JSON object but ") + document.type_name()};
 
-    Record record;
+    RecordRead<Record> read{Record{}, {}, 0};
     for (const auto& field : fields) {
         auto found = document.find(field.name);
         if (found == document.end()) continue;
         std::visit(
             [&](auto member) {
-                auto& value = record.*member;
+                auto& value = *read.record.*member;
                 using Value = std::decay_t<decltype(value)>;
                 if (readMember(*found, value)) return;
+                ++read.faults;
                 log.error(std::string(source) + ": member \"" + std::string(field.name) +
-                          "\" should be " + expected<Value>() + ", found " + shortText(*found) +
+                          "\" should be " + expected<Value>() + ", found " + describe(*found) +
                           "; its default is kept");
             },
             field.member);
     }
-    return {std::move(record), {}};
+    return read;
 }
 
 }  // namespace

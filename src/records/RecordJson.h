@@ -3,7 +3,9 @@
 // dump and the tools. Writing gives compact text (no whitespace) with every field
 // in declaration order, spelled exactly as the field is, so files written by any
 // earlier build stay readable and ours stay readable by them. Reading matches
-// members by name in any order and ignores members it does not know.
+// members by name in any order and ignores members it does not know. Text nested
+// deeper than kMaxDepth is no record: ours is two levels deep, and deeper text
+// would only cost stack and memory.
 
 #include <optional>
 #include <string>
@@ -18,17 +20,21 @@ template <typename Record>
 struct RecordRead {
     std::optional<Record> record;  ///< empty when the text is not a JSON object
     std::string problem;           ///< one line saying why, when `record` is empty
+    int faults = 0;                ///< members that kept their default (each one logged)
 };
 
 class RecordJson {
   public:
+    static constexpr int kMaxDepth = 16;
+
     /// The compact JSON text of the record; absent arrays are written as [].
     static std::string write(const GameValues& record);
     static std::string write(const GameValuesImp& record);
 
     /// Reads a game record. Text that is not a JSON object gives no record. A
     /// member of the wrong type (or an integer outside 32 bits) keeps the field's
-    /// constructed default and writes one line naming `source` and the member to `log`.
+    /// constructed default, counts as a fault and writes one line naming `source`, the
+    /// member and a short description of what it holds to `log`.
     static RecordRead<GameValues> readGameValues(std::string_view text, engine::Log& log,
                                                  std::string_view source);
     /// The same for the second record.

@@ -26,11 +26,30 @@ bool saveDataScript::SaveDataWithEnc(const GameValuesImp& savedValues,
                                      const std::string& savePath) {
     auto bytes = crypto.Encrypt(RecordJson::write(savedValues), JSON_ENCRYPTED_KEY);
     if (bytes.empty()) return false;  // Encrypt has logged why; keep the old file.
-    return write(savePath, std::string(bytes.begin(), bytes.end()));
+    return write({{savePath, std::string(bytes.begin(), bytes.end())}});
 }
 
 bool saveDataScript::SaveData(const GameValues& savedValues, const std::string& savePath) {
-    return write(savePath, RecordJson::write(savedValues));
+    return write({{savePath, RecordJson::write(savedValues)}});
+}
+
+bool saveDataScript::saveBoth(const GameValues& record, const std::string& savePath,
+                              const GameValuesImp& second, const std::string& savePathImp) {
+    // The game record is replaced first. A save cut short between the two renames then
+    // leaves the new game record (its deal ended) beside the old win count, which costs
+    // the last Tripeaks win at worst; the other order would leave the new win count
+    // beside an old record that still resumes the deal, and that win would count twice.
+    std::vector<engine::FileWrite> files{{savePath, RecordJson::write(record)}};
+    auto encrypted = crypto.Encrypt(RecordJson::write(second), JSON_ENCRYPTED_KEY);
+    if (!encrypted.empty()) {  // else Encrypt has logged why, and save1.json stays as it was
+        files.push_back({savePathImp, std::string(encrypted.begin(), encrypted.end())});
+    }
+    return write(files);
+}
+
+void saveDataScript::recoverBoth(const std::string& savePath, const std::string& savePathImp) {
+    const std::string done = storage_.recoverGroup({savePath, savePathImp});
+    if (!done.empty()) log_.info(done);
 }
 
 std::optional<GameValuesImp> saveDataScript::LoadDataWithEnc(const std::string& savePath) {
@@ -42,7 +61,11 @@ std::optional<GameValuesImp> saveDataScript::LoadDataWithEnc(const std::string& 
         return std::nullopt;
     }
     auto read = RecordJson::readGameValuesImp(text, log_, fileName(savePath));
-    if (!read.record) setAside(savePath, "its decrypted text is " + read.problem);
+    if (!read.record) {
+        setAside(savePath, "its decrypted text is " + read.problem);
+        return std::nullopt;
+    }
+    if (read.faults > 0 && !keepOriginal(savePath, *bytes)) return std::nullopt;
     return std::move(read.record);
 }
 
@@ -50,7 +73,11 @@ std::optional<GameValues> saveDataScript::LoadData(const std::string& savePath) 
     auto text = readExisting(savePath);
     if (!text) return std::nullopt;
     auto read = RecordJson::readGameValues(*text, log_, fileName(savePath));
-    if (!read.record) setAside(savePath, "it is " + read.problem);
+    if (!read.record) {
+        setAside(savePath, "it is " + read.problem);
+        return std::nullopt;
+    }
+    if (read.faults > 0 && !keepOriginal(savePath, *text)) return std::nullopt;
     return std::move(read.record);
 }
 
@@ -59,16 +86,44 @@ bool saveDataScript::CheckForFileExistance(const std::string& savePath) const {
 }
 
 std::optional<std::string> saveDataScript::readExisting(const std::string& path) {
-    if (!storage_.exists(path)) return std::nullopt;
+    const engine::PathInfo found = storage_.info(path);
+    if (found.kind == engine::PathInfo::Kind::missing) return std::nullopt;
+    if (found.kind == engine::PathInfo::Kind::other) {
+        log_.error(fileName(path) + " is not a file; starting without it, and it is left as it is");
+        return std::nullopt;
+    }
+    // Checked before reading: a huge file would cost its size in memory many times over.
+    if (found.size > kMaxFileBytes) {
+        setAside(path, "it has " + std::to_string(found.size) + " bytes, more than the " +
+                           std::to_string(kMaxFileBytes / 1024) + " KiB a save file may have");
+        return std::nullopt;
+    }
     auto bytes = storage_.read(path);
     if (!bytes) setAside(path, "it could not be read");
     return bytes;
 }
 
-bool saveDataScript::write(const std::string& path, const std::string& bytes) {
-    if (storage_.write(path, bytes)) return true;
-    log_.error("Could not write " + fileName(path) + "; the previous file is kept");
-    return false;
+// The next save writes defaults over the members that could not be read: the file as it
+// was is kept first, so that nothing the player had is lost without a copy.
+bool saveDataScript::keepOriginal(const std::string& path, const std::string& bytes) {
+    const std::string copy = storage_.asidePath(path, now_());
+    if (const engine::WriteResult written = storage_.write(copy, bytes); !written) {
+        setAside(path, "some members could not be read, and no copy could be kept (" +
+                           written.reason + ")");
+        return false;
+    }
+    log_.error(fileName(path) + ": some members could not be read and keep their defaults; " +
+               "the file as it was is kept as " + fileName(copy));
+    return true;
+}
+
+bool saveDataScript::write(const std::vector<engine::FileWrite>& files) {
+    const engine::WriteResult written = storage_.writeGroup(files);
+    if (!written) {
+        log_.error("Could not write " + fileName(written.path) + ": " + written.reason +
+                   "; the previous file is kept");
+    }
+    return written.ok;
 }
 
 void saveDataScript::setAside(const std::string& path, const std::string& problem) {

@@ -3,16 +3,21 @@
 // "/save.json" holds the game record as plain JSON, "/save1.json" the second
 // record encrypted (see Rijndael). Paths are full paths built by the caller
 // (data folder + "/save.json"). Every write goes through engine::Storage, which
-// replaces a file atomically.
+// replaces a file atomically; the controller saves both files as one group.
 //
 // A file that exists but cannot be read as its record is never overwritten
 // silently: it is renamed to "<path>.damaged-<UTC time>" and logged, and the
 // load reports no record, so the game carries on as on a first start while the
-// player's old data stays on disk.
+// player's old data stays on disk. A file read with faults (members that kept
+// their defaults) stays in place, and a copy of it is kept under that name before
+// the next save can replace it. Something at a save path that is not a file is
+// logged and left alone.
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -26,6 +31,8 @@ class saveDataScript {
     /// Name of the setting that holds the key text, and its value when unset.
     static constexpr const char* keySetting = "JSON_ENCRYPTED_KEY";
     static constexpr const char* defaultKeyText = "Qw7!zR2p@Lm9#Vt4$Hx6%Nb8^Kc3&Jd5";
+    /// A save file larger than this is damaged (a real one is a few KB).
+    static constexpr std::uintmax_t kMaxFileBytes = 256 * 1024;
 
     /// Keeps references to `storage` and `log`; the key and IV texts are read from
     /// `settings` now. `now` stamps the names of damaged files set aside.
@@ -49,11 +56,23 @@ class saveDataScript {
     /// Whether a file exists at `savePath`.
     bool CheckForFileExistance(const std::string& savePath) const;
 
+    /// Writes both records as one save (see engine::Storage::writeGroup); false (logged)
+    /// when a file could not be written. A failed encryption leaves "/save1.json" as it
+    /// was and still writes the game record.
+    bool saveBoth(const GameValues& record, const std::string& savePath,
+                  const GameValuesImp& second, const std::string& savePathImp);
+    /// Completes or undoes a save of both files that was cut short (logged); call
+    /// before loading them.
+    void recoverBoth(const std::string& savePath, const std::string& savePathImp);
+
   private:
     /// The file's bytes; nothing when it is missing, or when it cannot be read (then it
     /// is set aside and logged).
     std::optional<std::string> readExisting(const std::string& path);
-    bool write(const std::string& path, const std::string& bytes);
+    /// For a file read with faults: keeps a copy of its `bytes` beside it (logged) and
+    /// gives true; when no copy can be made, sets the file aside and gives false.
+    bool keepOriginal(const std::string& path, const std::string& bytes);
+    bool write(const std::vector<engine::FileWrite>& files);
     void setAside(const std::string& path, const std::string& problem);
 
     engine::Storage& storage_;

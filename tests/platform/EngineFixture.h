@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/LocalDevice.h"
@@ -16,16 +17,21 @@ namespace enginetest {
 class MemoryStorage : public engine::Storage {
   public:
     std::string dataFolder() const override { return "/memory"; }
-    bool exists(const std::string& path) const override { return files.count(path) != 0; }
+    engine::PathInfo info(const std::string& path) const override {
+        auto it = files.find(path);
+        if (it == files.end()) return {};
+        return {engine::PathInfo::Kind::file, it->second.size()};
+    }
     std::optional<std::string> read(const std::string& path) const override {
         auto it = files.find(path);
         if (it == files.end()) return std::nullopt;
         return it->second;
     }
-    bool write(const std::string& path, const std::string& bytes) override {
-        files[path] = bytes;
-        return true;
+    engine::WriteResult writeGroup(const std::vector<engine::FileWrite>& group) override {
+        for (const auto& file : group) files[file.path] = file.bytes;
+        return {};
     }
+    std::string recoverGroup(const std::vector<std::string>&) override { return {}; }
     bool remove(const std::string& path) override { return files.erase(path) != 0; }
     bool rename(const std::string& from, const std::string& to) override {
         auto it = files.find(from);

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "EnvironmentVariable.h"
 #include "support/TempFolder.h"
@@ -46,14 +48,79 @@ TEST(LocalStorage, AWriteReplacesTheFileInsteadOfRewritingIt) {
     EXPECT_EQ(storage.read(folder.path + "/held"), "old text");
 }
 
-TEST(LocalStorage, AFailedWriteLeavesNoTemporaryFileBehind) {
+struct GroupFailure {
+    const char* name;
+    const char* folderAt;  // the file of the group that is a folder instead
+    const char* firstAfter;
+    const char* secondAfter;
+};
+
+class LocalStorageGroup : public ::testing::TestWithParam<GroupFailure> {};
+
+// A file that cannot be replaced stops the group there: the files before it are new, the
+// ones after it as they were, no temporary file is left, and the reason is the system's.
+TEST_P(LocalStorageGroup, StopsAtTheFileThatCannotBeReplaced) {
     TempFolder folder;
     engine::LocalStorage storage(folder.path);
-    // A folder where the file should go: the final rename cannot replace it.
-    std::filesystem::create_directory(folder.path + "/save.json");
-    EXPECT_FALSE(storage.write(folder.path + "/save.json", "data"));
-    EXPECT_THAT(folder.entries(), ElementsAre("save.json"));
-    EXPECT_TRUE(std::filesystem::is_directory(folder.path + "/save.json"));
+    const std::string first = folder.path + "/save.json";
+    const std::string second = folder.path + "/save1.json";
+    ASSERT_TRUE(storage.write(first, "old first"));
+    ASSERT_TRUE(storage.write(second, "old second"));
+    const std::string blocked = folder.path + "/" + GetParam().folderAt;
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+
+    const engine::WriteResult result = storage.writeGroup({{first, "new"}, {second, "new"}});
+
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.path, blocked);
+    EXPECT_EQ(result.reason, "Is a directory");
+    EXPECT_TRUE(std::filesystem::is_directory(blocked));
+    if (GetParam().firstAfter) {
+        EXPECT_EQ(storage.read(first), GetParam().firstAfter);
+    }
+    if (GetParam().secondAfter) {
+        EXPECT_EQ(storage.read(second), GetParam().secondAfter);
+    }
+    EXPECT_THAT(folder.entries(), ElementsAre("save.json", "save1.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocalStorageGroup,
+    ::testing::Values(GroupFailure{"FirstFile", "save.json", nullptr, "old second"},
+                      GroupFailure{"SecondFile", "save1.json", "new", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Someone who knows the name of the next temporary file and puts a link there (here at
+// the last moment, through the step gate) gets nothing written through it.
+TEST(LocalStorage, ALinkAtATemporaryFilesNameIsNeverFollowed) {
+    TempFolder folder;
+    engine::LocalStorage storage(folder.path + "/data");
+    const std::string target = folder.path + "/target";
+    std::ofstream(target) << "the target";
+    std::vector<std::string> planted;
+    storage.setStepGate([&](engine::LocalStorage::Step step, const std::string& path) {
+        if (step == engine::LocalStorage::Step::create && planted.empty()) {
+            std::filesystem::create_symlink(target, path);
+            planted.push_back(path);
+        }
+        return true;
+    });
+
+    ASSERT_TRUE(storage.write(storage.dataFolder() + "/save.json", "new"));
+
+    EXPECT_EQ(storage.read(storage.dataFolder() + "/save.json"), "new");
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the target");
+    ASSERT_EQ(planted.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_symlink(planted[0]));
+    // Nor is a link of that name taken for a temporary that a start finishes.
+    ASSERT_TRUE(storage.write(storage.dataFolder() + "/save1.json", "own"));
+    std::filesystem::create_symlink(target, storage.dataFolder() + "/save1.json.tmp-abcdef");
+    EXPECT_EQ(storage.recoverGroup(
+                  {storage.dataFolder() + "/save.json", storage.dataFolder() + "/save1.json"}),
+              "");
+    EXPECT_EQ(storage.read(storage.dataFolder() + "/save1.json"), "own");
 }
 
 TEST(LocalStorage, CreatesItsFolder) {

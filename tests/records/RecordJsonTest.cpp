@@ -164,4 +164,64 @@ TEST(RecordJson, SkipsALeadingByteOrderMark) {
     EXPECT_EQ(read("\xEF\xBB\xBF{\"Sound\":1}", log).Sound, 1);
 }
 
+// `levels` levels in all: the record's object and, in one member, arrays inside arrays.
+std::string nested(const std::string& member, int levels) {
+    return "{\"" + member + "\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') +
+           "}";
+}
+
+TEST(RecordJson, TextNestedDeeperThanTheLimitIsNoRecord) {
+    struct Case {
+        const char* member;
+        int levels;
+        bool read;
+    } cases[] = {
+        {"future", RecordJson::kMaxDepth, true},
+        {"future", RecordJson::kMaxDepth + 1, false},
+        {"UndoSaveArray", RecordJson::kMaxDepth + 1, false},
+        // Deep enough to overflow the stack of anything that walks it recursively.
+        {"UndoSaveArray", 50'000, false},
+        {"TotalWin", 50'000, false},
+    };
+    for (const Case& c : cases) {
+        engine::Log log;
+        const std::string text = nested(c.member, c.levels);
+        auto game = RecordJson::readGameValues(text, log, "save.json");
+        auto imp = RecordJson::readGameValuesImp(text, log, "save1.json");
+        EXPECT_EQ(game.record.has_value(), c.read) << c.member << " " << c.levels;
+        EXPECT_EQ(imp.record.has_value(), c.read) << c.member << " " << c.levels;
+        if (!c.read) {
+            EXPECT_THAT(game.problem, HasSubstr("nested deeper than 16 levels"));
+        }
+    }
+}
+
+// A bad value is described in a few words, never copied whole into the log.
+TEST(RecordJson, ABadValueIsDescribedNotCopied) {
+    std::string longArray = nlohmann::json(std::vector<int>(100'000, 7)).dump();
+    longArray.insert(longArray.size() - 1, ",\"x\"");
+    const std::string deepInside =
+        "[1,2,{\"a\":" + nlohmann::json(std::vector<int>(5'000, 0)).dump() + "}]";
+    struct Case {
+        std::string value;
+        std::string description;
+    } cases[] = {
+        {longArray, "found an array of 100001 entries, entry 100000 \"x\";"},
+        {deepInside, "found an array of 3 entries, entry 2 an object of 1 member;"},
+        {"[1.5]", "found an array of 1 entry, entry 0 1.5;"},
+        {"\"" + std::string(100'000, 'x') + "\"", "found \"" + std::string(40, 'x') + "\"...;"},
+        {R"({"a":1,"b":[2]})", "found an object of 2 members;"},
+    };
+    for (const Case& c : cases) {
+        engine::Log log;
+        auto read = RecordJson::readGameValues("{\"UndoSaveArray\":" + c.value + "}", log, "s");
+        ASSERT_TRUE(read.record);
+        EXPECT_EQ(read.faults, 1);
+        auto lines = log.take();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_LT(lines[0].text.size(), 200u);
+        EXPECT_THAT(lines[0].text, HasSubstr(c.description));
+    }
+}
+
 }  // namespace

@@ -122,15 +122,20 @@ TEST_F(SaveDataScriptTest, ASecondDamageInTheSameSecondKeepsBothCopies) {
     EXPECT_EQ(contents("save.json.damaged-20261223-104500-2"), "second");
 }
 
-TEST_F(SaveDataScriptTest, WrongMemberTypesKeepTheRestOfTheStatistics) {
-    put("save.json", R"({"FlowerTotalWin":8,"BestMin":"fast","Sound":1})");
+// The record is read with the faulty member at its default, and the file as it was is
+// kept aside before any save can replace it, so the player's value is never lost.
+TEST_F(SaveDataScriptTest, WrongMemberTypesKeepTheRestOfTheStatisticsAndACopyOfTheFile) {
+    const std::string text = R"({"FlowerTotalWin":8,"BestMin":"fast","Sound":1})";
+    put("save.json", text);
     auto record = store().LoadData(savePath);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->FlowerTotalWin, 8);
     EXPECT_EQ(record->BestMin, 60);
     EXPECT_EQ(record->Sound, 1);
-    EXPECT_THAT(logText(), ElementsAre(HasSubstr("\"BestMin\"")));
-    EXPECT_TRUE(storage.exists(savePath));
+    EXPECT_THAT(logText(), ElementsAre(HasSubstr("\"BestMin\""),
+                                       HasSubstr("kept as save.json.damaged-20261223-104500")));
+    EXPECT_EQ(contents("save.json"), text);
+    EXPECT_EQ(contents("save.json.damaged-20261223-104500"), text);
 }
 
 class DamagedSave1Json : public SaveDataScriptTest,

@@ -1,6 +1,7 @@
 // A start on damaged or hand-edited save files: the game always starts, never loses the
-// data of the file that is still good, and never rebuilds a table from a saved deal that
-// is not a complete deal of its layout (it starts as without one, statistics kept).
+// data of the file that is still good, keeps the damaged file's bytes on disk, and never
+// rebuilds a table from a saved deal that is not a complete deal of its layout (it starts
+// as without one, statistics kept).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
+#include "records/Rijndael.h"
+#include "records/saveDataScript.h"
 #include "resume/RestartableGame.h"
 #include "screens/downHudReference.h"
 
@@ -30,6 +33,30 @@ std::string readFile(const std::filesystem::path& path) {
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void writeEncrypted(const std::filesystem::path& path, const std::string& text,
+                    const char* keyText = saveDataScript::defaultKeyText) {
+    engine::Log log;
+    const Rijndael::Bytes bytes = Rijndael(log, engine::Settings{}).Encrypt(text, keyText);
+    writeFile(path, std::string(bytes.begin(), bytes.end()));
+}
+
+// Arrays in arrays, deep enough to overflow the stack of any code that walks them
+// recursively: 100 KB of text.
+std::string deeplyNested() {
+    return std::string(50'000, '[') + std::string(50'000, ']');
+}
+
+// Whether a file named "<name>.damaged-..." in `folder` holds `bytes`.
+bool keptAside(const std::filesystem::path& folder, const std::string& name,
+               const std::string& bytes) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind(name + ".damaged-", 0) == 0 &&
+            readFile(entry.path()) == bytes)
+            return true;
+    }
+    return false;
 }
 
 // A returning player in the middle of a Tripeaks deal, with wins in both records, who
@@ -67,6 +94,8 @@ struct FileDamage {
     bool gameRecordKept;
     bool secondRecordKept;
     bool dealResumed;
+    const char* logged;   // what the start's log says
+    const char* damaged;  // the file whose bytes must stay on disk, or none
 };
 
 class DamagedFile : public SavedGame, public testing::WithParamInterface<FileDamage> {};
@@ -74,17 +103,24 @@ class DamagedFile : public SavedGame, public testing::WithParamInterface<FileDam
 TEST_P(DamagedFile, StartsWithoutLosingTheOtherFile) {
     const FileDamage& c = GetParam();
     c.damage(game);
+    const std::string damagedBytes = c.damaged ? readFile(game.dataDir() / c.damaged) : "";
     game.restart();
     game.advance(1);
     const gameManagerScript& gm = game.gm();
     EXPECT_EQ(gm.gameTempValueSave.PyramidTotalWin, c.gameRecordKept ? kPyramidWins : 0);
     EXPECT_EQ(gm.gameTempValuesImp.TotalWin, c.secondRecordKept ? kTripeaksWins : 0);
     EXPECT_EQ(resumed(), c.dealResumed);
+    EXPECT_TRUE(game.logHas(c.logged)) << c.logged;
+    EXPECT_FALSE(game.logHas(saveDataScript::defaultKeyText));
     // The next save keeps what was good and replaces only what was lost.
     game.app().engine().setFocus(false);
     game.restart();
     EXPECT_EQ(game.gm().gameTempValueSave.PyramidTotalWin, c.gameRecordKept ? kPyramidWins : 0);
     EXPECT_EQ(game.gm().gameTempValuesImp.TotalWin, c.secondRecordKept ? kTripeaksWins : 0);
+    // What could not be read is still on disk, byte for byte.
+    if (c.damaged) {
+        EXPECT_TRUE(keptAside(game.dataDir(), c.damaged, damagedBytes));
+    }
 }
 
 void editRecord(RestartableGame& game, const std::function<void(Json&)>& edit) {
@@ -101,31 +137,46 @@ INSTANTIATE_TEST_SUITE_P(
                        const std::string text = readFile(g.savePath());
                        writeFile(g.savePath(), text.substr(0, text.size() / 2));
                    },
-                   false, true, false},
+                   false, true, false, "save.json is damaged", "save.json"},
         FileDamage{"EmptyGameRecord", [](RestartableGame& g) { writeFile(g.savePath(), ""); },
-                   false, true, false},
+                   false, true, false, "save.json is damaged", "save.json"},
         FileDamage{"GameRecordNotAnObject",
                    [](RestartableGame& g) { writeFile(g.savePath(), "[1,2,3]"); }, false, true,
-                   false},
+                   false, "save.json is damaged", "save.json"},
+        FileDamage{"DeeplyNestedGameRecord",
+                   [](RestartableGame& g) {
+                       writeFile(g.savePath(), "{\"Sound\":" + deeplyNested() + "," +
+                                                   readFile(g.savePath()).substr(1));
+                   },
+                   false, true, false, "nested deeper than 16 levels", "save.json"},
         FileDamage{"BitFlippedCiphertext",
                    [](RestartableGame& g) {
                        std::string bytes = readFile(g.savePathImp());
                        bytes[bytes.size() - 5] = static_cast<char>(bytes[bytes.size() - 5] ^ 0x10);
                        writeFile(g.savePathImp(), bytes);
                    },
-                   true, false, true},
+                   true, false, true, "save1.json is damaged", "save1.json"},
         FileDamage{"TruncatedCiphertext",
                    [](RestartableGame& g) {
                        writeFile(g.savePathImp(), readFile(g.savePathImp()).substr(0, 21));
                    },
-                   true, false, true},
+                   true, false, true, "save1.json is damaged", "save1.json"},
         FileDamage{"CiphertextUnderAnotherKey",
                    [](RestartableGame& g) {
-                       g.restartWith({{"JSON_ENCRYPTED_KEY", "another key of thirty-two chars!"}});
-                       g.app().engine().setFocus(false);
-                       g.restartWith({});
+                       writeEncrypted(g.savePathImp(), R"({"TotalWin":7,"TripeakChips":0})",
+                                      "another key of thirty-two chars!");
                    },
-                   true, false, true},
+                   true, false, true, "save1.json is damaged", "save1.json"},
+        FileDamage{"DeeplyNestedSecondRecord",
+                   [](RestartableGame& g) {
+                       writeEncrypted(g.savePathImp(), "{\"TotalWin\":" + deeplyNested() + "}");
+                   },
+                   true, false, true, "nested deeper than 16 levels", "save1.json"},
+        FileDamage{"WrongTypeInSecondRecord",
+                   [](RestartableGame& g) {
+                       writeEncrypted(g.savePathImp(), R"({"TotalWin":"seven","TripeakChips":0})");
+                   },
+                   true, false, true, "save1.json: some members could not be read", "save1.json"},
         FileDamage{"WrongTypes",
                    [](RestartableGame& g) {
                        editRecord(g, [](Json& r) {
@@ -135,14 +186,21 @@ INSTANTIATE_TEST_SUITE_P(
                        });
                    },
                    // The record is read, its other fields kept; its deal is incomplete.
-                   true, true, false},
-        FileDamage{"HugeArray",
+                   true, true, false, "save.json: some members could not be read", "save.json"},
+        FileDamage{"OversizedFile",
                    [](RestartableGame& g) {
                        editRecord(g, [](Json& r) {
                            r["SideCardSaveArray"] = Json(std::vector<int>(1'000'000, 40));
                        });
                    },
-                   true, true, false},
+                   false, true, false, "more than the 256 KiB", "save.json"},
+        FileDamage{"LongArrayWithinTheSizeLimit",
+                   [](RestartableGame& g) {
+                       editRecord(g, [](Json& r) {
+                           r["SideCardSaveArray"] = Json(std::vector<int>(60'000, 4));
+                       });
+                   },
+                   true, true, false, "The saved deal cannot be resumed", nullptr},
         FileDamage{"NegativeValues",
                    [](RestartableGame& g) {
                        editRecord(g, [](Json& r) {
@@ -151,8 +209,23 @@ INSTANTIATE_TEST_SUITE_P(
                            r["UndoSaveArray"] = Json::array({-4});
                        });
                    },
-                   true, true, false}),
+                   true, true, false, "The saved deal cannot be resumed", nullptr}),
     [](const testing::TestParamInfo<FileDamage>& info) { return std::string(info.param.name); });
+
+TEST_F(SavedGame, AFolderAtTheGameRecordsPathIsLeftAloneAndEverySaveSaysWhyItFails) {
+    std::filesystem::remove(game.savePath());
+    std::filesystem::create_directory(game.savePath());
+    game.restart();
+    EXPECT_TRUE(game.logHas("save.json is not a file"));
+    EXPECT_EQ(game.gm().gameTempValueSave.PyramidTotalWin, 0);
+    EXPECT_EQ(game.gm().gameTempValuesImp.TotalWin, kTripeaksWins);
+    EXPECT_FALSE(resumed());
+    game.app().engine().setFocus(false);
+    EXPECT_TRUE(game.logHas("Could not write save.json: Is a directory"));
+    EXPECT_TRUE(std::filesystem::is_directory(game.savePath()));
+    game.restart();
+    EXPECT_EQ(game.gm().gameTempValuesImp.TotalWin, kTripeaksWins);
+}
 
 TEST_F(SavedGame, AnUntouchedSaveResumes) {
     game.restart();
