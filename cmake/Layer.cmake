@@ -1,13 +1,17 @@
-# tripeaks_layer(NAME target DIRS dir... [DEPS lib...])
+# tripeaks_layer(NAME target DIRS dir... [EXCLUDE file...] [DEPS lib...])
 # One static library per layer, built from every .cpp in its folders, so adding a
-# file to a folder needs no edit here. Headers are included as "folder/File.h"
-# relative to src/.
+# file to a folder needs no edit here. EXCLUDE names files (relative to src/) that
+# another library builds instead. Headers are included as "folder/File.h" relative
+# to src/.
 function(tripeaks_layer)
-  cmake_parse_arguments(L "" "NAME" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "NAME" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS L_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${dir}/*.cpp)
     list(APPEND sources ${found})
+  endforeach()
+  foreach(file IN LISTS L_EXCLUDE)
+    list(REMOVE_ITEM sources ${PROJECT_SOURCE_DIR}/src/${file})
   endforeach()
   if(sources)
     add_library(${L_NAME} STATIC ${sources})
