@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "controller/gameManagerScript.h"
 #include "game/DesignedDeals.h"
@@ -132,7 +133,8 @@ class InterruptedSave : public testing::TestWithParam<std::tuple<Moment, KillPoi
 };
 
 TEST_P(InterruptedSave, LeavesTheSaveBeforeOrAfterNeverAMixture) {
-    const auto& [moment, kill] = GetParam();
+    const Moment& moment = std::get<0>(GetParam());
+    const KillPoint& kill = std::get<1>(GetParam());
     game.returningPlayer();
     game.onlyLayout(0);
     game.dealNew();
