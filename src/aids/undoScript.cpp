@@ -43,14 +43,13 @@ int undoScript::undoCounter() const {
     return managerScript->motion.flights();
 }
 
-void undoScript::UndoDecrement() {
-    if (undoCounter() == 0) setUndoButton(true);
+void undoScript::Start() {
+    managerScript->motion.onFlightsChanged = [this](bool flying) { setUndoButton(!flying); };
 }
 
 void undoScript::beginUndo(int position, bool isTopCard) {
     managerScript->motion.start(position, MotionTracker::Motion::undoFlight);
     managerScript->scoreManagerScript->undoDecrementor(isTopCard);
-    setUndoButton(false);
 }
 
 void undoScript::undoSideCardFunction(int value, int position) {
@@ -106,5 +105,4 @@ void undoScript::finishUndo(int position) {
     gameManagerScript& gm = *managerScript;
     gm.deal.takenBack(position);
     gm.motion.end(position, MotionTracker::Motion::undoFlight);
-    UndoDecrement();
 }

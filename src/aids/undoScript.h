@@ -18,18 +18,19 @@ class undoScript {
     /// motion tracker counts them.
     int undoCounter() const;
 
+    /// Start-up: the Undo button follows the cards in flight from now on (dimmed from
+    /// the start of any flight until the last has landed).
+    void Start();
+
     /// Press of Undo: starts taking back the top card of the open pile (plays the undo
     /// sound when sound is on); does nothing when only the deal's first card is there.
     void undoButtonFunction();
-    /// A card motion has completed: re-enables the Undo button when no card is left in
-    /// flight.
-    void UndoDecrement();
 
   private:
     void undoSideCardFunction(int value, int position);
     void undoTopCardFunction(int value, int position);
-    /// What both kinds of undo do first: count the card at `position` as flying back,
-    /// charge the score (a played card when `isTopCard`, else a draw) and dim Undo.
+    /// What both kinds of undo do first: count the card at `position` as flying back and
+    /// charge the score (a played card when `isTopCard`, else a draw).
     void beginUndo(int position, bool isTopCard);
     /// The motion guard's switch: Undo reacts (true) or is dimmed and ignores presses.
     void setUndoButton(bool on);

@@ -8,7 +8,6 @@
 #include "aids/AutoHintScript.h"
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
-#include "aids/undoScript.h"
 #include "controller/LayoutModes.h"
 #include "controller/PlayRule.h"
 #include "controller/cardPrefabScript.h"
@@ -105,7 +104,6 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
     cardPassAway();
     deal.draw();
     motion.start(cardPosition, MotionTracker::Motion::drawFlight);
-    downHudScript->UndoButton->addButton().setInteractable(false);
     layStock(kStockTop);
     drawn->object().setAsLastSibling();
     CardTurnOver(cardValue, cardPosition);
@@ -127,7 +125,6 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
             // Last, so that the table is complete if this landing brings it to rest (an
             // empty stock is then tested for a loss).
             motion.end(cardPosition, MotionTracker::Motion::drawFlight);
-            undoManager->UndoDecrement();
         });
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 void MotionTracker::start(int position, Motion motion) {
+    const int before = flights();
     motions_.push_back({position, motion});
+    flightsChanged(before);
 }
 
 void MotionTracker::end(int position, Motion motion) {
@@ -12,8 +14,21 @@ void MotionTracker::end(int position, Motion motion) {
     });
     if (it == motions_.end()) return;
     const bool wasSettled = settled();
+    const int before = flights();
     motions_.erase(it);
+    flightsChanged(before);
     if (!wasSettled && settled() && onSettled) onSettled();
+}
+
+void MotionTracker::clear() {
+    const int before = flights();
+    motions_.clear();
+    flightsChanged(before);
+}
+
+void MotionTracker::flightsChanged(int before) {
+    const int now = flights();
+    if ((before == 0) != (now == 0) && onFlightsChanged) onFlightsChanged(now > 0);
 }
 
 void MotionTracker::forget(int position) {

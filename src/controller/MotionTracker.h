@@ -24,6 +24,9 @@ class MotionTracker {
     /// Runs when an ended motion leaves the table settled. The caller ends a motion as
     /// the last step of its landing, so the table is complete when this runs.
     std::function<void()> onSettled;
+    /// Runs with true when a card starts flying while none flew, and with false when the
+    /// last flight ends (also when clear() ends it).
+    std::function<void(bool flying)> onFlightsChanged;
 
     /// The card at `position` starts `motion`.
     void start(int position, Motion motion);
@@ -33,7 +36,7 @@ class MotionTracker {
     /// without running `onSettled`.
     void forget(int position);
     /// A new table: nothing moves (the cards' tweens have been cancelled).
-    void clear() { motions_.clear(); }
+    void clear();
 
     /// How many cards are in `motion` now.
     int count(Motion motion) const;
@@ -45,6 +48,8 @@ class MotionTracker {
     bool settled() const;
 
   private:
+    void flightsChanged(int before);
+
     struct Entry {
         int position;
         Motion motion;

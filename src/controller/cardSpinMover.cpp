@@ -1,7 +1,6 @@
 #include "controller/cardSpinMover.h"
 
 #include "aids/CardEffectsManager.h"
-#include "aids/undoScript.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "layouts/CardPositions.h"
@@ -63,7 +62,6 @@ void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
     gameManagerScript& gm = *gameManager;
     const int formerTop = gm.deal.openPileTop();
     gm.motion.start(cardPos, MotionTracker::Motion::playFlight);
-    gm.downHudScript->UndoButton->addButton().setInteractable(false);
     engine::SceneObject& card = gm.cards[cardPos]->object();
     card.setAsLastSibling();
     gm.deal.playToPile(cardPos, cardValue);
@@ -90,5 +88,4 @@ void cardSpinMover::moveCardCallBack(int value, int cardPos) {
     // Last, so that the table is complete if this landing brings it to rest (an empty
     // stock is then tested for a loss, unless the layout is cleared).
     gm.motion.end(cardPos, MotionTracker::Motion::playFlight);
-    gm.undoManager->UndoDecrement();
 }

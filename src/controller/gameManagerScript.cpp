@@ -11,7 +11,6 @@
 #include "aids/CardEffectsManager.h"
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
-#include "aids/undoScript.h"
 #include "controller/DeckOrder.h"
 #include "controller/LayoutModes.h"
 #include "controller/LayoutStatistics.h"
@@ -183,7 +182,6 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     }
     motion.clear();
     nudges_.clear();
-    undoManager->UndoDecrement();  // the Undo button follows the flights: none now
     cardShuffle(isreplay);
     modeSelector();
     winCheckCounter = 0;

@@ -156,6 +156,7 @@ void AidsBuilder::wire(gameManagerScript& controller) {
         autoHint.AutoHintTimeInterval = kIdleHintSeconds;
     }
     hint.Start();
+    undo.Start();
 
     engine::SceneObject* owner = &controller.self();
     engine_.scheduler.addUpdate(owner, [this] { score.Update(); });
