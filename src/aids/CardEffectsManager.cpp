@@ -1,8 +1,8 @@
 #include "aids/CardEffectsManager.h"
 
 #include "controller/gameManagerScript.h"
-#include "layouts/CardPositions.h"
 #include "platform/Engine.h"
+#include "rules/CardPositions.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "aids/ScoreRules.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "rules/ScoreRules.h"
 #include "screens/topHudReferences.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
-#include "layouts/CardPositions.h"
 #include "platform/Engine.h"
+#include "rules/CardPositions.h"
 #include "screens/downHudReference.h"
 #include "screens/popUpsHandler.h"
 

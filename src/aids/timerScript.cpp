@@ -1,9 +1,9 @@
 #include "aids/timerScript.h"
 
-#include "aids/ClockRules.h"
 #include "aids/ScoreManager.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "rules/ClockRules.h"
 #include "screens/topHudReferences.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include "aids/AudioManager.h"
 #include "aids/ScoreManager.h"
 #include "controller/LayoutModes.h"
-#include "controller/MotionTracker.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
-#include "layouts/CardPositions.h"
 #include "platform/Engine.h"
+#include "rules/CardPositions.h"
+#include "rules/MotionTracker.h"
 #include "screens/downHudReference.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
 #include "controller/LayoutModes.h"
-#include "controller/PlayRule.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
-#include "layouts/CardPositions.h"
 #include "platform/Engine.h"
+#include "rules/CardPositions.h"
+#include "rules/PlayRule.h"
 #include "screens/downHudReference.h"
 
 namespace {

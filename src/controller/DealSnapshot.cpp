@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "aids/AutoHintScript.h"
-#include "aids/ClockRules.h"
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
-#include "controller/DeckOrder.h"
 #include "controller/LayoutModes.h"
-#include "controller/SavedDeal.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
-#include "layouts/CardPositions.h"
-#include "layouts/LayoutCatalog.h"
 #include "platform/Engine.h"
+#include "records/SavedDeal.h"
+#include "rules/CardPositions.h"
+#include "rules/ClockRules.h"
+#include "rules/DeckOrder.h"
+#include "rules/LayoutCatalog.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 
 #include <vector>
 
+#include "controller/AirplaneMode.h"
+#include "controller/FlowerMode.h"
+#include "controller/GridMode.h"
+#include "controller/PyramidMode.h"
+#include "controller/TripeaksMode.h"
+#include "controller/TwinPeaksMode.h"
 #include "controller/gameManagerScript.h"
-#include "layouts/AirplaneMode.h"
-#include "layouts/FlowerMode.h"
-#include "layouts/GridMode.h"
-#include "layouts/PyramidMode.h"
-#include "layouts/TripeaksMode.h"
-#include "layouts/TwinPeaksMode.h"
 
 struct LayoutModes {
     /// The 52 slot objects of a layout component.

@@ -3,8 +3,8 @@
 #include "aids/CardEffectsManager.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
-#include "layouts/CardPositions.h"
 #include "platform/Engine.h"
+#include "rules/CardPositions.h"
 #include "screens/downHudReference.h"
 
 namespace {

@@ -20,14 +20,14 @@
 #include "controller/BackGrounds.h"
 #include "controller/CardBacks.h"
 #include "controller/CardFaces.h"
-#include "controller/DealState.h"
-#include "controller/MotionTracker.h"
 #include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
 #include "platform/TweenHandle.h"
 #include "records/GameValues.h"
 #include "records/GameValuesImp.h"
 #include "records/saveDataScript.h"
+#include "rules/DealState.h"
+#include "rules/MotionTracker.h"
 
 namespace engine {
 class Engine;

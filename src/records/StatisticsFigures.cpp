@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "aids/ClockRules.h"
-#include "controller/LayoutStatistics.h"
-#include "layouts/LayoutCatalog.h"
+#include "records/LayoutStatistics.h"
+#include "rules/ClockRules.h"
+#include "rules/LayoutCatalog.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "art/Catalog.h"
 #include "art/UiPictures.h"
-#include "layouts/FlightPaths.h"
-#include "layouts/LayoutGeometry.h"
 #include "platform/Engine.h"
+#include "rules/FlightPaths.h"
+#include "rules/LayoutGeometry.h"
 #include "scene/UiKit.h"
 
 namespace scene {

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "layouts/LayoutCatalog.h"
+#include "rules/LayoutCatalog.h"
 
 namespace art {
 class Catalog;

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "controller/AirplaneMode.h"
+#include "controller/FlowerMode.h"
+#include "controller/GridMode.h"
+#include "controller/PyramidMode.h"
+#include "controller/TripeaksMode.h"
+#include "controller/TwinPeaksMode.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "game/DealInvariants.h"
-#include "layouts/AirplaneMode.h"
-#include "layouts/FlowerMode.h"
-#include "layouts/GridMode.h"
-#include "layouts/LayoutGeometry.h"
-#include "layouts/PyramidMode.h"
-#include "layouts/TripeaksMode.h"
-#include "layouts/TwinPeaksMode.h"
 #include "platform/Engine.h"
+#include "rules/LayoutGeometry.h"
 #include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"
 

@@ -6,12 +6,12 @@
 #include <map>
 #include <numeric>
 
-#include "controller/DeckOrder.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "game/DealInvariants.h"
 #include "platform/Image.h"
+#include "rules/DeckOrder.h"
 #include "support/GameHarness.h"
 
 namespace {

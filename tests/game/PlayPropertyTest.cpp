@@ -7,13 +7,13 @@
 #include <cmath>
 #include <random>
 
-#include "controller/PlayRule.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "game/DealInvariants.h"
-#include "layouts/LayoutCatalog.h"
 #include "platform/Engine.h"
+#include "rules/LayoutCatalog.h"
+#include "rules/PlayRule.h"
 #include "support/GameHarness.h"
 
 namespace {

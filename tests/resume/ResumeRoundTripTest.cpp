@@ -7,11 +7,11 @@
 #include <random>
 
 #include "aids/timerScript.h"
-#include "controller/PlayRule.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "resume/RestartableGame.h"
+#include "rules/PlayRule.h"
 
 namespace {
 

@@ -1,0 +1,127 @@
+#include "controller/LayoutModeCore.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "aids/AudioManager.h"
+#include "aids/AutoHintScript.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/cardSpinMover.h"
+#include "controller/gameManagerScript.h"
+#include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "rules/CardPositions.h"
+#include "rules/FlightPaths.h"
+#include "rules/LayoutData.h"
+#include "screens/canvasReferences.h"
+#include "screens/popUpsHandler.h"
+
+void LayoutModeCore::InitialSetup(gameManagerScript& gm, bool& isLeft, int value) const {
+    if ((value == 1 && !isLeft) || (value == 0 && isLeft)) {
+        mirrorSlots(gm);
+        isLeft = value == 1;
+        relayFlightPaths(gm, isLeft);
+        leftHandOperations(gm);
+    }
+}
+
+void LayoutModeCore::CheckForOpeningCards(gameManagerScript& gm, int cardPosition) const {
+    for (int c : layout_.table.openCards(std::span<int>(gm.topCardsOpenStatus), cardPosition)) {
+        gm.CardTurnOver(gm.GetCardValueWithPosition(c), c);
+    }
+}
+
+void LayoutModeCore::checkForClosingCards(gameManagerScript& gm, int cardPosition) const {
+    for (int c : layout_.table.closeCards(std::span<int>(gm.topCardsOpenStatus), cardPosition)) {
+        gm.CardTurnOverInverse(gm.GetCardValueWithPosition(c), c);
+    }
+}
+
+engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const {
+    engine::Engine& engine = gm.host();
+    const layouts::DealParameters& deal = layout_.deal;
+    const int stockStart = layout_.cardTurnCheck();
+    AudioManager* audio = gm.AudioManagerScript;
+    co_await engine::Engine::wait(deal.waitBeforeFirstCard);
+    audio->MuteSoundEffect(true);
+    // The flights overlap; nothing waits for them to end.
+    for (int i = 0; i < kOpenPile + 1; ++i) {
+        cardPrefabScript* card = gm.cards[i];
+        engine.tweener.move(card->object(), gm.GameCardPosition[i]->worldPosition(),
+                            deal.cardFlight);
+        card->setCardPosition(i);
+        card->CARDP = i;
+        if (i >= stockStart && i <= kStockTop) {
+            gm.SideCardList.push_back(i);
+            if (deal.logsStockCards) {
+                engine.log.info("sideCArdValue::" + std::to_string(card->cardValue()));
+            }
+        }
+        co_await engine::Engine::wait(deal.waitAfterEachCard);
+    }
+    // The second effect source is silenced while the cards turn (there is no
+    // separate object to switch off for a source here; stopping it is the same).
+    // Without a wait per card, the cards turn in the same step as the open pile.
+    if (deal.switchesOffEffectSource2 && audio->EffectSource2) audio->EffectSource2->stop();
+    for (int i : layout_.table.uncovered()) {
+        cardPrefabScript* card = gm.cards[i];
+        gm.CardTurnOver(card->cardValue(), i);
+        card->setCardPosition(i);
+        // A card turned together with the next one takes clicks once its flip shows it.
+        if (deal.turnsWithNext == i) continue;
+        card->button().setEnabled(true);
+        if (deal.waitAfterEachFaceUp) co_await engine::Engine::wait(*deal.waitAfterEachFaceUp);
+    }
+    // The hand-over, all in one step.
+    cardPrefabScript* openCard = gm.cards[kOpenPile];
+    gm.CardTurnOver(openCard->cardValue(), kOpenPile);
+    openCard->setCardPosition(kOpenPile);
+    gm.lastCardVAlue = openCard->cardValue();
+    gm.cards[kStockTop]->button().setEnabled(true);
+    for (cardPrefabScript* card : gm.cards) gm.cardPositionSave.push_back(card->cardValue());
+    gm.canvasReferenceScript->EnableCanvas();
+    gm.gameTempValueSave.saveValue = 1;
+    gm.gameTempValueSave.layout = layout_.number;
+    gm.AutoHintScriptRef->Init();
+    audio->MuteSoundEffect(false);
+}
+
+void LayoutModeCore::mirrorSlots(gameManagerScript& gm) const {
+    for (int s = layout_.cardTurnCheck(); s < static_cast<int>(gm.GameCardPosition.size()); ++s) {
+        engine::SceneObject* slot = gm.GameCardPosition[s];
+        const engine::Vec2 p = slot->localPosition();
+        slot->setLocalPosition({-p.x, p.y});
+    }
+}
+
+void LayoutModeCore::relayFlightPaths(gameManagerScript& gm, bool isLeft) const {
+    // The flights end on the open pile, which changes sides with the hand mode.
+    engine::SceneObject* parent = gm.cardSpinScript->cardMoverParent[layout_.number];
+    if (parent == nullptr) return;
+    const std::vector<std::vector<engine::Vec2>> paths =
+        layouts::flightPaths(layout_.number, isLeft);
+    for (std::size_t k = 0; k < paths.size() && k < parent->childCount(); ++k) {
+        engine::SceneObject& path = parent->child(k);
+        for (std::size_t i = 0; i < paths[k].size() && i < path.childCount(); ++i) {
+            path.child(i).setLocalPosition(paths[k][i]);
+        }
+    }
+}
+
+void LayoutModeCore::LeftHandMode(gameManagerScript& gm, bool& isLeft, int val) const {
+    mirrorSlots(gm);
+    gm.layStock(kStockTop);
+    isLeft = val == 1;
+    relayFlightPaths(gm, isLeft);
+    gm.cardSpinScript->positionSetter();
+    leftHandOperations(gm);
+}
+
+void LayoutModeCore::leftHandOperations(gameManagerScript& gm) const {
+    // The draw-a-card hint changes sides together with the stock and the open pile.
+    engine::SceneObject* hint = gm.popUpsHandlerScript->hintDrawCard;
+    if (hint == nullptr) return;
+    const engine::Vec2 p = hint->worldPosition();
+    hint->setWorldPosition({-p.x, p.y});
+}

@@ -1,0 +1,92 @@
+// The flights of played cards to the open pile and the spin tables.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "platform/Spline.h"
+#include "rules/FlightPaths.h"
+#include "rules/LayoutCatalog.h"
+#include "rules/LayoutGeometry.h"
+
+namespace {
+
+using engine::Vec2;
+
+float distanceToLine(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 d = b - a;
+    return std::abs(d.x * (p.y - a.y) - d.y * (p.x - a.x)) / d.length();
+}
+
+struct Hand {
+    int layout;
+    bool leftHanded;
+};
+
+class Flight : public testing::TestWithParam<Hand> {};
+
+// Each layout card flies from its own slot to the open pile of the current hand along
+// a visible arc, and the whole card stays on the reference canvas all the way.
+TEST_P(Flight, ArcsFromTheSlotToTheOpenPileOnTheCanvas) {
+    const auto [number, leftHanded] = GetParam();
+    const layouts::LayoutGeometry& geometry = *layouts::layoutGeometry(number);
+    Vec2 pile = geometry.slots[layouts::kOpenPileSlot];
+    if (leftHanded) pile.x = -pile.x;
+
+    const auto paths = layouts::flightPaths(number, leftHanded);
+    ASSERT_EQ(std::ssize(paths), layouts::layoutByNumber(number)->cardTurnCheck());
+    for (int p = 0; p < std::ssize(paths); ++p) {
+        SCOPED_TRACE("position " + std::to_string(p));
+        ASSERT_EQ(paths[p].size(), 5u);
+        EXPECT_EQ(paths[p], layouts::flightPath(number, p, leftHanded));
+
+        const engine::Spline curve(paths[p]);
+        EXPECT_NEAR((curve.start() - geometry.slots[p]).length(), 0, 0.5);
+        EXPECT_NEAR((curve.end() - pile).length(), 0, 0.5);
+        float bow = 0;
+        for (int i = 0; i <= 50; ++i) {
+            const Vec2 at = curve.at(i / 50.0f);
+            EXPECT_LE(std::abs(at.x) + layouts::kCardWidth / 2, 960) << i;
+            EXPECT_LE(std::abs(at.y) + layouts::kCardHeight / 2, 540) << i;
+            bow = std::max(bow, distanceToLine(at, geometry.slots[p], pile));
+        }
+        const float length = (pile - geometry.slots[p]).length();
+        EXPECT_GE(bow, 0.1f * length);
+        EXPECT_LE(bow, 0.4f * length);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLayouts, Flight,
+                         testing::Values(Hand{0, false}, Hand{0, true}, Hand{1, false},
+                                         Hand{1, true}, Hand{2, false}, Hand{2, true},
+                                         Hand{3, false}, Hand{3, true}, Hand{4, false},
+                                         Hand{4, true}, Hand{5, false}, Hand{5, true}),
+                         [](const auto& info) {
+                             return std::string(layouts::layoutByNumber(info.param.layout)->name) +
+                                    (info.param.leftHanded ? "Left" : "Right");
+                         });
+
+TEST(Flight, OnlyLayoutCardsOfKnownLayoutsHavePaths) {
+    EXPECT_TRUE(layouts::flightPath(0, -1, false).empty());
+    EXPECT_TRUE(layouts::flightPath(0, 28, false).empty());  // first stock card
+    EXPECT_TRUE(layouts::flightPath(0, 51, false).empty());
+    EXPECT_TRUE(layouts::flightPath(6, 0, false).empty());
+    EXPECT_TRUE(layouts::flightPaths(-1, false).empty());
+}
+
+// One entry per layout card, 0 to 2 turns, and every count in use so the flights differ.
+TEST(SpinTables, OneEntryPerLayoutCardWithVariedTurns) {
+    for (int number = 0; number < layouts::kLayoutCount; ++number) {
+        const auto spins = layouts::positionSpinValues(number);
+        EXPECT_EQ(std::ssize(spins), layouts::layoutByNumber(number)->cardTurnCheck()) << number;
+        EXPECT_TRUE(std::ranges::all_of(spins, [](int s) { return s >= 0 && s <= 2; }));
+        EXPECT_EQ(std::set<int>(spins.begin(), spins.end()), (std::set<int>{0, 1, 2})) << number;
+    }
+    EXPECT_TRUE(layouts::positionSpinValues(6).empty());
+    EXPECT_TRUE(layouts::positionSpinValues(-1).empty());
+}
+
+}  // namespace

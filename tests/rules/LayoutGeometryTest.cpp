@@ -1,0 +1,181 @@
+// The slots of the six layouts: the figures must show who covers whom, keep the stock
+// row clear and fit the screen in both orientations.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "rules/LayoutCatalog.h"
+#include "rules/LayoutGeometry.h"
+
+namespace {
+
+using engine::Vec2;
+using layouts::kCardHeight;
+using layouts::kCardWidth;
+
+struct Overlap {
+    float width, height;
+    float area() const { return width * height; }
+};
+
+Overlap overlap(Vec2 a, Vec2 b) {
+    return {std::max(0.0f, kCardWidth - std::abs(a.x - b.x)),
+            std::max(0.0f, kCardHeight - std::abs(a.y - b.y))};
+}
+
+constexpr float kCardArea = kCardWidth * kCardHeight;
+
+// Every position that lies under `card`, directly or through other covered cards.
+std::set<int> buriedUnder(const layouts::CoveringTable& table, int card) {
+    std::set<int> found;
+    std::vector<int> todo = table.covers(card);
+    while (!todo.empty()) {
+        const int p = todo.back();
+        todo.pop_back();
+        if (!found.insert(p).second) continue;
+        for (int q : table.covers(p)) todo.push_back(q);
+    }
+    return found;
+}
+
+class Geometry : public testing::TestWithParam<int> {
+  protected:
+    const layouts::LayoutData& layout() const { return *layouts::layoutByNumber(GetParam()); }
+    const layouts::LayoutGeometry& geometry() const { return *layouts::layoutGeometry(GetParam()); }
+    int n() const { return layout().cardTurnCheck(); }
+};
+
+// A coverer lies over at least a third of the card's width and of its height, so the
+// player sees which cards hold a card down.
+TEST_P(Geometry, EveryCovererClearlyOverlapsWhatItCovers) {
+    for (int card = 0; card < n(); ++card)
+        for (int coverer : layout().table.coveredBy(card)) {
+            const Overlap o = overlap(geometry().slots[card], geometry().slots[coverer]);
+            EXPECT_GE(o.width, kCardWidth / 3) << coverer << " over " << card;
+            EXPECT_GE(o.height, kCardHeight / 3) << coverer << " over " << card;
+        }
+}
+
+// A card may lie over a card it does not cover only when that card is buried under it
+// anyway (it can only turn face up after this one has gone); anything else would show
+// a card that looks covered but is not, or the other way round.
+TEST_P(Geometry, UnrelatedCardsBarelyTouch) {
+    for (int upper = 0; upper < n(); ++upper) {
+        const std::set<int> buried = buriedUnder(layout().table, upper);
+        for (int lower = 0; lower < upper; ++lower) {
+            if (buried.contains(lower)) continue;
+            const Overlap o = overlap(geometry().slots[lower], geometry().slots[upper]);
+            EXPECT_LE(o.area(), 0.02f * kCardArea) << upper << " over " << lower;
+        }
+    }
+}
+
+// The stock and the open pile, on either hand, lie clear of every layout card.
+TEST_P(Geometry, StockRowIsClearOfTheLayoutOnBothHands) {
+    for (int pile = n(); pile < layouts::kSlotCount; ++pile) {
+        const Vec2 right = geometry().slots[pile];
+        const Vec2 left{-right.x, right.y};
+        for (int card = 0; card < n(); ++card) {
+            EXPECT_EQ(overlap(right, geometry().slots[card]).area(), 0) << pile << "/" << card;
+            EXPECT_EQ(overlap(left, geometry().slots[card]).area(), 0) << pile << "/" << card;
+        }
+    }
+}
+
+// The stock is one pile with 50 on top and the open pile sits beside it; the mirrored
+// row does not run into the right-handed one either.
+TEST_P(Geometry, StockIsAPileBesideTheOpenPile) {
+    const auto& slots = geometry().slots;
+    const Vec2 top = slots[50];
+    const Vec2 openPile = slots[layouts::kOpenPileSlot];
+    EXPECT_GT(top.x, 0);
+    EXPECT_GT(openPile.x, 0);
+    for (int p = n(); p <= 50; ++p) {
+        EXPECT_LE(std::abs(slots[p].x - top.x), 40) << p;
+        EXPECT_LE(std::abs(slots[p].y - top.y), 40) << p;
+        EXPECT_EQ(overlap(slots[p], openPile).area(), 0) << p;
+        EXPECT_EQ(overlap(slots[p], {-slots[p].x, slots[p].y}).area(), 0) << p;
+        EXPECT_EQ(overlap(slots[p], {-openPile.x, openPile.y}).area(), 0) << p;
+    }
+    EXPECT_EQ(overlap(openPile, {-openPile.x, openPile.y}).area(), 0);
+    // Same place in every layout, so the draw-a-card hint beside it needs no moving.
+    EXPECT_EQ(top, layouts::layoutGeometry(0)->slots[50]);
+    EXPECT_EQ(openPile, layouts::layoutGeometry(0)->slots[layouts::kOpenPileSlot]);
+}
+
+// The bounding box holds every card of every slot, mirrors included, and lies inside
+// the 1920 x 1080 reference; the layout cards are centred on x = 0, about which the
+// draw-a-card hint is mirrored.
+TEST_P(Geometry, FitsTheReferenceCanvasCentred) {
+    const auto& b = geometry().bounds;
+    EXPECT_GE(b.left, -960);
+    EXPECT_LE(b.right, 960);
+    EXPECT_GE(b.bottom, -540);
+    EXPECT_LE(b.top, 540);
+    float left = 1e9f, right = -1e9f;
+    for (int p = 0; p < layouts::kSlotCount; ++p) {
+        const Vec2 s = geometry().slots[p];
+        for (float x : {s.x, p >= n() ? -s.x : s.x}) {
+            EXPECT_GE(x - kCardWidth / 2, b.left) << p;
+            EXPECT_LE(x + kCardWidth / 2, b.right) << p;
+        }
+        EXPECT_GE(s.y - kCardHeight / 2, b.bottom) << p;
+        EXPECT_LE(s.y + kCardHeight / 2, b.top) << p;
+        if (p < n()) {
+            left = std::min(left, s.x);
+            right = std::max(right, s.x);
+        }
+    }
+    EXPECT_NEAR(left + right, 0, 1);
+    const Vec2 deck = geometry().deckPoint;
+    EXPECT_LE(std::abs(deck.x) + kCardWidth / 2, 960);
+    EXPECT_LE(std::abs(deck.y) + kCardHeight / 2, 540);
+}
+
+// What the play area's canvas (1920 x 1080 reference) shows of itself on a screen, in
+// canvas units, with its scaler's match weight.
+Vec2 visibleCanvas(float screenWidth, float screenHeight, float weight) {
+    const float scale =
+        engine::Canvas::computeScaleFactor({screenWidth, screenHeight}, {1920, 1080}, weight);
+    return {screenWidth / scale, screenHeight / scale};
+}
+
+// Portrait keeps the slots: the play area moves 500 units down and is scaled by the
+// layout's portrait weight. Landscape matches the height (weight 1), also on 4:3.
+TEST_P(Geometry, FitsPhoneScreensInBothOrientations) {
+    const float portraitWeight[] = {0.12f, 0.2f, 0.19f, 0.125f, 0.19f, 0.21f};
+    const auto& b = geometry().bounds;
+    struct Screen {
+        std::string what;
+        float width, height, weight, shiftDown;
+    };
+    const std::vector<Screen> screens = {
+        {"portrait 9:16", 1080, 1920, portraitWeight[GetParam()], 500},
+        {"portrait 9:19.5", 1080, 2340, portraitWeight[GetParam()], 500},
+        {"landscape 16:9", 1920, 1080, 1, 0},
+        {"landscape 4:3", 1440, 1080, 1, 0},
+    };
+    for (const Screen& s : screens) {
+        const Vec2 visible = visibleCanvas(s.width, s.height, s.weight);
+        EXPECT_LE(std::max(-b.left, b.right), visible.x / 2) << s.what;
+        EXPECT_LE(std::max(-(b.bottom - s.shiftDown), b.top - s.shiftDown), visible.y / 2)
+            << s.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLayouts, Geometry, testing::Range(0, layouts::kLayoutCount),
+                         [](const auto& info) {
+                             return std::string(layouts::layoutByNumber(info.param)->name);
+                         });
+
+TEST(LayoutGeometry, NumbersOutsideTheSixHaveNone) {
+    for (int number : {-1, 6, 9}) EXPECT_EQ(layouts::layoutGeometry(number), nullptr);
+}
+
+}  // namespace
