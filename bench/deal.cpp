@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "controller/PlayRule.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "rules/PlayRule.h"
 #include "scene/GameApp.h"
 
 namespace {

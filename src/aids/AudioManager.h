@@ -6,20 +6,11 @@
 #include <vector>
 
 #include "platform/SoundClip.h"
+#include "rules/SoundEffect.h"
 
 namespace engine {
 class AudioSource;
 }
-
-/// The effects a caller may ask for.
-enum class SoundEffect {
-    cardSound = 0,
-    cardFlip = 1,
-    undoSound = 2,
-    cardError = 3,
-    WinPanelAnimation = 4,
-    cardShuffle = 5,
-};
 
 class AudioManager {
   public:

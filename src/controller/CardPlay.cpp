@@ -4,11 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "aids/AudioManager.h"
-#include "aids/AutoHintScript.h"
-#include "aids/ScoreManager.h"
-#include "aids/timerScript.h"
 #include "controller/LayoutModes.h"
+#include "controller/PlayAids.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
@@ -16,7 +13,6 @@
 #include "platform/Engine.h"
 #include "rules/CardPositions.h"
 #include "rules/PlayRule.h"
-#include "screens/downHudReference.h"
 
 namespace {
 
@@ -53,9 +49,9 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
     // would be that last entry instead, and the lists would no longer describe the
     // table. So the table takes no clicks for the 0.1-0.2 s an undo is under way.
     if (motion.count(MotionTracker::Motion::undoFlight) > 0) return;
-    AutoHintScriptRef->ResetAutomaticHint();
+    playAids->ResetAutomaticHint();
     if (cardPosition >= cardTurnCheck) {
-        if (gameTempValueSave.Sound == 1) AudioManagerScript->playEffect(SoundEffect::cardSound);
+        if (gameTempValueSave.Sound == 1) playAids->playEffect(SoundEffect::cardSound);
         sideCardIdentification(cardValue, cardPosition);
         return;
     }
@@ -63,7 +59,7 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
         topCardProcessing(cardValue, cardPosition);
         return;
     }
-    if (gameTempValueSave.Sound == 1) AudioManagerScript->playEffect(SoundEffect::cardError);
+    if (gameTempValueSave.Sound == 1) playAids->playEffect(SoundEffect::cardError);
     shakeCard(cardPosition);
 }
 
@@ -82,9 +78,9 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     card.setLocalRotation(0);
     deal.playFromLayout(cardValue);
     card.setAsLastSibling();
-    scoreManagerScript->CardClickedIncrementScore();
+    playAids->CardClickedIncrementScore();
     moveScriptReference->incrementMoves();
-    if (!timerScriptReference->isTimerRunning) timerScriptReference->StartTimer();
+    playAids->startClockOnMove();
     cards[cardPosition]->button().setEnabled(false);
     LayoutModes::with(*this, gameTempValueSave.layout, [cardPosition](auto& mode, auto&) {
         mode.CheckForOpeningCards(cardPosition);
@@ -108,7 +104,7 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
     drawn->object().setAsLastSibling();
     CardTurnOver(cardValue, cardPosition);
     moveScriptReference->incrementMoves();
-    if (!timerScriptReference->isTimerRunning) timerScriptReference->StartTimer();
+    playAids->startClockOnMove();
     engine_.tweener.move(drawn->object(), GameCardPosition[kOpenPile]->worldPosition(), kDrawFlight)
         .setOnComplete([this, drawn, cardValue, cardPosition, formerTop] {
             // A layout card played on the old top during the flight lies on the drawn
@@ -262,10 +258,9 @@ void gameManagerScript::cardDisable() {
 
 engine::Routine gameManagerScript::cardsoundfn() {
     if (gameTempValueSave.Sound != 1) co_return;
-    const auto& notes = AudioManagerScript->mnotes;
-    const int noteCount = static_cast<int>(notes.size());
+    const int noteCount = playAids->noteCount();
     if (gameTempValueSave.Music == 0 && mNotesCount >= 0 && mNotesCount < noteCount) {
-        AudioManagerScript->PlayNotes(notes[mNotesCount]);
+        playAids->playNote(mNotesCount);
     }
     if (mNotesCount < noteCount - 1) ++mNotesCount;
     co_await engine::Engine::wait(noteWindow(mNotesCount));

@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "aids/AudioManager.h"
-#include "aids/ScoreManager.h"
-#include "aids/timerScript.h"
+#include "controller/GameScreens.h"
+#include "controller/PlayAids.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
@@ -13,9 +12,6 @@
 #include "records/LayoutStatistics.h"
 #include "rules/CardPositions.h"
 #include "rules/PlayRule.h"
-#include "screens/PanelObject.h"
-#include "screens/canvasReferences.h"
-#include "screens/popUpsHandler.h"
 
 namespace {
 
@@ -32,8 +28,8 @@ void gameManagerScript::youWinFunction() {
     recordChecks();
     gameTempValueSave.saveValue = 0;
     savedata();
-    canvasReferenceScript->DisableCanvas();
-    timerScriptReference->stopTimer();
+    gameScreens->DisableCanvas();
+    playAids->stopTimer();
 }
 
 void gameManagerScript::recordChecks() {
@@ -42,19 +38,19 @@ void gameManagerScript::recordChecks() {
     if (auto stats = LayoutStatistics::of(record.layout, record, gameTempValuesImp)) {
         const int stockLeft = static_cast<int>(SideCardList.size());
         ++*stats->wins;
-        if (timerScriptReference->checkBestTime(*stats->bestMin, *stats->bestSec)) {
-            *stats->bestMin = timerScriptReference->Min;
-            *stats->bestSec = timerScriptReference->Sec;
+        if (playAids->checkBestTime(*stats->bestMin, *stats->bestSec)) {
+            *stats->bestMin = playAids->clockMinutes();
+            *stats->bestSec = playAids->clockSeconds();
         }
         if (moveScriptReference->checkBestMove(*stats->bestMoves)) {
             *stats->bestMoves = moveScriptReference->MoveCounter;
         }
         if (*stats->cardsRemaining < stockLeft) *stats->cardsRemaining = stockLeft;
         if (*stats->bestScore < record.TripeaksScore) *stats->bestScore = record.TripeaksScore;
-        popUpsHandlerScript->YouWin(timerScriptReference->getTime(), std::to_string(*stats->wins),
-                                    std::to_string(stockLeft),
-                                    std::to_string(moveScriptReference->MoveCounter),
-                                    std::to_string(record.TripeaksScore), layoutString);
+        gameScreens->YouWin(playAids->getTime(), std::to_string(*stats->wins),
+                            std::to_string(stockLeft),
+                            std::to_string(moveScriptReference->MoveCounter),
+                            std::to_string(record.TripeaksScore), layoutString);
     }
     if (record.SaveStrek > record.Beststrek) record.Beststrek = record.SaveStrek;
 }
@@ -75,7 +71,7 @@ engine::Routine gameManagerScript::moveRemainingCardsToCenter() {
 
 engine::Routine gameManagerScript::youWinAnimation() {
     if (gameTempValueSave.Sound == 1) {
-        AudioManagerScript->playEffect(SoundEffect::WinPanelAnimation);
+        playAids->playEffect(SoundEffect::WinPanelAnimation);
     }
     WinAnimationClear->setActive(true);
     co_await engine::Engine::wait(kTableClearedShow);
@@ -86,13 +82,9 @@ engine::Routine gameManagerScript::youWinAnimation() {
 void gameManagerScript::enableRateUsWinPop() {
     const int total = totalWins();
     const bool rateTime = rateUsInterval != 0 && total % rateUsInterval == 0;
-    engine::SceneObject* ratePrompt = popUpsHandlerScript->RateUsPop;
-    // Until the rate prompt has its buttons, the win panel stands in for it.
-    if (!rateTime || gameTempValueSave.Rated || !panel::canBeLeft(ratePrompt)) {
-        popUpsHandlerScript->YouwinPopPanelOn();
-    } else {
-        ratePrompt->setActive(true);
-    }
+    // A rate prompt that cannot be shown leaves the win panel to stand in for it.
+    if (rateTime && !gameTempValueSave.Rated && gameScreens->showRatePrompt()) return;
+    gameScreens->YouwinPopPanelOn();
 }
 
 bool gameManagerScript::loseCheckerFunction() const {
@@ -110,10 +102,10 @@ void gameManagerScript::loseCheck() {
     if (gameTempValueSave.saveValue != 1 || !loseCheckerFunction()) return;
     gameTempValueSave.SaveStrek = 0;
     loseCountCheck();
-    canvasReferenceScript->DisableCanvas();
+    gameScreens->DisableCanvas();
     gameTempValueSave.saveValue = 0;
     savedata();
-    timerScriptReference->stopTimer();
+    playAids->stopTimer();
     engine_.scheduler.invoke(&self_, "showLosePop", kLosePanelDelay, [this] { showLosePop(); });
 }
 
@@ -126,7 +118,7 @@ void gameManagerScript::loseCountCheck() {
 
 void gameManagerScript::showLosePop() {
     cardRearrangeFN();
-    popUpsHandlerScript->YouLoosePopOn();
+    gameScreens->YouLoosePopOn();
 }
 
 void gameManagerScript::cardRearrangeFN() {

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "aids/AutoHintScript.h"
-#include "aids/ScoreManager.h"
-#include "aids/timerScript.h"
 #include "controller/LayoutModes.h"
+#include "controller/PlayAids.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
@@ -48,8 +46,8 @@ void gameManagerScript::saveValues() {
     }
     const int top = lists.UndoList.empty() ? kOpenPile : lists.UndoList.back();
     GameValues& record = gameTempValueSave;
-    record.saveMin = timerScriptReference->Min;
-    record.saveSec = timerScriptReference->Sec;
+    record.saveMin = playAids->clockMinutes();
+    record.saveSec = playAids->clockSeconds();
     record.saveMoves = moveScriptReference->MoveCounter;
     record.SaveLastCardValue = GetCardValueWithPosition(top);
     record.saveWinCheckCounter = winCheckCounter;
@@ -57,7 +55,7 @@ void gameManagerScript::saveValues() {
     record.SideCardSaveArray = std::move(lists.SideCardList);
     record.UndoSaveArray = std::move(lists.UndoList);
     record.cardPositionSaveArray = std::move(lists.cardPositionSave);
-    record.ScoreKeeperArray = scoreManagerScript->scoreKeeperList;
+    record.ScoreKeeperArray = playAids->scoreKeeperList();
     record.topCardsOpenStatusSaveArray = std::move(lists.topCardsOpenStatus);
     record.replaySaveArray = ReplayList;
 }
@@ -145,19 +143,17 @@ void gameManagerScript::loadValue() {
     OpenCardList.clear();
     UndoList.clear();
     // b. The score goes on from the saved one: every award adds to `TripeaksScore`.
-    timerScriptReference->Min = record.saveMin;
-    timerScriptReference->Sec = record.saveSec;
     moveScriptReference->MoveCounter = record.saveMoves;
     lastCardVAlue = record.SaveLastCardValue;
     winCheckCounter = record.saveWinCheckCounter;
-    timerScriptReference->DisplayTimer();
+    playAids->showClock(record.saveMin, record.saveSec);
     moveScriptReference->DisplayScore(std::to_string(record.TripeaksScore));
     // c., d.
     OpenCardList = record.OpenCardSaveArray;
     SideCardList = record.SideCardSaveArray;
     UndoList = record.UndoSaveArray;
     cardPositionSave = record.cardPositionSaveArray;
-    std::vector<int>& trail = scoreManagerScript->scoreKeeperList;
+    std::vector<int>& trail = playAids->scoreKeeperList();
     trail.insert(trail.end(), record.ScoreKeeperArray.begin(), record.ScoreKeeperArray.end());
     if (!record.topCardsOpenStatusSaveArray.empty())
         topCardsOpenStatus = record.topCardsOpenStatusSaveArray;
@@ -206,7 +202,7 @@ void gameManagerScript::loadValue() {
         cards[SideCardList.back()]->button().setEnabled(true);
     }
     // l.
-    AutoHintScriptRef->Init();
+    playAids->initIdleHint();
 }
 
 void gameManagerScript::setUpCard() {

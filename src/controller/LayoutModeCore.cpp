@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "aids/AudioManager.h"
-#include "aids/AutoHintScript.h"
+#include "controller/GameScreens.h"
+#include "controller/PlayAids.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
-#include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "rules/CardPositions.h"
 #include "rules/FlightPaths.h"
 #include "rules/LayoutData.h"
-#include "screens/canvasReferences.h"
-#include "screens/popUpsHandler.h"
 
 void LayoutModeCore::InitialSetup(gameManagerScript& gm, bool& isLeft, int value) const {
     if ((value == 1 && !isLeft) || (value == 0 && isLeft)) {
@@ -42,9 +39,8 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     engine::Engine& engine = gm.host();
     const layouts::DealParameters& deal = layout_.deal;
     const int stockStart = layout_.cardTurnCheck();
-    AudioManager* audio = gm.AudioManagerScript;
     co_await engine::Engine::wait(deal.waitBeforeFirstCard);
-    audio->MuteSoundEffect(true);
+    gm.playAids->muteEffects(true);
     // The flights overlap; nothing waits for them to end.
     for (int i = 0; i < kOpenPile + 1; ++i) {
         cardPrefabScript* card = gm.cards[i];
@@ -63,7 +59,7 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     // The second effect source is silenced while the cards turn (there is no
     // separate object to switch off for a source here; stopping it is the same).
     // Without a wait per card, the cards turn in the same step as the open pile.
-    if (deal.switchesOffEffectSource2 && audio->EffectSource2) audio->EffectSource2->stop();
+    if (deal.switchesOffEffectSource2) gm.playAids->stopSecondEffectChannel();
     for (int i : layout_.table.uncovered()) {
         cardPrefabScript* card = gm.cards[i];
         gm.CardTurnOver(card->cardValue(), i);
@@ -80,11 +76,11 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     gm.lastCardVAlue = openCard->cardValue();
     gm.cards[kStockTop]->button().setEnabled(true);
     for (cardPrefabScript* card : gm.cards) gm.cardPositionSave.push_back(card->cardValue());
-    gm.canvasReferenceScript->EnableCanvas();
+    gm.gameScreens->EnableCanvas();
     gm.gameTempValueSave.saveValue = 1;
     gm.gameTempValueSave.layout = layout_.number;
-    gm.AutoHintScriptRef->Init();
-    audio->MuteSoundEffect(false);
+    gm.playAids->initIdleHint();
+    gm.playAids->muteEffects(false);
 }
 
 void LayoutModeCore::mirrorSlots(gameManagerScript& gm) const {
@@ -120,8 +116,7 @@ void LayoutModeCore::LeftHandMode(gameManagerScript& gm, bool& isLeft, int val) 
 
 void LayoutModeCore::leftHandOperations(gameManagerScript& gm) const {
     // The draw-a-card hint changes sides together with the stock and the open pile.
-    engine::SceneObject* hint = gm.popUpsHandlerScript->hintDrawCard;
-    if (hint == nullptr) return;
-    const engine::Vec2 p = hint->worldPosition();
-    hint->setWorldPosition({-p.x, p.y});
+    engine::SceneObject& hint = gm.gameScreens->hintDrawCard();
+    const engine::Vec2 p = hint.worldPosition();
+    hint.setWorldPosition({-p.x, p.y});
 }

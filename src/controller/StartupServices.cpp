@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "aids/AudioManager.h"
-#include "aids/AutoHintScript.h"
+#include "controller/GameScreens.h"
+#include "controller/PlayAids.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
-#include "screens/NewGamePop.h"
-#include "screens/canvasReferences.h"
-#include "screens/popUpsHandler.h"
 
 namespace {
 
@@ -37,11 +34,10 @@ void showPicture(engine::SceneObject* target, const std::vector<engine::PictureP
 }  // namespace
 
 engine::Routine gameManagerScript::showSplashScreen() {
-    engine::SceneObject* splash = canvasReferenceScript->SplashScreenCanvas;
-    if (splash == nullptr) co_return;
-    splash->setActive(true);
+    engine::SceneObject& splash = gameScreens->SplashScreenCanvas();
+    splash.setActive(true);
     co_await engine::Engine::wait(kSplashSeconds);
-    splash->setActive(false);
+    splash.setActive(false);
 }
 
 void gameManagerScript::checkForUpdation() {
@@ -66,11 +62,11 @@ void gameManagerScript::setUpTheme() {
 }
 
 void gameManagerScript::setupAudio() {
-    if (gameTempValueSave.Music == 1 && AudioManagerScript) AudioManagerScript->playBGM();
+    if (gameTempValueSave.Music == 1) playAids->playBGM();
 }
 
 void gameManagerScript::EnableAutomaticHint() {
-    if (AutoHintScriptRef) AutoHintScriptRef->enabled = gameTempValueSave.AutomaticHint != 0;
+    playAids->enableIdleHint(gameTempValueSave.AutomaticHint != 0);
 }
 
 engine::Routine gameManagerScript::EnableHelpFtue() {
@@ -79,14 +75,9 @@ engine::Routine gameManagerScript::EnableHelpFtue() {
     if (preferences.hasKey(kInstalledKey)) co_return;
     engine_.log.error("Enterd");
     preferences.setString(kInstalledKey, "True");
-    popUpsHandlerScript->HowToPlayPanelOn();
+    gameScreens->HowToPlayPanelOn();
     // The first start offered only New Deal; now that the player has a deal, the popup
     // may be closed and the deal replayed.
-    if (const NewGamePop* popup = popUpsHandlerScript->newGamePopScript) {
-        for (engine::SceneObject* button :
-             {popup->NewDealButton, popup->closeButton, popup->ReplayButton}) {
-            if (button) button->addButton().setInteractable(true);
-        }
-    }
+    offerNewGameButtons(true);
     isHowToPlayFtue = true;
 }

@@ -1,11 +1,10 @@
 #include "controller/cardSpinMover.h"
+#include "controller/PlayAids.h"
 
-#include "aids/CardEffectsManager.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "rules/CardPositions.h"
-#include "screens/downHudReference.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
 
 void cardSpinMover::moveCardCallBack(int value, int cardPos) {
     gameManagerScript& gm = *gameManager;
-    gm.CardEffectManagerScript->ProcessCardValueAndAnimate(gm.cards[cardPos]->cardValue());
+    gm.playAids->ProcessCardValueAndAnimate(gm.cards[cardPos]->cardValue());
     gm.cards[value]->object().setActive(false);
     gm.cards[cardPos]->object().setSiblingIndex(cardPos);
     if (gm.mNotesCount > 0) gm.soundCo.stop();

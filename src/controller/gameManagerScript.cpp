@@ -8,10 +8,9 @@
 #include <array>
 #include <string>
 
-#include "aids/CardEffectsManager.h"
-#include "aids/ScoreManager.h"
-#include "aids/timerScript.h"
+#include "controller/GameScreens.h"
 #include "controller/LayoutModes.h"
+#include "controller/PlayAids.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/moveScript.h"
@@ -19,11 +18,6 @@
 #include "records/LayoutStatistics.h"
 #include "rules/DeckOrder.h"
 #include "rules/LayoutCatalog.h"
-#include "screens/BgInteraction.h"
-#include "screens/canvasReferences.h"
-#include "screens/downHudReference.h"
-#include "screens/orientationDetector.h"
-#include "screens/popUpsHandler.h"
 
 bool gameManagerScript::isHowToPlayFtue = false;
 
@@ -42,8 +36,8 @@ void gameManagerScript::Start() {
     // the first-time panel up, whatever an earlier controller left behind.
     isHowToPlayFtue = false;
     engine_.start(&self_, showSplashScreen());
-    scoreManagerScript->init(this);
-    downHudScript->Init(this);
+    playAids->initScore();
+    gameScreens->initBottomBar();
     savePath = engine_.storage.dataFolder() + "/save.json";
     savePathImp = engine_.storage.dataFolder() + "/save1.json";
     gameTempValueSave = GameValues{};
@@ -53,14 +47,14 @@ void gameManagerScript::Start() {
     OpenCardList.clear();
     UndoList.clear();
     // There is no leaderboard screen for the win panel's button to open.
-    popUpsHandlerScript->Init([] {});
+    gameScreens->initPanels([] {});
     cardGenerator();
     CardsRef.assign(cards.size(), nullptr);
     loadData();
     checkForUpdation();
     std::copy(cards.begin(), cards.end(), CardsRef.begin());
     AddPossibleLayoutToList();
-    CardEffectManagerScript->Init(this);
+    playAids->initCardEffects();
     injectDependencies();
     setUpTheme();
     setupAudio();
@@ -72,31 +66,36 @@ void gameManagerScript::Start() {
     // loadData has dropped a saved deal that could not be rebuilt.
     if (gameTempValueSave.saveValue == 1) {
         modeSelector();
-        orientationScript->detectOrientation(gameTempValueSave.orientation);
+        gameScreens->detectOrientation(gameTempValueSave.orientation);
         loadValue();
         setUpCard();
     } else {
-        orientationScript->detectOrientation(gameTempValueSave.orientation);
+        gameScreens->detectOrientation(gameTempValueSave.orientation);
         showNewGameOffer();
     }
-    BgManagerScript->Init(gameTempValueSave.orientation);
+    gameScreens->initBackground(gameTempValueSave.orientation);
 }
 
 void gameManagerScript::showNewGameOffer() {
-    engine::SceneObject* newGameButton = downHudScript->NewGameButton;
     if (engine_.preferences.hasKey("Game_Installed")) {
-        if (auto* animator = newGameButton->animator()) animator->enabled = true;
+        if (auto* animator = gameScreens->NewGameButton().animator()) animator->enabled = true;
     } else {
-        popUpsHandlerScript->NewGamePopOn();
-        engine::SceneObject* popup = popUpsHandlerScript->NewGamePop;
-        const std::array<std::pair<const char*, bool>, 3> interactive{
-            {{"NewDealButton", true}, {"closeButton", false}, {"ReplayButton", false}}};
-        for (const auto& [name, on] : interactive) {
-            if (auto* button = popup->find(name)) button->addButton().setInteractable(on);
-        }
+        gameScreens->NewGamePopOn();
+        offerNewGameButtons(false);
     }
-    downHudScript->HintButton->addButton().setEnabled(false);
-    downHudScript->UndoButton->addButton().setEnabled(false);
+    gameScreens->HintButton().addButton().setEnabled(false);
+    gameScreens->UndoButton().addButton().setEnabled(false);
+}
+
+void gameManagerScript::offerNewGameButtons(bool closeAndReplay) {
+    engine::SceneObject& popup = gameScreens->NewGamePop();
+    const std::array<std::pair<const char*, bool>, 3> interactive{
+        {{"NewDealButton", true},
+         {"closeButton", closeAndReplay},
+         {"ReplayButton", closeAndReplay}}};
+    for (const auto& [name, on] : interactive) {
+        if (auto* button = popup.find(name)) button->addButton().setInteractable(on);
+    }
 }
 
 void gameManagerScript::cardGenerator() {
@@ -152,21 +151,21 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
         changeLayout();
         ReplayList.clear();
     }
-    canvasReferenceScript->DisableCanvas();
+    gameScreens->DisableCanvas();
     // An empty table switches Hint and Undo off (the first start and a closed win or
     // lose panel), and the only other way back on is the bar's New Game button while it
     // asks for attention. The first deal of a fresh installation starts from the New Game
     // popup instead, which left the player without Hint and Undo for that whole deal, so
     // every deal gives them back itself.
-    for (engine::SceneObject* aid : {downHudScript->HintButton, downHudScript->UndoButton})
+    for (engine::SceneObject* aid : {&gameScreens->HintButton(), &gameScreens->UndoButton()})
         aid->addButton().setEnabled(true);
     gameTempValueSave.saveValue = 0;
-    scoreManagerScript->NewGameScore();
+    playAids->NewGameScore();
     SideCardList.clear();
     cardPositionSave.clear();
     OpenCardList.clear();
     UndoList.clear();
-    canvasReferenceScript->canvasAdjust(gameTempValueSave.layout, gameTempValueSave.orientation);
+    gameScreens->canvasAdjust(gameTempValueSave.layout, gameTempValueSave.orientation);
     // A deal abandoned mid-move would otherwise land its flights, flips and shakes
     // on the new table (hiding cards of the new deal, counting old motions), so the
     // cards' tweens end here and nothing is in motion any more.
@@ -185,7 +184,7 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     cardShuffle(isreplay);
     modeSelector();
     winCheckCounter = 0;
-    timerScriptReference->resetTimer(topHudReferencesScript);
+    playAids->resetTimer();
     moveScriptReference->resetMoves(topHudReferencesScript);
 }
 

@@ -35,6 +35,8 @@ class SceneObject;
 }  // namespace engine
 
 class cardPrefabScript;
+class PlayAids;
+class GameScreens;
 class TripeaksMode;
 class FlowerMode;
 class PyramidMode;
@@ -69,6 +71,12 @@ class gameManagerScript {
 
     /// The lists of the deal and their bookkeeping; the deal's fields below are views of it.
     DealState deal;
+    /// The play aids and the screens around the table, which sit above the controller;
+    /// every request the controller makes of them goes through these two (the scene
+    /// implements them). The component fields below are for the components that reach
+    /// one another through the controller.
+    PlayAids* playAids = nullptr;
+    GameScreens* gameScreens = nullptr;
 
     // ---- fields, in declaration order ------------------------------------------
     /// The card objects; entry p is the card at position p once a deal is shuffled.
@@ -238,6 +246,9 @@ class gameManagerScript {
     void modeSelector();
     void injectDependencies();
     void showNewGameOffer();
+    /// The New Game popup's New Deal button takes presses; its close and replay buttons
+    /// too when `closeAndReplay` (not before the first deal of an installation).
+    void offerNewGameButtons(bool closeAndReplay);
     // card play
     void topCardProcessing(int cardValue, int cardPosition);
     void sideCardIdentification(int cardValue, int cardPosition);

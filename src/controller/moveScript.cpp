@@ -1,6 +1,5 @@
 #include "controller/moveScript.h"
-
-#include "screens/topHudReferences.h"
+#include "controller/GameScreens.h"
 
 void moveScript::resetMoves(topHudReferences* bar) {
     hudReference = bar;
@@ -9,5 +8,5 @@ void moveScript::resetMoves(topHudReferences* bar) {
 
 void moveScript::DisplayScore(const std::string& scoreVal) {
     hudReference = &ownBar_;
-    hudReference->SetScoreText(scoreVal);
+    screens_.SetScoreText(scoreVal);
 }

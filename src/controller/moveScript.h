@@ -5,11 +5,14 @@
 #include <string>
 
 class topHudReferences;
+class GameScreens;
 
 class moveScript {
   public:
-    /// `ownBar` is the top bar on the same scene object; it must outlive the counter.
-    explicit moveScript(topHudReferences& ownBar) : hudReference(&ownBar), ownBar_(ownBar) {}
+    /// `ownBar` is the top bar on the same scene object, written to through `screens`;
+    /// both must outlive the counter.
+    moveScript(topHudReferences& ownBar, GameScreens& screens)
+        : hudReference(&ownBar), ownBar_(ownBar), screens_(screens) {}
 
     /// Moves of the current deal.
     int MoveCounter = 0;
@@ -29,4 +32,5 @@ class moveScript {
 
   private:
     topHudReferences& ownBar_;
+    GameScreens& screens_;
 };

@@ -17,7 +17,9 @@
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
 #include "rules/FlightPaths.h"
+#include "scene/GameScreensLink.h"
 #include "scene/HowToPlayBuilder.h"
+#include "scene/PlayAidsLink.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
 #include "screens/orientationDetector.h"
@@ -45,6 +47,8 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
       canvases_(buildCanvases(engine, catalog)),
       main_(engine.scene.create("GameManager")),
       controller_(std::make_unique<gameManagerScript>(engine, main_)),
+      aidsLink_(std::make_unique<PlayAidsLink>(*controller_)),
+      screensLink_(std::make_unique<GameScreensLink>(*controller_)),
       hud_(buildHud(engine, catalog, canvases_)),
       playArea_(buildPlayArea(engine, catalog, *canvases_.playArea)),
       aids_(engine, catalog),
@@ -54,7 +58,7 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
       airplane_(std::make_unique<AirplaneMode>()),
       twinPeaks_(std::make_unique<TwinPeaksMode>()),
       gridlock_(std::make_unique<GridMode>()),
-      moves_(std::make_unique<moveScript>(*hud_.top)),
+      moves_(std::make_unique<moveScript>(*hud_.top, *screensLink_)),
       mover_(std::make_unique<cardSpinMover>(engine, main_, *controller_)),
       orientation_(std::make_unique<orientationDetector>(engine, *controller_)),
       drag_(std::make_unique<clickDragScript>(engine, *playArea_.cardParent)) {
@@ -81,6 +85,8 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
 void GameScene::checkWiring() const {
     const gameManagerScript& gm = *controller_;
     const std::pair<const char*, const void*> references[] = {
+        {"playAids", gm.playAids},
+        {"gameScreens", gm.gameScreens},
         {"TripeaksModeScript", gm.TripeaksModeScript},
         {"FlowerModeScript", gm.FlowerModeScript},
         {"PyramidModeScript", gm.PyramidModeScript},
@@ -140,6 +146,8 @@ void GameScene::wireController() {
     gm.AirplanemodeScript = airplane_.get();
     gm.TwinPeaksScript = twinPeaks_.get();
     gm.GridmodeScript = gridlock_.get();
+    gm.playAids = aidsLink_.get();
+    gm.gameScreens = screensLink_.get();
     gm.moveScriptReference = moves_.get();
     gm.canvasReferenceScript = canvases_.references.get();
     gm.topHudReferencesScript = hud_.top.get();

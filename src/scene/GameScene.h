@@ -33,6 +33,9 @@ class clickDragScript;
 
 namespace scene {
 
+class PlayAidsLink;
+class GameScreensLink;
+
 class GameScene {
   public:
     /// Builds and wires everything; `engine` and `catalog` must outlive the scene. Nothing
@@ -64,6 +67,8 @@ class GameScene {
     Canvases canvases_;
     engine::SceneObject& main_;
     std::unique_ptr<gameManagerScript> controller_;
+    std::unique_ptr<PlayAidsLink> aidsLink_;
+    std::unique_ptr<GameScreensLink> screensLink_;
     Hud hud_;
     PlayArea playArea_;
     AidsBuilder aids_;

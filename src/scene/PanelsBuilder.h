@@ -11,7 +11,7 @@
 #include "screens/YouLosePop.h"
 #include "screens/YouwinPop.h"
 #include "screens/popUpsHandler.h"
-#include "records/StatisticsLoader.h"
+#include "screens/StatisticsLoader.h"
 #include "screens/quitPanelScript.h"
 
 namespace art {

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "records/StatisticsLoader.h"
+#include "screens/StatisticsLoader.h"
 
 namespace art {
 class Catalog;

@@ -1,4 +1,4 @@
-#include "records/StatisticsLoader.h"
+#include "screens/StatisticsLoader.h"
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"

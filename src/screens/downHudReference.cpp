@@ -1,7 +1,6 @@
 #include "screens/downHudReference.h"
 
-#include "aids/hintScript.h"
-#include "aids/undoScript.h"
+#include "controller/PlayAids.h"
 #include "controller/gameManagerScript.h"
 #include "platform/SceneObject.h"
 #include "screens/NewGamePop.h"
@@ -16,11 +15,7 @@ void downHudReference::Init(gameManagerScript* managerScript) {
     panel::onClick(NewGameButton, [this] { newGameButtonClickFN(); });
     panel::onClick(HintButton, [this] { hintButtonClickFN(); });
     panel::onClick(UndoButton, [this] { undoButtonClickFN(); });
-    if (ManagerScript) {
-        hintScriptReference = ManagerScript->HintScriptReference;
-        undoScriptReference = ManagerScript->undoManager;
-        popUpscript = ManagerScript->popUpsHandlerScript;
-    }
+    if (ManagerScript) popUpscript = ManagerScript->popUpsHandlerScript;
     HudDownAnimator = bar_.animator();
 }
 
@@ -91,10 +86,11 @@ void downHudReference::newGameButtonClickFN() {
         replay->button()->setInteractable(!ManagerScript->ReplayList.empty());
 }
 
+// Hint and undo sit above the bars; the controller passes the presses on.
 void downHudReference::hintButtonClickFN() {
-    if (hintScriptReference) hintScriptReference->hintButtonFunction();
+    if (ManagerScript) ManagerScript->playAids->hintButtonFunction();
 }
 
 void downHudReference::undoButtonClickFN() {
-    if (undoScriptReference) undoScriptReference->undoButtonFunction();
+    if (ManagerScript) ManagerScript->playAids->undoButtonFunction();
 }

@@ -6,8 +6,6 @@ class SceneObject;
 class Animator;
 }  // namespace engine
 class gameManagerScript;
-class hintScript;
-class undoScript;
 class popUpsHandler;
 
 class downHudReference {
@@ -44,8 +42,6 @@ class downHudReference {
 
     engine::SceneObject& bar_;
     gameManagerScript* ManagerScript = nullptr;
-    hintScript* hintScriptReference = nullptr;
-    undoScript* undoScriptReference = nullptr;
     popUpsHandler* popUpscript = nullptr;
     bool isDown = false;
 };

@@ -9,7 +9,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/StatisticsFigures.h"
-#include "records/StatisticsLoader.h"
+#include "screens/StatisticsLoader.h"
 #include "resume/RestartableGame.h"
 
 namespace {

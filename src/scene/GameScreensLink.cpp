@@ -1,0 +1,102 @@
+#include "scene/GameScreensLink.h"
+
+#include <utility>
+
+#include "controller/gameManagerScript.h"
+#include "platform/SceneObject.h"
+#include "screens/BgInteraction.h"
+#include "screens/PanelObject.h"
+#include "screens/canvasReferences.h"
+#include "screens/downHudReference.h"
+#include "screens/orientationDetector.h"
+#include "screens/popUpsHandler.h"
+#include "screens/topHudReferences.h"
+
+namespace scene {
+
+void GameScreensLink::initBottomBar() {
+    gm_.downHudScript->Init(&gm_);
+}
+
+void GameScreensLink::DisableCanvas() {
+    gm_.canvasReferenceScript->DisableCanvas();
+}
+
+void GameScreensLink::EnableCanvas() {
+    gm_.canvasReferenceScript->EnableCanvas();
+}
+
+void GameScreensLink::canvasAdjust(int layout, int orientation) {
+    gm_.canvasReferenceScript->canvasAdjust(layout, orientation);
+}
+
+engine::SceneObject& GameScreensLink::NewGameButton() {
+    return *gm_.downHudScript->NewGameButton;
+}
+
+engine::SceneObject& GameScreensLink::HintButton() {
+    return *gm_.downHudScript->HintButton;
+}
+
+engine::SceneObject& GameScreensLink::UndoButton() {
+    return *gm_.downHudScript->UndoButton;
+}
+
+engine::SceneObject& GameScreensLink::SplashScreenCanvas() {
+    return *gm_.canvasReferenceScript->SplashScreenCanvas;
+}
+
+void GameScreensLink::SetScoreText(const std::string& text) {
+    gm_.topHudReferencesScript->SetScoreText(text);
+}
+
+void GameScreensLink::detectOrientation(int orientation) {
+    gm_.orientationScript->detectOrientation(orientation);
+}
+
+void GameScreensLink::initBackground(int orientation) {
+    gm_.BgManagerScript->Init(orientation);
+}
+
+void GameScreensLink::initPanels(std::function<void()> showLeaderboard) {
+    gm_.popUpsHandlerScript->Init(std::move(showLeaderboard));
+}
+
+void GameScreensLink::NewGamePopOn() {
+    gm_.popUpsHandlerScript->NewGamePopOn();
+}
+
+engine::SceneObject& GameScreensLink::NewGamePop() {
+    return *gm_.popUpsHandlerScript->NewGamePop;
+}
+
+void GameScreensLink::HowToPlayPanelOn() {
+    gm_.popUpsHandlerScript->HowToPlayPanelOn();
+}
+
+void GameScreensLink::YouWin(const std::string& time, const std::string& totalWin,
+                             const std::string& cardsRem, const std::string& totalMoves,
+                             const std::string& score, const std::string& layoutString) {
+    gm_.popUpsHandlerScript->YouWin(time, totalWin, cardsRem, totalMoves, score, layoutString);
+}
+
+void GameScreensLink::YouwinPopPanelOn() {
+    gm_.popUpsHandlerScript->YouwinPopPanelOn();
+}
+
+void GameScreensLink::YouLoosePopOn() {
+    gm_.popUpsHandlerScript->YouLoosePopOn();
+}
+
+bool GameScreensLink::showRatePrompt() {
+    engine::SceneObject* prompt = gm_.popUpsHandlerScript->RateUsPop;
+    if (!panel::canBeLeft(prompt)) return false;
+    prompt->setActive(true);
+    return true;
+}
+
+engine::SceneObject& GameScreensLink::hintDrawCard() {
+    return *gm_.popUpsHandlerScript->hintDrawCard;
+}
+
+}  // namespace scene
