@@ -137,18 +137,12 @@ bool gameManagerScript::hasLayoutComponent(int layout) const {
 
 void gameManagerScript::loadValue() {
     const GameValues& record = gameTempValueSave;
-    // a.
-    SideCardList.clear();
-    cardPositionSave.clear();
-    OpenCardList.clear();
-    UndoList.clear();
-    // b. The score goes on from the saved one: every award adds to `TripeaksScore`.
+    // The score goes on from the saved one: every award adds to `TripeaksScore`.
     moveScriptReference->MoveCounter = record.saveMoves;
     lastCardVAlue = record.SaveLastCardValue;
     winCheckCounter = record.saveWinCheckCounter;
     playAids->showClock(record.saveMin, record.saveSec);
     moveScriptReference->DisplayScore(std::to_string(record.TripeaksScore));
-    // c., d.
     OpenCardList = record.OpenCardSaveArray;
     SideCardList = record.SideCardSaveArray;
     UndoList = record.UndoSaveArray;
@@ -157,7 +151,7 @@ void gameManagerScript::loadValue() {
     trail.insert(trail.end(), record.ScoreKeeperArray.begin(), record.ScoreKeeperArray.end());
     if (!record.topCardsOpenStatusSaveArray.empty())
         topCardsOpenStatus = record.topCardsOpenStatusSaveArray;
-    // e. `cards` is still in generation order, so entry v is the card of value v.
+    // `cards` is still in generation order, so entry v is the card of value v.
     tempList.clear();
     for (int value : cardPositionSave) tempList.push_back(cards[value]);
     cards = tempList;
@@ -173,7 +167,7 @@ void gameManagerScript::loadValue() {
         card->setCardValue(cardPositionSave[p]);
         card->CARDV = cardPositionSave[p];
     }
-    // f., g. The open pile: every card on the slot of 51, face up, only its top shown.
+    // The open pile: every card on the slot of 51, face up, only its top shown.
     const engine::Vec2 openPile = GameCardPosition[kOpenPile]->worldPosition();
     std::vector<int> pile{kOpenPile};
     pile.insert(pile.end(), UndoList.begin(), UndoList.end());
@@ -184,24 +178,19 @@ void gameManagerScript::loadValue() {
         object.setAsLastSibling();
         object.setActive(false);
     }
-    // h.
     cards[deal.openPileTop()]->object().setActive(true);
-    // i.
     layStock(kStockTop);
-    // j.
     for (int value : OpenCardList) {
-        const auto at = std::find(cardPositionSave.begin(), cardPositionSave.end(), value);
-        cardPrefabScript* card = cards[at - cardPositionSave.begin()];
+        cardPrefabScript* card = cards[deal.positionOf(value)];
         card->object().addImage().setPicture(facePicture(value));
         card->button().setEnabled(true);
     }
-    // k.
+    // An empty stock is judged at once: with no card to play, the deal is lost.
     if (SideCardList.empty()) {
         loseCheck();
     } else {
         cards[SideCardList.back()]->button().setEnabled(true);
     }
-    // l.
     playAids->initIdleHint();
 }
 
@@ -210,10 +199,7 @@ void gameManagerScript::setUpCard() {
     auto showFace = [this](int p) {
         cards[p]->object().addImage().setPicture(facePicture(cards[p]->cardValue()));
     };
-    for (int value : OpenCardList) {
-        const auto at = std::find(cardPositionSave.begin(), cardPositionSave.end(), value);
-        showFace(static_cast<int>(at - cardPositionSave.begin()));
-    }
+    for (int value : OpenCardList) showFace(deal.positionOf(value));
     for (int p : UndoList) showFace(p);
     showFace(kOpenPile);
 }
