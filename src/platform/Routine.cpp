@@ -25,6 +25,22 @@ std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) 
     return {};
 }
 
+std::suspend_always Routine::promise_type::await_transform(TweenHandle tween) {
+    awaiting = 0;
+    awaitedTween = tween.id();
+    sleptAt = scheduler->frame();
+    // Called at once when the tween no longer runs: the stop then takes effect as this
+    // routine suspends.
+    tween.onEnd([s = scheduler, routine = id, t = tween.id()](bool reachedEnd) {
+        if (reachedEnd) {
+            s->wake(routine, t);
+        } else {
+            s->stop(routine);
+        }
+    });
+    return {};
+}
+
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
         if (handle_) handle_.destroy();

@@ -25,6 +25,7 @@ RoutineHandle Scheduler::start(SceneObject* owner, Routine routine) {
     }
     const std::uint64_t id = nextId_++;
     handle.promise().scheduler = this;
+    handle.promise().id = id;
     Entry& entry = entries_[id];
     entry.owner = owner;
     entry.routine = handle;
@@ -69,6 +70,16 @@ void Scheduler::stop(std::uint64_t id) {
 bool Scheduler::running(std::uint64_t id) const {
     auto it = entries_.find(id);
     return it != entries_.end() && !it->second.dead && it->second.routine;
+}
+
+void Scheduler::wake(std::uint64_t id, std::uint64_t tween) {
+    if (!running(id)) return;
+    Entry& entry = entries_.at(id);
+    auto& promise = entry.routine.promise();
+    if (promise.awaitedTween != tween) return;
+    promise.awaitedTween = 0;
+    resume(id, entry);
+    if (iterating_ == 0) sweep();
 }
 
 void Scheduler::invoke(SceneObject* owner, std::string name, double delay,
@@ -123,7 +134,7 @@ bool Scheduler::isDue(const Entry& entry, double time) const {
     if (entry.dead) return false;
     if (entry.routine) {
         const auto& promise = entry.routine.promise();
-        if (promise.sleptAt >= frame()) return false;
+        if (promise.awaitedTween != 0 || promise.sleptAt >= frame()) return false;
         if (promise.awaiting != 0) return !running(promise.awaiting);
         return time >= promise.wakeTime - kEpsilon;
     }
@@ -195,6 +206,7 @@ std::optional<double> Scheduler::nextWakeTime() const {
         double when = entry.due;
         if (entry.routine) {
             const auto& promise = entry.routine.promise();
+            if (promise.awaitedTween != 0) continue;  // the tween's end decides, not a time
             when = promise.awaiting != 0 ? now() : promise.wakeTime;
         }
         if (!earliest || when < *earliest) earliest = when;

@@ -7,6 +7,7 @@
 // (a routine started during a frame runs to its first wait at once, then waits for a later
 // frame). Stopping or cancelling from inside a routine or call (itself included) is safe.
 // Routines run whether or not their owner is active; only per-frame updates need it active.
+// A routine awaiting a tween is resumed by the tweener instead (see Routine.h).
 
 #include <cstdint>
 #include <functional>
@@ -63,6 +64,8 @@ class Scheduler {
     // Used by RoutineHandle and the routine's awaitables.
     void stop(std::uint64_t id);
     bool running(std::uint64_t id) const;
+    /// Resumes at once the routine if it is still waiting for the end of `tween`.
+    void wake(std::uint64_t id, std::uint64_t tween);
     double now() const { return clock_.time(); }
     std::uint64_t frame() const { return clock_.frameCount(); }
 

@@ -19,4 +19,12 @@ TweenHandle& TweenHandle::setOnComplete(std::function<void()> fn) {
     return *this;
 }
 
+void TweenHandle::onEnd(std::function<void(bool reachedEnd)> fn) const {
+    if (auto* t = tweener_->findLive(id_)) {
+        t->endWatchers.push_back(std::move(fn));
+    } else {
+        fn(false);
+    }
+}
+
 }  // namespace engine

@@ -22,6 +22,10 @@ class TweenHandle {
     TweenHandle& setEase(Ease ease);
     /// Called once when the tween reaches its end (not when cancelled or its object dies).
     TweenHandle& setOnComplete(std::function<void()> fn);
+    /// What `co_await` on a handle in a routine builds on (see Routine.h): fn(true) runs once
+    /// the tween has reached its end, right after its completion callback; fn(false) when it
+    /// dies without, and at once when it no longer runs.
+    void onEnd(std::function<void(bool reachedEnd)> fn) const;
     TweenId id() const { return id_; }
 
   private:

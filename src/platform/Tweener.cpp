@@ -219,21 +219,39 @@ void Tweener::update() {
         if (it == tweens_.end() || it->id != id || it->dead) continue;
         it->dead = true;
         auto fn = std::move(it->onComplete);
+        auto watchers = std::move(it->endWatchers);
         if (fn) guarded(log_, "tween completion", fn);
+        for (auto& watcher : watchers) watcher(true);
     }
     std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+}
+
+void Tweener::drop(Tween& tween, EndWatchers& dropped) {
+    if (tween.dead) return;
+    tween.dead = true;
+    for (auto& watcher : tween.endWatchers) dropped.push_back(std::move(watcher));
+    tween.endWatchers.clear();
+}
+
+void Tweener::tellDropped(EndWatchers& dropped) {
+    for (auto& watcher : dropped) watcher(false);
 }
 
 void Tweener::cancel(TweenId id) {
     auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
                                [](const Tween& t, TweenId wanted) { return t.id < wanted; });
-    if (it != tweens_.end() && it->id == id) it->dead = true;
+    if (it == tweens_.end() || it->id != id) return;
+    EndWatchers dropped;
+    drop(*it, dropped);
+    tellDropped(dropped);
 }
 
 void Tweener::cancelAll(SceneObject& object) {
+    EndWatchers dropped;
     for (Tween& t : tweens_) {
-        if (t.object == &object) t.dead = true;
+        if (t.object == &object) drop(t, dropped);
     }
+    tellDropped(dropped);
 }
 
 bool Tweener::isTweening(const SceneObject& object) const {

@@ -6,7 +6,8 @@
 // scheduler's epsilon), landing exactly on its target. Tweens that end in the same frame
 // call their completion callbacks in creation order, after every tween has moved; a
 // callback may start, chain or cancel tweens (a cancelled one's callback is skipped).
-// A tween whose object is destroyed is dropped without its callback.
+// A tween whose object is destroyed is dropped without its callback. Routines awaiting a
+// tween resume just after its callback, or end when it is dropped (see Routine.h).
 
 #include <functional>
 #include <vector>
@@ -87,6 +88,8 @@ class Tweener {
         ScaleX,
         ScaleY
     };
+    /// Told whether the tween reached its end (see TweenHandle::onEnd).
+    using EndWatchers = std::vector<std::function<void(bool reachedEnd)>>;
     struct Tween {
         TweenId id = 0;
         Kind kind = Kind::Move;
@@ -96,6 +99,7 @@ class Tweener {
         double duration = 0;
         Ease ease = Ease::Linear;
         std::function<void()> onComplete;
+        EndWatchers endWatchers;
         Vec2 from, to;  // vector kinds; x alone for the one-coordinate kinds
         Spline path{{}};
         int repeats = 1;
@@ -108,6 +112,10 @@ class Tweener {
     static Tween make(Kind kind, SceneObject& object, double duration, Vec2 to);
     TweenHandle add(Tween tween);
     Tween* findLive(TweenId id);
+    /// Ends the tween without its callback; its end watchers move to `dropped`, to be told
+    /// once the tween list is no longer being walked.
+    static void drop(Tween& tween, EndWatchers& dropped);
+    static void tellDropped(EndWatchers& dropped);
     void begin(Tween& tween);
     void apply(Tween& tween, double elapsed);
 
