@@ -12,11 +12,7 @@ engine::SceneObject* textObject(engine::Scene& scene, const char* name) {
 
 }  // namespace
 
-AidsRig::AidsRig()
-    : storage(folder_.path),
-      preferences(storage, prefsLog_),
-      self(engine.scene.create("GameManager")),
-      gm(engine, self) {
+AidsRig::AidsRig() : self(engine.scene.create("GameManager")), gm(engine, self) {
     hud.TimerLandscapeText = textObject(engine.scene, "TimerLandscapeText");
     hud.ScoreLandscapeText = textObject(engine.scene, "ScoreLandscapeText");
     hud.TimerPortraitText = textObject(engine.scene, "TimerPortraitText");
@@ -31,14 +27,6 @@ AidsRig::AidsRig()
 }
 
 AidsRig::~AidsRig() = default;
-
-void AidsRig::advance(double seconds) {
-    const double step = 1.0 / 60;
-    const int frames = static_cast<int>(seconds / step + 0.5);
-    for (int i = 0; i < frames; ++i) {
-        engine.frame(step);
-    }
-}
 
 std::string AidsRig::scoreText() const {
     const std::string& landscape = hud.ScoreLandscapeText->text()->text();

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "aids/AutoHintScript.h"
-#include "aids/DealtGame.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "screens/popUpsHandler.h"
+#include "support/DealtGame.h"
 
 namespace {
 

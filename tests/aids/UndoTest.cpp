@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "aids/AudioManager.h"
-#include "aids/DealtGame.h"
 #include "aids/timerScript.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
+#include "support/DealtGame.h"
 
 namespace {
 

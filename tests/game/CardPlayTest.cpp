@@ -37,21 +37,13 @@ std::vector<int> dealWith(const std::vector<Placed>& placed, int openRank = 5) {
     for (int p = 18; p <= 27; ++p) {
         if (deal[p] < 0) deal[p] = deck.take(8 + p % 4);
     }
-    std::vector<int> rest = deck.rest();
-    for (int& value : deal) {
-        if (value >= 0) continue;
-        value = rest.back();
-        rest.pop_back();
-    }
+    deck.dealRest(deal);
     return deal;
 }
 
 class CardPlay : public ::testing::Test {
   protected:
-    CardPlay() {
-        game.onlyLayout(0);
-        game.dealNew();
-    }
+    CardPlay() { game.dealLayout(0); }
 
     gameManagerScript& gm() { return game.gm(); }
     engine::SceneObject& object(int position) { return gm().cards[position]->object(); }

@@ -40,8 +40,7 @@ void playToTheLastCard(GameHarness& game) {
 
 TEST(DealEnd, WinShowsTheTableClearedBannerThenTheWinPanel) {
     GameHarness game;
-    game.onlyLayout(0);
-    game.dealNew();
+    game.dealLayout(0);
     game.dealOrder(winnableDeal());
     gameManagerScript& gm = game.gm();
     playToTheLastCard(game);
@@ -84,8 +83,7 @@ TEST(DealEnd, WinShowsTheTableClearedBannerThenTheWinPanel) {
 
 TEST(DealEnd, WinsInARowBuildTheStreakAndALossEndsIt) {
     GameHarness game;
-    game.onlyLayout(0);
-    game.dealNew();
+    game.dealLayout(0);
     gameManagerScript& gm = game.gm();
     game.dealOrder(winnableDeal());
     for (int win = 1; win <= 2; ++win) {
@@ -114,8 +112,7 @@ TEST(DealEnd, WinsInARowBuildTheStreakAndALossEndsIt) {
 
 TEST(DealEnd, EmptyStockWithNoMoveLosesAndShowsTheLosePanelHalfASecondLater) {
     GameHarness game;
-    game.onlyLayout(0);
-    game.dealNew();
+    game.dealLayout(0);
     game.dealOrder(hopelessDeal());
     gameManagerScript& gm = game.gm();
     for (int draw = 0; draw < 22; ++draw) {
@@ -137,8 +134,7 @@ TEST(DealEnd, EmptyStockWithNoMoveLosesAndShowsTheLosePanelHalfASecondLater) {
 
 TEST(DealEnd, EmptyStockWithAPlayableCardPlaysOn) {
     GameHarness game;
-    game.onlyLayout(0);
-    game.dealNew();
+    game.dealLayout(0);
     game.dealOrder(hopelessDeal(true));
     gameManagerScript& gm = game.gm();
     for (int draw = 0; draw < 23; ++draw) {

@@ -40,12 +40,7 @@ std::vector<int> lastDrawDeal(int underBothRank) {
     deal[kUnderBoth] = deck.take(underBothRank);
     const int far[] = {5, 6, 7};
     for (int p = 20; p <= 27; ++p) deal[p] = deck.take(far[p % 3]);
-    std::vector<int> rest = deck.rest();
-    for (int& value : deal) {
-        if (value >= 0) continue;
-        value = rest.back();
-        rest.pop_back();
-    }
+    deck.dealRest(deal);
     return deal;
 }
 
@@ -57,12 +52,7 @@ std::vector<int> lastDrawWinDeal() {
     deal[29] = deck.take(0);
     const std::vector<int> order = tripeaksClearingOrder();
     for (std::size_t k = 0; k < order.size(); ++k) deal[order[k]] = deck.take((k + 1) % 13);
-    std::vector<int> rest = deck.rest();
-    for (int& value : deal) {
-        if (value >= 0) continue;
-        value = rest.back();
-        rest.pop_back();
-    }
+    deck.dealRest(deal);
     return deal;
 }
 
@@ -135,8 +125,7 @@ class DealEndTiming : public testing::TestWithParam<Sequence> {};
 TEST_P(DealEndTiming, EndsOnceWithTheResultTheTableShows) {
     const Sequence& s = GetParam();
     GameHarness game;
-    game.onlyLayout(0);
-    game.dealNew();
+    game.dealLayout(0);
     game.dealOrder(s.winDeal ? lastDrawWinDeal() : lastDrawDeal(s.underBothRank));
     gameManagerScript& gm = game.gm();
     for (int draw = 0; draw < 22; ++draw) {

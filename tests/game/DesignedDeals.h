@@ -9,12 +9,18 @@
 class DeckByRank {
   public:
     int take(int rank) { return rank + 13 * used_[rank]++; }
-    std::vector<int> rest() const {
+    /// Fills the positions of `deal` still empty (-1), lowest first, with the values not
+    /// taken, highest rank and suit first.
+    void dealRest(std::vector<int>& deal) const {
         std::vector<int> values;
         for (int rank = 0; rank < 13; ++rank) {
             for (int suit = used_[rank]; suit < 4; ++suit) values.push_back(rank + 13 * suit);
         }
-        return values;
+        for (int& value : deal) {
+            if (value >= 0) continue;
+            value = values.back();
+            values.pop_back();
+        }
     }
 
   private:
@@ -39,11 +45,7 @@ inline std::vector<int> winnableDeal() {
     deal[51] = deck.take(0);
     const std::vector<int> order = tripeaksClearingOrder();
     for (std::size_t k = 0; k < order.size(); ++k) deal[order[k]] = deck.take((k + 1) % 13);
-    std::vector<int> rest = deck.rest();
-    for (int p = 28; p <= 50; ++p) {
-        deal[p] = rest.back();
-        rest.pop_back();
-    }
+    deck.dealRest(deal);
     return deal;
 }
 
@@ -65,11 +67,6 @@ inline std::vector<int> hopelessDeal(bool lastDrawPlays = false) {
     for (int i = 0, p = 28; p <= 51; ++p, ++i) {
         if (deal[p] < 0) deal[p] = deck.take(farRanks[i % 7]);
     }
-    std::vector<int> rest = deck.rest();
-    for (int p = 0; p < 52; ++p) {
-        if (deal[p] >= 0) continue;
-        deal[p] = rest.back();
-        rest.pop_back();
-    }
+    deck.dealRest(deal);
     return deal;
 }

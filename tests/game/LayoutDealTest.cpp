@@ -104,8 +104,7 @@ class LayoutDeal : public testing::TestWithParam<DealCase> {
 TEST_P(LayoutDeal, HandsOverTheTableAsLaidOut) {
     const DealCase& c = GetParam();
     GameHarness game(c.layout + 5);
-    game.onlyLayout(c.layout);
-    game.dealNew();
+    game.dealLayout(c.layout);
     const gameManagerScript& gm = game.gm();
     EXPECT_EQ(gm.gameTempValueSave.layout, c.layout);
     EXPECT_EQ(gm.layoutString, c.name);
@@ -189,8 +188,7 @@ TEST_P(LayoutDeal, LeftHandedDealsMirrorOnlyTheStockAndTheOpenPile) {
 TEST_P(LayoutDeal, SwitchingHandsMidDealMovesTheStockAcross) {
     const DealCase& c = GetParam();
     GameHarness game(4);
-    game.onlyLayout(c.layout);
-    game.dealNew();
+    game.dealLayout(c.layout);
     gameManagerScript& gm = game.gm();
     for (int draw = 0; draw < 2; ++draw) {
         ASSERT_TRUE(game.clickCard(gm.SideCardList.back()));

@@ -28,8 +28,7 @@ TEST(NewDeal, TripeaksDealHandsOverTheTableAsLaidOut) {
     for (std::uint32_t seed : {1u, 7u, 2024u}) {
         SCOPED_TRACE(seed);
         GameHarness game(seed);
-        game.onlyLayout(0);
-        game.dealNew();
+        game.dealLayout(0);
         const gameManagerScript& gm = game.gm();
         EXPECT_EQ(gm.SideCardList, range(28, 50));
         std::vector<int> base;

@@ -52,8 +52,7 @@ TEST_P(PlayProperty, InvariantsHoldAfterEveryActionOfARandomPlayer) {
     for (std::uint32_t seed = 1; seed <= kDeals; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GameHarness game(seed);
-        game.onlyLayout(GetParam());
-        game.dealNew();
+        game.dealLayout(GetParam());
         gameManagerScript& gm = game.gm();
         std::mt19937 rng(seed);
         int moves = 0;

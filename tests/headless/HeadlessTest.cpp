@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -18,6 +17,7 @@
 #include "frontend/headless/CommandRunner.h"
 #include "platform/Engine.h"
 #include "support/GameHarness.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -44,10 +44,8 @@ std::filesystem::path program() {
 // Runs the program with `args` and `input` on standard input; returns the exit code.
 int runProgram(const std::string& args, const std::string& input, std::string& out,
                std::string& err) {
-    // ctest runs tests in parallel processes, so each run gets a folder of its own.
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tripeaks-headless-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const TempFolder folder;
+    const std::filesystem::path dir = folder.path;
     const auto in = dir / "in.txt", outFile = dir / "out.txt", errFile = dir / "err.txt";
     { std::ofstream(in) << input; }
     const std::string command = program().string() + " " + args + " < " + in.string() + " > " +
@@ -59,7 +57,6 @@ int runProgram(const std::string& args, const std::string& input, std::string& o
     };
     out = slurp(outFile);
     err = slurp(errFile);
-    std::filesystem::remove_all(dir);
     return WEXITSTATUS(status);
 }
 
@@ -128,15 +125,13 @@ TEST(HeadlessProgram, HelpAndBadFlags) {
 }
 
 TEST(HeadlessProgram, ScriptRunsEndToEnd) {
-    const auto data = std::filesystem::temp_directory_path() /
-                      ("tripeaks-headless-data-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
+    const TempFolder folder;
+    const auto data = std::filesystem::path(folder.path) / "data";  // made by the game
     std::string out, err;
     const int code = runProgram(
         "--headless --seed 7 --data-dir " + data.string(),
         // (the first wait lets the splash go)
         "wait 2.5\nclick NewDealButton\nwait 3\ncard 50\nwait 0.5\ndump\nquit\ndump\n", out, err);
-    std::filesystem::remove_all(data);
     EXPECT_EQ(code, 0);
     // One dump line: the run ends at quit.
     ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;

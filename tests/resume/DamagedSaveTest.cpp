@@ -65,8 +65,7 @@ class SavedGame : public testing::Test {
   protected:
     void SetUp() override {
         game.returningPlayer();
-        game.onlyLayout(0);
-        game.dealNew();
+        game.dealLayout(0);
         gameManagerScript& gm = game.gm();
         gm.gameTempValuesImp.TotalWin = kTripeaksWins;
         gm.gameTempValueSave.PyramidTotalWin = kPyramidWins;

@@ -136,8 +136,7 @@ TEST_P(InterruptedSave, LeavesTheSaveBeforeOrAfterNeverAMixture) {
     const Moment& moment = std::get<0>(GetParam());
     const KillPoint& kill = std::get<1>(GetParam());
     game.returningPlayer();
-    game.onlyLayout(0);
-    game.dealNew();
+    game.dealLayout(0);
     moment.before(game);
     game.app().engine().setFocus(false);
     game.app().engine().setFocus(true);

@@ -74,11 +74,18 @@ int make(RestartableGame& game, const Move& move) {
     }
 }
 
+// The headless dump without the game time, which a restart begins again.
+nlohmann::json withoutTime(nlohmann::json dump) {
+    dump.erase("time");
+    return dump;
+}
+
 // The dump and the table agree, or the first difference is reported.
 void expectSameGame(RestartableGame& resumed, RestartableGame& running, const std::string& when) {
     SCOPED_TRACE(when);
     // The differences as a patch from the running game to the resumed one: short to read.
-    ASSERT_EQ(nlohmann::json::diff(running.dump(), resumed.dump()), nlohmann::json::array());
+    ASSERT_EQ(nlohmann::json::diff(withoutTime(running.dump()), withoutTime(resumed.dump())),
+              nlohmann::json::array());
     ASSERT_EQ(nlohmann::json::diff(running.table(), resumed.table()), nlohmann::json::array());
 }
 
@@ -94,11 +101,10 @@ TEST_P(ResumeRoundTrip, ASaveAtAnyMomentResumesTheSameTableAndPlaysOnAlike) {
         std::mt19937 rng(seed * 7919 + static_cast<std::uint32_t>(layout));
         RestartableGame running(seed);
         running.returningPlayer();
-        running.onlyLayout(layout);
         // Left-handed tables (mirrored stock and open pile) and straight flights too.
         running.gm().gameTempValueSave.LeftHandMode = static_cast<int>(seed % 2);
         running.gm().gameTempValueSave.Animation = seed % 3 == 0 ? 0 : 1;
-        running.dealNew();
+        running.dealLayout(layout);
         gameManagerScript& gm = running.gm();
         ASSERT_EQ(gm.gameTempValueSave.saveValue, 1) << "the deal was not laid out";
         const int moves = std::uniform_int_distribution<int>(0, 30)(rng);

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 ScreensRig::ScreensRig()
-    : storage(folder_.path),
-      preferences(storage, prefsLog_),
-      self(engine.scene.create("GameManager")),
+    : self(engine.scene.create("GameManager")),
       gm(engine, self),
       canvases(scene::buildCanvases(engine, catalog)),
       hud(scene::buildHud(engine, catalog, canvases)),
@@ -30,15 +28,9 @@ ScreensRig::ScreensRig()
 
 ScreensRig::~ScreensRig() = default;
 
-void ScreensRig::advance(double seconds) {
-    const double step = 1.0 / 60;
-    const int frames = static_cast<int>(seconds / step + 0.5);
-    for (int i = 0; i < frames; ++i) engine.frame(step);
-}
-
 void ScreensRig::back() {
     engine.input.pressBack();
-    engine.frame(1.0 / 60);
+    engine.frame(kFrameStep);
 }
 
 bool ScreensRig::press(const char* name) {

@@ -31,7 +31,6 @@ constexpr const char* kPopupButtons[] = {"NewGamePop/NewDealButton", "NewGamePop
 
 TEST(FreshInstallation, SplashThenOnlyANewDealThenTheHelpOnceThreeAndAHalfSecondsIn) {
     StartupRig rig;
-    rig.start();
     gameManagerScript& gm = rig.gm();
     engine::Preferences& preferences = rig.app().engine().preferences;
 
@@ -84,7 +83,7 @@ TEST(FreshInstallation, SplashThenOnlyANewDealThenTheHelpOnceThreeAndAHalfSecond
 
     // Nor does the deal resumed at the next start.
     rig.save();
-    rig.start();
+    rig.restart();
     rig.advance(kSplashSeconds + kHelpDelay + 1);
     EXPECT_EQ(rig.gm().gameTempValueSave.saveValue, 1);
     EXPECT_FALSE(rig.active("HowToPlayPop"));
@@ -95,7 +94,6 @@ TEST(FreshInstallation, SplashThenOnlyANewDealThenTheHelpOnceThreeAndAHalfSecond
 // starts from the New Game popup, must give them back.
 TEST(FreshInstallation, HintAndUndoWorkThroughTheFirstDeal) {
     StartupRig rig;
-    rig.start();
     gameManagerScript& gm = rig.gm();
     rig.advance(kSplashSeconds + 0.1);
     EXPECT_FALSE(rig.buttonEnabled("HintButton"));
@@ -129,13 +127,12 @@ TEST(FreshInstallation, HintAndUndoWorkThroughTheFirstDeal) {
 
 TEST(UpdateMigration, AnOlderInstallationHasItsCelebrationsSwitchedOffOnceOnly) {
     StartupRig rig;
-    rig.start();
     engine::Preferences* preferences = &rig.app().engine().preferences;
     // A fresh installation is of this version: it is marked at once, and its own first
     // save does not pass for an older version's at the next start.
     EXPECT_EQ(preferences->getInt("update3.0"), 1);
     rig.save();
-    rig.start();
+    rig.restart();
     EXPECT_TRUE(rig.gm().gameTempValueSave.EndAnimation) << "a new player keeps the celebrations";
 
     // What an older version leaves behind: its marker, none of ours, and a record with
@@ -144,7 +141,7 @@ TEST(UpdateMigration, AnOlderInstallationHasItsCelebrationsSwitchedOffOnceOnly) 
     preferences->deleteKey("update3.0");
     preferences->setInt("update2.0", 1);
     rig.save();
-    rig.start();
+    rig.restart();
     preferences = &rig.app().engine().preferences;
     EXPECT_FALSE(rig.gm().gameTempValueSave.EndAnimation);
     EXPECT_FALSE(preferences->hasKey("update2.0"));
@@ -157,7 +154,7 @@ TEST(UpdateMigration, AnOlderInstallationHasItsCelebrationsSwitchedOffOnceOnly) 
     rig.gm().gameTempValueSave.EndAnimation = true;
     rig.save();
     for (int start = 0; start < 2; ++start) {
-        rig.start();
+        rig.restart();
         EXPECT_TRUE(rig.gm().gameTempValueSave.EndAnimation);
         EXPECT_EQ(rig.app().engine().preferences.getInt("update3.0"), 1);
     }
@@ -178,7 +175,6 @@ class RecordSettings : public testing::TestWithParam<RecordCase> {};
 TEST_P(RecordSettings, TheNextStartFollowsThem) {
     const RecordCase& c = GetParam();
     StartupRig rig;
-    rig.start();
     const int backgrounds = static_cast<int>(rig.gm().backgrounds.BackgroundsLandscpe.size());
     ASSERT_GE(backgrounds, 2);
     const int background =
@@ -189,7 +185,7 @@ TEST_P(RecordSettings, TheNextStartFollowsThem) {
     record.BackgroundValue = background;
     rig.save();
 
-    rig.start();
+    rig.restart();
     gameManagerScript& gm = rig.gm();
     const engine::AudioSource& music = *gm.AudioManagerScript->BgmSource;
     EXPECT_EQ(music.isPlaying(), c.Music == 1);

@@ -4,27 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "controller/gameManagerScript.h"
-#include "platform/Button.h"
-#include "platform/SceneObject.h"
 #include "screens/downHudReference.h"
 #include "support/GameHarness.h"
 
 class DealtGame : public ::testing::Test {
   protected:
     /// `layout` 0-5 deals only that layout; any other number lets the game choose.
-    explicit DealtGame(std::uint32_t seed,
-                       std::vector<std::pair<std::string, std::string>> settings = {},
-                       int layout = -1)
+    explicit DealtGame(std::uint32_t seed, GameDriver::SettingValues settings = {}, int layout = -1)
         : h(seed, std::move(settings)), layout_(layout) {}
 
     void SetUp() override {
-        if (layout_ >= 0 && layout_ < 6) h.onlyLayout(layout_);
-        h.dealNew();
+        if (layout_ >= 0 && layout_ < 6) {
+            h.dealLayout(layout_);
+        } else {
+            h.dealNew();
+        }
     }
 
     gameManagerScript& gm() { return h.gm(); }
