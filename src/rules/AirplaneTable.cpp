@@ -19,13 +19,8 @@ const LayoutData& airplaneLayout() {
                        {15}, {16}, {9}, {10}, {15}, {16},                   // 24-29
                        {17, 18, 26, 27}, {24, 25, 28, 29}}),                // 30-31
         // clang-format on
-        DealParameters{.waitBeforeFirstCard = 0.5,
-                       .cardFlight = 0.1,
-                       .waitAfterEachCard = 0.05,
-                       .waitAfterEachFaceUp = 0.05,
-                       .switchesOffEffectSource2 = false,
-                       .logsStockCards = true,
-                       .turnsWithNext = std::nullopt},
+        DealParameters{
+            .waitAfterEachCard = 0.05, .switchesOffEffectSource2 = false, .logsStockCards = true},
     };
     return data;
 }

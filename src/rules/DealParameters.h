@@ -6,6 +6,7 @@
 namespace layouts {
 
 /// What a layout's deal fixes besides its covering table. Times are seconds of game time.
+/// The defaults are the Tripeaks deal's; each layout's table names only what differs.
 struct DealParameters {
     double waitBeforeFirstCard = 0.5;  ///< before the first card is sent
     double cardFlight = 0.1;           ///< flight of each card to its slot
@@ -17,7 +18,7 @@ struct DealParameters {
     bool logsStockCards = false;           ///< a "sideCArdValue::" line per stock card
     /// A face-up position that turns in the same step as the next one, its button left to
     /// come on with its flip rather than at once; empty when every card waits its turn.
-    std::optional<int> turnsWithNext;
+    std::optional<int> turnsWithNext = std::nullopt;
 };
 
 }  // namespace layouts

@@ -16,13 +16,10 @@ const LayoutData& flowersLayout() {
                        {}, {24}, {24}, {24}, {27}, {27}, {26, 25}, {30, 29, 28}}),  // 24-31
         // clang-format on
         // No separate face-up phase: the four tops turn in the open-pile step.
-        DealParameters{.waitBeforeFirstCard = 0.5,
-                       .cardFlight = 0.1,
-                       .waitAfterEachCard = 0.05,
+        DealParameters{.waitAfterEachCard = 0.05,
                        .waitAfterEachFaceUp = std::nullopt,
                        .switchesOffEffectSource2 = false,
-                       .logsStockCards = true,
-                       .turnsWithNext = std::nullopt},
+                       .logsStockCards = true},
     };
     return data;
 }

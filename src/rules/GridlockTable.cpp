@@ -18,13 +18,7 @@ const LayoutData& gridlockLayout() {
                        {}, {}, {}, {}}),                                            // 28-31 free
         // clang-format on
         // 23 turns in the same step as 27; its button comes on with its flip.
-        DealParameters{.waitBeforeFirstCard = 0.5,
-                       .cardFlight = 0.1,
-                       .waitAfterEachCard = 0.024,
-                       .waitAfterEachFaceUp = 0.05,
-                       .switchesOffEffectSource2 = true,
-                       .logsStockCards = false,
-                       .turnsWithNext = 23},
+        DealParameters{.turnsWithNext = 23},
     };
     return data;
 }

@@ -16,13 +16,7 @@ const LayoutData& pyramidLayout() {
                        {15}, {15, 16}, {16, 17}, {17, 18}, {18, 19}, {19, 20},      // 22-27
                        {20, 21}, {21}}),                                            // 28-29
         // clang-format on
-        DealParameters{.waitBeforeFirstCard = 0.5,
-                       .cardFlight = 0.1,
-                       .waitAfterEachCard = 0.05,
-                       .waitAfterEachFaceUp = 0.05,
-                       .switchesOffEffectSource2 = false,
-                       .logsStockCards = false,
-                       .turnsWithNext = std::nullopt},
+        DealParameters{.waitAfterEachCard = 0.05, .switchesOffEffectSource2 = false},
     };
     return data;
 }

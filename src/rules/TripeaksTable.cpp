@@ -15,13 +15,7 @@ const LayoutData& tripeaksLayout() {
                        {9}, {9, 10}, {10, 11}, {11, 12}, {12, 13}, {13, 14},        // 18-23
                        {14, 15}, {15, 16}, {16, 17}, {17}}),                        // 24-27
         // clang-format on
-        DealParameters{.waitBeforeFirstCard = 0.5,
-                       .cardFlight = 0.1,
-                       .waitAfterEachCard = 0.024,
-                       .waitAfterEachFaceUp = 0.05,
-                       .switchesOffEffectSource2 = true,
-                       .logsStockCards = false,
-                       .turnsWithNext = std::nullopt},
+        DealParameters{},
     };
     return data;
 }

@@ -17,13 +17,7 @@ const LayoutData& twinPeaksLayout() {
                        {3}, {12}, {13, 12}, {14, 13}, {15, 14}, {16, 15},   // 22-27
                        {17, 16}, {17}, {21}}),                              // 28-30
         // clang-format on
-        DealParameters{.waitBeforeFirstCard = 0.5,
-                       .cardFlight = 0.1,
-                       .waitAfterEachCard = 0.024,
-                       .waitAfterEachFaceUp = 0.05,
-                       .switchesOffEffectSource2 = true,
-                       .logsStockCards = false,
-                       .turnsWithNext = std::nullopt},
+        DealParameters{},
     };
     return data;
 }
