@@ -11,6 +11,7 @@
 #include "scene/StatisticsBuilder.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
+#include "screens/PanelTriggers.h"
 
 namespace scene {
 
@@ -54,8 +55,7 @@ struct PanelSpec {
     const char* name;
     const char* title;
     Vec2 size;
-    const char* openTrigger;
-    const char* closeTrigger;
+    PanelTriggers triggers;
 };
 
 class Builder {
@@ -76,14 +76,14 @@ class Builder {
         ui::label(engine_, "Title", root, spec.title, {0, spec.size.y / 2 - 72}, 54, ui::kGold,
                   true)
             .setSize({spec.size.x - 200, 80});
-        addClips(root, backdrop, spec.openTrigger, spec.closeTrigger);
+        addClips(root, backdrop, spec.triggers.open, spec.triggers.close);
         root.setActive(false);
         return root;
     }
 
     static void onEnds(SceneObject& root, const PanelSpec& spec, Event opened, Event closed) {
-        root.animator()->onClipEnd(spec.openTrigger, std::move(opened));
-        root.animator()->onClipEnd(spec.closeTrigger, std::move(closed));
+        root.animator()->onClipEnd(spec.triggers.open, std::move(opened));
+        root.animator()->onClipEnd(spec.triggers.close, std::move(closed));
     }
 
     // A panel whose own component comes later: its clip ends do what every panel does.
@@ -126,7 +126,7 @@ class Builder {
 };
 
 void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
-    const PanelSpec spec{"NewGamePop", "New Game", {820, 560}, "newDealPanelOn", "newDealPanelOff"};
+    const PanelSpec spec{"NewGamePop", "New Game", {820, 560}, triggers::kNewGame};
     SceneObject& root = b.panel(spec);
     b.text(root, "Message", "Deal a fresh table, or try the last deal again.", {0, 50}, 32,
            ui::kMuted)
@@ -147,7 +147,7 @@ void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
 
 // The six figures of a won deal, in a scroll view so a small screen still shows them all.
 void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
-    const PanelSpec spec{"YouWinPop", "You Win!", {900, 760}, "YouWinPanelOn", "YouWinPanelOff"};
+    const PanelSpec spec{"YouWinPop", "You Win!", {900, 760}, triggers::kYouWin};
     SceneObject& root = b.panel(spec);
     for (float side : {-1.0f, 1.0f}) b.icon(root, art::Icon::Trophy, {side * 190, 308}, 64);
     SceneObject& view = ui::object(b.engine_, "YouwinScrollRect", root, {0, 18}, {760, 372});
@@ -197,8 +197,7 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
 }
 
 void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
-    const PanelSpec spec{
-        "GameOVerPop", "No More Moves", {820, 600}, "YouLosePanelOn", "YouLosePanelOff"};
+    const PanelSpec spec{"GameOVerPop", "No More Moves", {820, 600}, triggers::kYouLose};
     SceneObject& root = b.panel(spec);
     b.text(root, "Message", "The stock is empty and no card can be played.", {0, 60}, 30,
            ui::kMuted)
@@ -218,7 +217,7 @@ void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
 }
 
 void buildQuitPanel(Builder& b, popUpsHandler& h, quitPanelScript& quit) {
-    const PanelSpec spec{"QuitPop", "Quit Game?", {760, 480}, "quitPanelOn", "quitPanelOff"};
+    const PanelSpec spec{"QuitPop", "Quit Game?", {760, 480}, triggers::kQuit};
     // Tapping anywhere outside the card closes it, like its close button.
     SceneObject& root = b.panel(spec, "QuitOveralCloseButton");
     quit.QuitOveralCloseButton = root.find("QuitOveralCloseButton");
@@ -240,35 +239,22 @@ void buildQuitPanel(Builder& b, popUpsHandler& h, quitPanelScript& quit) {
 }
 
 void buildPlaceholders(Builder& b, popUpsHandler& h) {
-    h.SettingsPopLandscape = &b.placeholder({"SettingsPopLandscape",
-                                             "Settings",
-                                             {1100, 760},
-                                             "SettingsLandscapeOn",
-                                             "SettingsLandscapeOff"});
-    h.SettingsPopPortrait = &b.placeholder({"SettingsPopPortrait",
-                                            "Settings",
-                                            {960, 1300},
-                                            "SettingsPanelPortraitOn",
-                                            "SettingsPanelPortraitOff"});
+    h.SettingsPopLandscape = &b.placeholder(
+        {"SettingsPopLandscape", "Settings", {1100, 760}, triggers::kSettingsLandscape});
+    h.SettingsPopPortrait = &b.placeholder(
+        {"SettingsPopPortrait", "Settings", {960, 1300}, triggers::kSettingsPortrait});
     h.settingPopPortAnimator = h.SettingsPopPortrait->animator();
-    h.ThemesPanelLandscape = &b.placeholder({"ThemesPanelLandscape",
-                                             "Themes",
-                                             {1300, 760},
-                                             "ThemePanelLandscapeOn",
-                                             "ThemePanelLandscapeOff"});
-    h.ThemesPanelPortrait = &b.placeholder({"ThemesPanelPortrait",
-                                            "Themes",
-                                            {960, 1400},
-                                            "ThemePanelPortraitOn",
-                                            "ThemePanelPortraitOff"});
-    h.StatisticsPop = &b.placeholder(
-        {"StatisticsPop", "Statistics", {900, 760}, "StatisticsPanelOn", "StatisticsPanelOff"});
-    h.LayoutsPop =
-        &b.placeholder({"LayoutsPop", "Layouts", {900, 760}, "LayoutPanelOn", "LayoutPanelOff"});
+    h.ThemesPanelLandscape =
+        &b.placeholder({"ThemesPanelLandscape", "Themes", {1300, 760}, triggers::kThemesLandscape});
+    h.ThemesPanelPortrait =
+        &b.placeholder({"ThemesPanelPortrait", "Themes", {960, 1400}, triggers::kThemesPortrait});
+    h.StatisticsPop =
+        &b.placeholder({"StatisticsPop", "Statistics", {900, 760}, triggers::kStatistics});
+    h.LayoutsPop = &b.placeholder({"LayoutsPop", "Layouts", {900, 760}, triggers::kLayouts});
     // The rate prompt is shown by activating it; its clips only matter for its own closing.
-    h.RateUsPop = &b.placeholder({"RateUsPop", "Rate Us", {800, 600}, "RateUsOn", "RateUsOff"});
+    h.RateUsPop = &b.placeholder({"RateUsPop", "Rate Us", {800, 600}, triggers::kRateUs});
     h.HowToPlayPop =
-        &b.placeholder({"HowToPlayPop", "How to Play", {900, 760}, "HowToPlayOn", "HowToPlayOff"});
+        &b.placeholder({"HowToPlayPop", "How to Play", {900, 760}, triggers::kHowToPlay});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "records/StatisticsFigures.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
+#include "screens/PanelTriggers.h"
 #include "screens/popUpsHandler.h"
 
 namespace scene {
@@ -115,9 +116,9 @@ std::unique_ptr<StatisticsLoader> buildStatistics(engine::Engine& engine,
         panel::onClick(button, [handler] { handler->StatisticsButton(); });
 
     StatisticsLoader* events = loader.get();
-    root.animator()->onClipEnd("StatisticsPanelOn",
+    root.animator()->onClipEnd(triggers::kStatistics.open,
                                [events] { events->StatisticsPanelAnimatorDisable(); });
-    root.animator()->onClipEnd("StatisticsPanelOff",
+    root.animator()->onClipEnd(triggers::kStatistics.close,
                                [events] { events->StatisticsPopOffFromAnimator(); });
     addStatisticsShortcut(engine, panels);
     return loader;

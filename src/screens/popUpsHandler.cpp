@@ -6,6 +6,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "screens/PanelObject.h"
+#include "screens/PanelTriggers.h"
 #include "screens/YouLosePop.h"
 #include "screens/YouwinPop.h"
 #include "screens/canvasReferences.h"
@@ -183,28 +184,28 @@ void popUpsHandler::HowToPlayFN() {
 }
 
 // clang-format off
-void popUpsHandler::YouwinPopPanelOn()       { panel::open(YouWinPop, "YouWinPanelOn", "YouWinPanelOff"); }
-void popUpsHandler::YouwinPopPanelOff()      { panel::close(YouWinPop, "YouWinPanelOff", "YouWinPanelOn"); }
-void popUpsHandler::YouLoosePopOn()          { panel::open(GameOVerPop, "YouLosePanelOn", "YouLosePanelOff"); }
-void popUpsHandler::YouLoosePopOff()         { panel::close(GameOVerPop, "YouLosePanelOff", "YouLosePanelOn"); }
-void popUpsHandler::SettingLandScapeOn()     { panel::open(SettingsPopLandscape, "SettingsLandscapeOn", "SettingsLandscapeOff"); }
-void popUpsHandler::SettingLandScapeOff()    { panel::close(SettingsPopLandscape, "SettingsLandscapeOff", "SettingsLandscapeOn"); }
-void popUpsHandler::SettingPortraitOn()      { panel::open(SettingsPopPortrait, "SettingsPanelPortraitOn", "SettingsPanelPortraitOff"); }
-void popUpsHandler::SettingPortraitOff()     { panel::close(SettingsPopPortrait, "SettingsPanelPortraitOff", "SettingsPanelPortraitOn"); }
-void popUpsHandler::ThemePanelLandscapeOn()  { panel::open(ThemesPanelLandscape, "ThemePanelLandscapeOn", "ThemePanelLandscapeOff"); }
-void popUpsHandler::ThemePanelLandscapeOff() { panel::close(ThemesPanelLandscape, "ThemePanelLandscapeOff", "ThemePanelLandscapeOn"); }
-void popUpsHandler::ThemePanelPortraitOn()   { panel::open(ThemesPanelPortrait, "ThemePanelPortraitOn", "ThemePanelPortraitOff"); }
-void popUpsHandler::ThemePanelPortraitOff()  { panel::close(ThemesPanelPortrait, "ThemePanelPortraitOff", "ThemePanelPortraitOn"); }
-void popUpsHandler::StatisticsPanelOn()      { panel::open(StatisticsPop, "StatisticsPanelOn", "StatisticsPanelOff"); }
-void popUpsHandler::StatisticsPanelOff()     { panel::close(StatisticsPop, "StatisticsPanelOff", "StatisticsPanelOn"); }
-void popUpsHandler::LayoutPanelOn()          { panel::open(LayoutsPop, "LayoutPanelOn", "LayoutPanelOff"); }
-void popUpsHandler::LayoutPanelOff()         { panel::close(LayoutsPop, "LayoutPanelOff", "LayoutPanelOn"); }
-void popUpsHandler::HowToPlayPanelOn()       { panel::open(HowToPlayPop, "HowToPlayOn", "HowToPlayOff"); }
-void popUpsHandler::HowToPlayPanelOff()      { panel::close(HowToPlayPop, "HowToPlayOff", "HowToPlayOn"); }
-void popUpsHandler::QuitPanelOn()            { panel::open(QuitPop, "quitPanelOn", "quitPanelOff"); }
-void popUpsHandler::QuitPanelOff()           { panel::close(QuitPop, "quitPanelOff", "quitPanelOn"); }
-void popUpsHandler::NewGamePopOn()           { panel::open(NewGamePop, "newDealPanelOn", "newDealPanelOff"); }
-void popUpsHandler::NewGamePopOff()          { panel::close(NewGamePop, "newDealPanelOff", "newDealPanelOn"); }
+void popUpsHandler::YouwinPopPanelOn()       { panel::open(YouWinPop, triggers::kYouWin.open, triggers::kYouWin.close); }
+void popUpsHandler::YouwinPopPanelOff()      { panel::close(YouWinPop, triggers::kYouWin.close, triggers::kYouWin.open); }
+void popUpsHandler::YouLoosePopOn()          { panel::open(GameOVerPop, triggers::kYouLose.open, triggers::kYouLose.close); }
+void popUpsHandler::YouLoosePopOff()         { panel::close(GameOVerPop, triggers::kYouLose.close, triggers::kYouLose.open); }
+void popUpsHandler::SettingLandScapeOn()     { panel::open(SettingsPopLandscape, triggers::kSettingsLandscape.open, triggers::kSettingsLandscape.close); }
+void popUpsHandler::SettingLandScapeOff()    { panel::close(SettingsPopLandscape, triggers::kSettingsLandscape.close, triggers::kSettingsLandscape.open); }
+void popUpsHandler::SettingPortraitOn()      { panel::open(SettingsPopPortrait, triggers::kSettingsPortrait.open, triggers::kSettingsPortrait.close); }
+void popUpsHandler::SettingPortraitOff()     { panel::close(SettingsPopPortrait, triggers::kSettingsPortrait.close, triggers::kSettingsPortrait.open); }
+void popUpsHandler::ThemePanelLandscapeOn()  { panel::open(ThemesPanelLandscape, triggers::kThemesLandscape.open, triggers::kThemesLandscape.close); }
+void popUpsHandler::ThemePanelLandscapeOff() { panel::close(ThemesPanelLandscape, triggers::kThemesLandscape.close, triggers::kThemesLandscape.open); }
+void popUpsHandler::ThemePanelPortraitOn()   { panel::open(ThemesPanelPortrait, triggers::kThemesPortrait.open, triggers::kThemesPortrait.close); }
+void popUpsHandler::ThemePanelPortraitOff()  { panel::close(ThemesPanelPortrait, triggers::kThemesPortrait.close, triggers::kThemesPortrait.open); }
+void popUpsHandler::StatisticsPanelOn()      { panel::open(StatisticsPop, triggers::kStatistics.open, triggers::kStatistics.close); }
+void popUpsHandler::StatisticsPanelOff()     { panel::close(StatisticsPop, triggers::kStatistics.close, triggers::kStatistics.open); }
+void popUpsHandler::LayoutPanelOn()          { panel::open(LayoutsPop, triggers::kLayouts.open, triggers::kLayouts.close); }
+void popUpsHandler::LayoutPanelOff()         { panel::close(LayoutsPop, triggers::kLayouts.close, triggers::kLayouts.open); }
+void popUpsHandler::HowToPlayPanelOn()       { panel::open(HowToPlayPop, triggers::kHowToPlay.open, triggers::kHowToPlay.close); }
+void popUpsHandler::HowToPlayPanelOff()      { panel::close(HowToPlayPop, triggers::kHowToPlay.close, triggers::kHowToPlay.open); }
+void popUpsHandler::QuitPanelOn()            { panel::open(QuitPop, triggers::kQuit.open, triggers::kQuit.close); }
+void popUpsHandler::QuitPanelOff()           { panel::close(QuitPop, triggers::kQuit.close, triggers::kQuit.open); }
+void popUpsHandler::NewGamePopOn()           { panel::open(NewGamePop, triggers::kNewGame.open, triggers::kNewGame.close); }
+void popUpsHandler::NewGamePopOff()          { panel::close(NewGamePop, triggers::kNewGame.close, triggers::kNewGame.open); }
 // clang-format on
 
 void popUpsHandler::showLeaderBoard() {
