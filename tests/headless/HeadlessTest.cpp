@@ -17,6 +17,7 @@
 #include "frontend/headless/CommandRunner.h"
 #include "platform/Engine.h"
 #include "support/GameHarness.h"
+#include "support/ReadFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -51,12 +52,8 @@ int runProgram(const std::string& args, const std::string& input, std::string& o
     const std::string command = program().string() + " " + args + " < " + in.string() + " > " +
                                 outFile.string() + " 2> " + errFile.string();
     const int status = std::system(command.c_str());
-    auto slurp = [](const std::filesystem::path& p) {
-        std::ifstream f(p);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    };
-    out = slurp(outFile);
-    err = slurp(errFile);
+    out = readFile(outFile);
+    err = readFile(errFile);
     return WEXITSTATUS(status);
 }
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "EnvironmentVariable.h"
+#include "support/ReadFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -110,8 +110,7 @@ TEST(LocalStorage, ALinkAtATemporaryFilesNameIsNeverFollowed) {
     ASSERT_TRUE(storage.write(storage.dataFolder() + "/save.json", "new"));
 
     EXPECT_EQ(storage.read(storage.dataFolder() + "/save.json"), "new");
-    std::ifstream in(target);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the target");
+    EXPECT_EQ(readFile(target), "the target");
     ASSERT_EQ(planted.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_symlink(planted[0]));
     // Nor is a link of that name taken for a temporary that a start finishes.

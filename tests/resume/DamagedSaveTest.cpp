@@ -7,7 +7,6 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "controller/gameManagerScript.h"
 #include "platform/Animator.h"
@@ -16,6 +15,7 @@
 #include "records/saveDataScript.h"
 #include "resume/RestartableGame.h"
 #include "screens/downHudReference.h"
+#include "support/ReadFile.h"
 
 namespace {
 
@@ -23,13 +23,6 @@ using Json = nlohmann::json;
 
 constexpr int kTripeaksWins = 7;
 constexpr int kPyramidWins = 3;
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

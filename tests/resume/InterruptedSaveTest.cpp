@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -20,19 +19,13 @@
 #include "records/Rijndael.h"
 #include "records/saveDataScript.h"
 #include "resume/RestartableGame.h"
+#include "support/ReadFile.h"
 
 namespace {
 
 using Step = engine::LocalStorage::Step;
 
 constexpr double kFlight = 0.6;
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The two records as the files hold them, as JSON text.
 struct Files {

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +17,7 @@
 #include "records/RecordJson.h"
 #include "resume/RestartableGame.h"
 #include "screens/downHudReference.h"
+#include "support/ReadFile.h"
 
 namespace {
 
@@ -55,9 +55,7 @@ TEST_F(Lifecycle, LosingFocusWritesBothFilesAndRegainingItWritesNothing) {
     ASSERT_TRUE(std::filesystem::exists(game.savePathImp()));
     EXPECT_TRUE(game.logHas("nofocus"));
     // The file holds the record as it stands, snapshot included.
-    std::ifstream in(game.savePath());
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, RecordJson::write(game.gm().gameTempValueSave));
+    EXPECT_EQ(readFile(game.savePath()), RecordJson::write(game.gm().gameTempValueSave));
     EXPECT_EQ(game.gm().gameTempValueSave.cardPositionSaveArray, game.gm().cardPositionSave);
 
     removeFiles(game);

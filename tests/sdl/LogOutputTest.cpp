@@ -3,19 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "frontend/sdl/LogOutput.h"
+#include "support/ReadFile.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string contents(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(LogOutput, AppendsEveryLineToTheFileAndMarksErrors) {
     TempFolder folder;
@@ -27,7 +20,7 @@ TEST(LogOutput, AppendsEveryLineToTheFileAndMarksErrors) {
     output.attach(log);
     log.error("Error: bad key");
     log.info("after");
-    EXPECT_EQ(contents(path), "an earlier run\nbefore\nerror: Error: bad key\nafter\n");
+    EXPECT_EQ(readFile(path), "an earlier run\nbefore\nerror: Error: bad key\nafter\n");
 }
 
 }  // namespace
