@@ -33,9 +33,9 @@ void undoScript::undoButtonFunction() {
     const int value = gm.GetCardValueWithPosition(position);
     if (gm.gameTempValueSave.Sound == 1) gm.AudioManagerScript->playEffect(SoundEffect::undoSound);
     if (position > gm.cardTurnCheck - 1) {
-        undoSideCardFunction(value, position);
+        gm.host().start(&gm.self(), undoSideCardFunction(value, position));
     } else {
-        undoTopCardFunction(value, position);
+        gm.host().start(&gm.self(), undoTopCardFunction(value, position));
     }
 }
 
@@ -52,7 +52,7 @@ void undoScript::beginUndo(int position, bool isTopCard) {
     managerScript->scoreManagerScript->undoDecrementor(isTopCard);
 }
 
-void undoScript::undoSideCardFunction(int value, int position) {
+engine::Routine undoScript::undoSideCardFunction(int value, int position) {
     gameManagerScript& gm = *managerScript;
     beginUndo(position, false);
 
@@ -68,13 +68,14 @@ void undoScript::undoSideCardFunction(int value, int position) {
     gm.cards.at(position)->button().setEnabled(true);
     moveScriptReference->decrementMoves();
 
-    gm.host()
-        .tweener.move(card, slot(gm, kStockTop), kDrawBackSeconds)
-        .setOnComplete([this, position] { finishUndo(position); });
+    const engine::TweenHandle flight =
+        gm.host().tweener.move(card, slot(gm, kStockTop), kDrawBackSeconds);
     gm.CardTurnOverInverse(value, position);
+    co_await flight;
+    finishUndo(position);
 }
 
-void undoScript::undoTopCardFunction(int value, int position) {
+engine::Routine undoScript::undoTopCardFunction(int value, int position) {
     gameManagerScript& gm = *managerScript;
     beginUndo(position, true);
 
@@ -87,14 +88,10 @@ void undoScript::undoTopCardFunction(int value, int position) {
 
     engine::SceneObject& card = cardAt(gm, position);
     card.setAsLastSibling();
-    gm.host()
-        .tweener.move(card, slot(gm, position), kPlayBackSeconds)
-        .setOnComplete([this, position] {
-            gameManagerScript& g = *managerScript;
-            cardAt(g, position).setSiblingIndex(position);
-            g.cards.at(position)->button().setEnabled(true);
-            finishUndo(position);
-        });
+    co_await gm.host().tweener.move(card, slot(gm, position), kPlayBackSeconds);
+    card.setSiblingIndex(position);
+    gm.cards.at(position)->button().setEnabled(true);
+    finishUndo(position);
 }
 
 void undoScript::setUndoButton(bool on) {

@@ -4,6 +4,8 @@
 // flight. The kind of move is told by the position alone: below `cardTurnCheck` a
 // played layout card, from there to 50 a drawn stock card.
 
+#include "platform/Routine.h"
+
 class gameManagerScript;
 class TripeaksMode;
 class moveScript;
@@ -27,8 +29,10 @@ class undoScript {
     void undoButtonFunction();
 
   private:
-    void undoSideCardFunction(int value, int position);
-    void undoTopCardFunction(int value, int position);
+    // Each flies its card back and lands it; they run on the controller's object and end
+    // early, without landing, when a new deal cancels the card's tweens.
+    engine::Routine undoSideCardFunction(int value, int position);
+    engine::Routine undoTopCardFunction(int value, int position);
     /// What both kinds of undo do first: count the card at `position` as flying back and
     /// charge the score (a played card when `isTopCard`, else a draw).
     void beginUndo(int position, bool isTopCard);

@@ -52,7 +52,7 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
     playAids->ResetAutomaticHint();
     if (cardPosition >= cardTurnCheck) {
         if (gameTempValueSave.Sound == 1) playAids->playEffect(SoundEffect::cardSound);
-        sideCardIdentification(cardValue, cardPosition);
+        engine_.start(&self_, sideCardIdentification(cardValue, cardPosition));
         return;
     }
     if (checkForPossibleMove(cardValue) != PlayRule::kNotPlayable) {
@@ -60,7 +60,7 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
         return;
     }
     if (gameTempValueSave.Sound == 1) playAids->playEffect(SoundEffect::cardError);
-    shakeCard(cardPosition);
+    engine_.start(&self_, shakeCard(cardPosition));
 }
 
 int gameManagerScript::checkForPossibleMove(int cardValue) const {
@@ -93,7 +93,7 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     cardSpinScript->moveCard(cardPosition, cardValue, angle);
 }
 
-void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) {
+engine::Routine gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) {
     cardPrefabScript* drawn = cards[cardPosition];
     drawn->button().setEnabled(false);
     const int formerTop = deal.openPileTop();
@@ -105,60 +105,52 @@ void gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) 
     CardTurnOver(cardValue, cardPosition);
     moveScriptReference->incrementMoves();
     playAids->startClockOnMove();
-    engine_.tweener.move(drawn->object(), GameCardPosition[kOpenPile]->worldPosition(), kDrawFlight)
-        .setOnComplete([this, drawn, cardValue, cardPosition, formerTop] {
-            // A layout card played on the old top during the flight lies on the drawn
-            // card and is the top already; the drawn card must not take its place.
-            deal.drawLanded(cardPosition, cardValue);
-            if (IsCardMoving()) {
-                engine_.start(&self_, waitAndDisable(formerTop));
-            } else {
-                cards[formerTop]->object().setActive(false);
-            }
-            drawn->object().setSiblingIndex(cardPosition);
-            drawn->button().setEnabled(false);
-            if (!SideCardList.empty()) cards[SideCardList.back()]->button().setEnabled(true);
-            // Last, so that the table is complete if this landing brings it to rest (an
-            // empty stock is then tested for a loss).
-            motion.end(cardPosition, MotionTracker::Motion::drawFlight);
-        });
+    co_await engine_.tweener.move(drawn->object(), GameCardPosition[kOpenPile]->worldPosition(),
+                                  kDrawFlight);
+    // A layout card played on the old top during the flight lies on the drawn card and is
+    // the top already; the drawn card must not take its place.
+    deal.drawLanded(cardPosition, cardValue);
+    if (IsCardMoving()) {
+        engine_.start(&self_, waitAndDisable(formerTop));
+    } else {
+        cards[formerTop]->object().setActive(false);
+    }
+    drawn->object().setSiblingIndex(cardPosition);
+    drawn->button().setEnabled(false);
+    if (!SideCardList.empty()) cards[SideCardList.back()]->button().setEnabled(true);
+    // Last, so that the table is complete if this landing brings it to rest (an empty
+    // stock is then tested for a loss).
+    motion.end(cardPosition, MotionTracker::Motion::drawFlight);
 }
 
 void gameManagerScript::cardPassAway() {
-    for (int position : deal.playablePositions()) shakeCard2(position);
+    for (int position : deal.playablePositions()) engine_.start(&self_, shakeCard2(position));
 }
 
-void gameManagerScript::shakeCard(int cardPos) {
+engine::Routine gameManagerScript::shakeCard(int cardPos) {
     cardPrefabScript* card = cards[cardPos];
     card->button().setEnabled(false);
     card->object().setAsLastSibling();
     motion.start(cardPos, MotionTracker::Motion::shake);
-    engine_.tweener.rotateZ(card->object(), 30, kShakeFirst).setOnComplete([this, cardPos] {
-        shakeStep(cardPos, 0);
-    });
-}
-
-void gameManagerScript::shakeStep(int cardPos, std::size_t step) {
-    cardPrefabScript* card = cards[cardPos];
-    if (step == kShakeAngles.size()) {
-        // An undo may have turned the card face down meanwhile; only a card that is
-        // still face up in the layout takes clicks again.
-        const bool faceUp = std::find(OpenCardList.begin(), OpenCardList.end(),
-                                      card->cardValue()) != OpenCardList.end();
-        card->button().setEnabled(faceUp);
-        card->object().setSiblingIndex(cardPos);
-        motion.end(cardPos, MotionTracker::Motion::shake);
-        return;
+    co_await engine_.tweener.rotateZ(card->object(), 30, kShakeFirst);
+    for (float angle : kShakeAngles) {
+        co_await engine_.tweener.rotateZ(card->object(), angle, kShakeStep);
     }
-    engine_.tweener.rotateZ(card->object(), kShakeAngles[step], kShakeStep)
-        .setOnComplete([this, cardPos, step] { shakeStep(cardPos, step + 1); });
+    // An undo may have turned the card face down meanwhile; only a card that is still
+    // face up in the layout takes clicks again.
+    const bool faceUp = std::find(OpenCardList.begin(), OpenCardList.end(), card->cardValue()) !=
+                        OpenCardList.end();
+    card->button().setEnabled(faceUp);
+    card->object().setSiblingIndex(cardPos);
+    motion.end(cardPos, MotionTracker::Motion::shake);
 }
 
-void gameManagerScript::shakeCard2(int cardPos) {
+engine::Routine gameManagerScript::shakeCard2(int cardPos) {
     engine::SceneObject& object = cards[cardPos]->object();
     // Two draws 0.2 s apart can nudge the same card twice over. Its steps are relative,
     // so an earlier nudge still moving would add its remaining steps to the new one's and
-    // leave the card off its slot; the new nudge takes over from the slot instead.
+    // leave the card off its slot; the new nudge takes over from the slot instead
+    // (cancelling the earlier nudge's step ends its routine).
     if (auto running = nudges_.find(cardPos); running != nudges_.end()) {
         engine_.tweener.cancel(running->second);
     } else {
@@ -166,53 +158,44 @@ void gameManagerScript::shakeCard2(int cardPos) {
     }
     object.setWorldPosition(GameCardPosition[cardPos]->worldPosition());
     object.setAsLastSibling();
-    nudgeStep(cardPos, 0);
-}
-
-void gameManagerScript::nudgeStep(int cardPos, std::size_t step) {
-    engine::SceneObject& object = cards[cardPos]->object();
-    if (step == kNudgeSteps.size()) {
-        nudges_.erase(cardPos);
-        object.setSiblingIndex(cardPos);
-        motion.end(cardPos, MotionTracker::Motion::shake);
-        return;
+    for (float step : kNudgeSteps) {
+        // Each step is relative to where the previous one ended.
+        const engine::TweenHandle move =
+            engine_.tweener.moveLocalX(object, object.localPosition().x + step, kShakeStep);
+        nudges_[cardPos] = move.id();
+        co_await move;
     }
-    // Each step is relative to where the previous one ended.
-    const float target = object.localPosition().x + kNudgeSteps[step];
-    nudges_[cardPos] = engine_.tweener.moveLocalX(object, target, kShakeStep)
-                           .setOnComplete([this, cardPos, step] { nudgeStep(cardPos, step + 1); })
-                           .id();
+    nudges_.erase(cardPos);
+    object.setSiblingIndex(cardPos);
+    motion.end(cardPos, MotionTracker::Motion::shake);
 }
 
-void gameManagerScript::flip(int cardPosition, bool faceUp, int cardNumber) {
+engine::Routine gameManagerScript::flip(int cardPosition, bool faceUp, int cardNumber) {
     using Motion = MotionTracker::Motion;
     cardPrefabScript* card = cards[cardPosition];
     motion.start(cardPosition, Motion::flipToMidpoint);
-    engine_.tweener.scaleX(card->object(), 0, kFlipHalf)
-        .setOnComplete([this, card, cardPosition, faceUp, cardNumber] {
-            card->object().addImage().setPicture(faceUp ? facePicture(cardNumber) : backPicture());
-            if (cardPosition < cardTurnCheck) {
-                if (faceUp) {
-                    deal.turnedFaceUp(cardNumber);
-                } else {
-                    deal.turnedFaceDown(cardNumber);
-                }
-                card->button().setEnabled(faceUp);
-            }
-            motion.start(cardPosition, Motion::flipFromMidpoint);
-            motion.end(cardPosition, Motion::flipToMidpoint);
-            engine_.tweener.scaleX(card->object(), 1, kFlipHalf)
-                .setOnComplete(
-                    [this, cardPosition] { motion.end(cardPosition, Motion::flipFromMidpoint); });
-        });
+    co_await engine_.tweener.scaleX(card->object(), 0, kFlipHalf);
+    card->object().addImage().setPicture(faceUp ? facePicture(cardNumber) : backPicture());
+    if (cardPosition < cardTurnCheck) {
+        if (faceUp) {
+            deal.turnedFaceUp(cardNumber);
+        } else {
+            deal.turnedFaceDown(cardNumber);
+        }
+        card->button().setEnabled(faceUp);
+    }
+    motion.start(cardPosition, Motion::flipFromMidpoint);
+    motion.end(cardPosition, Motion::flipToMidpoint);
+    co_await engine_.tweener.scaleX(card->object(), 1, kFlipHalf);
+    motion.end(cardPosition, Motion::flipFromMidpoint);
 }
 
 void gameManagerScript::CardTurnOver(int cardNumber, int cardPosition) {
-    flip(cardPosition, true, cardNumber);
+    engine_.start(&self_, flip(cardPosition, true, cardNumber));
 }
 
 void gameManagerScript::CardTurnOverInverse(int cardNumber, int cardPosition) {
-    flip(cardPosition, false, cardNumber);
+    engine_.start(&self_, flip(cardPosition, false, cardNumber));
 }
 
 engine::PicturePtr gameManagerScript::facePicture(int cardValue) const {

@@ -58,23 +58,27 @@ const std::vector<int>* cardSpinMover::spinValues(int layout) const {
 }
 
 void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {
+    engine_.start(&self_, fly(cardPos, cardValue, rotateAngle));
+}
+
+engine::Routine cardSpinMover::fly(int cardPos, int cardValue, int rotateAngle) {
     gameManagerScript& gm = *gameManager;
     const int formerTop = gm.deal.openPileTop();
     gm.motion.start(cardPos, MotionTracker::Motion::playFlight);
     engine::SceneObject& card = gm.cards[cardPos]->object();
     card.setAsLastSibling();
     gm.deal.playToPile(cardPos, cardValue);
-    auto land = [this, formerTop, cardPos] { moveCardCallBack(formerTop, cardPos); };
     auto path = movePositionDictionary.find(cardPos);
     if (gm.gameTempValueSave.Animation == 1 && path != movePositionDictionary.end() &&
         !path->second.empty()) {
         engine_.tweener.rotateBy(card, static_cast<float>(rotateAngle), spinSpeed,
                                  rotateRepeatRate);
-        engine_.tweener.moveSpline(card, path->second, moveSpeed).setOnComplete(land);
+        co_await engine_.tweener.moveSpline(card, path->second, moveSpeed);
     } else {
-        engine_.tweener.move(card, gm.GameCardPosition[kOpenPile]->worldPosition(), kStraightFlight)
-            .setOnComplete(land);
+        co_await engine_.tweener.move(card, gm.GameCardPosition[kOpenPile]->worldPosition(),
+                                      kStraightFlight);
     }
+    moveCardCallBack(formerTop, cardPos);
 }
 
 void cardSpinMover::moveCardCallBack(int value, int cardPos) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/Routine.h"
 #include "platform/Vec2.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class gameManagerScript;
 class cardSpinMover {
   public:
     /// `self` is the main scene object the mover shares with the controller `host`; the
-    /// note-sequence routines run on it. All must outlive the mover.
+    /// flights and the note-sequence routines run on it. All must outlive the mover.
     cardSpinMover(engine::Engine& engine, engine::SceneObject& self, gameManagerScript& host)
         : engine_(engine), self_(self), host_(host) {}
 
@@ -69,6 +70,10 @@ class cardSpinMover {
     const std::vector<int>* spinValues(int layout) const;
 
   private:
+    /// The flight and its landing, run on `self_`: a new deal cancels the card's tweens,
+    /// which ends the flight without a landing.
+    engine::Routine fly(int cardPos, int cardValue, int rotateAngle);
+
     engine::Engine& engine_;
     engine::SceneObject& self_;
     gameManagerScript& host_;

@@ -10,7 +10,6 @@
 // cards come to rest. After a shuffle `cards[p]` is the card at position p for the
 // whole deal.
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -251,14 +250,14 @@ class gameManagerScript {
     void offerNewGameButtons(bool closeAndReplay);
     // card play
     void topCardProcessing(int cardValue, int cardPosition);
-    void sideCardIdentification(int cardValue, int cardPosition);
+    // The card motions (the draw, the shakes, the flips) are routines on `self_` that await
+    // the cards' own tweens, so a new deal, which cancels them all, ends them too.
+    engine::Routine sideCardIdentification(int cardValue, int cardPosition);
     void cardPassAway();
-    void shakeCard(int cardPos);
-    void shakeCard2(int cardPos);
-    void shakeStep(int cardPos, std::size_t step);
-    void nudgeStep(int cardPos, std::size_t step);
+    engine::Routine shakeCard(int cardPos);
+    engine::Routine shakeCard2(int cardPos);
     engine::Routine waitAndDisable(int index);
-    void flip(int cardPosition, bool faceUp, int cardNumber);
+    engine::Routine flip(int cardPosition, bool faceUp, int cardNumber);
     engine::PicturePtr backPicture() const;
     void saveValues();
     /// Brings indices of a loaded record that name nothing back to safe values.
@@ -291,7 +290,8 @@ class gameManagerScript {
     engine::Engine& engine_;
     engine::SceneObject& self_;
     std::vector<std::unique_ptr<cardPrefabScript>> ownedCards_;
-    /// Per position: the step now moving of that card's passed-over nudge.
+    /// Per position: the step now moving of that card's passed-over nudge (cancelling it
+    /// ends the nudge).
     std::map<int, engine::TweenId> nudges_;
     std::uint64_t focusListener_ = 0;
     std::uint64_t quitListener_ = 0;

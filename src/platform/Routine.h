@@ -42,7 +42,8 @@ struct Wait {
 /// Await to pause until the next frame.
 struct NextFrame {};
 
-class Routine {
+// Discarding one unstarted drops its steps unrun, which is never meant.
+class [[nodiscard]] Routine {
   public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;

@@ -260,4 +260,48 @@ TEST_F(CardPlay, TheSpinTableGivesTheTurnsOfEachSpin) {
     EXPECT_NEAR(std::abs(turned), 180, 5);
 }
 
+// A new deal while cards fly, turn over, shake and are nudged, or while an undone card
+// flies back: the old deal's motions end with it (the routines running them are gone at
+// once, as many as after a new deal from a table at rest), so none of them lands on the
+// new table or is still counted.
+TEST_F(CardPlay, ANewDealEndsEveryMotionOfTheDealItReplaces) {
+    const std::vector<int> order = dealWith({{18, 4}, {23, 6}, {50, 0}});
+    const engine::Scheduler& scheduler = game.app().engine().scheduler;
+    std::size_t atRest = 0;
+    for (const char* under : {"nothing", "a draw, a play and a shake", "an undo"}) {
+        SCOPED_TRACE(under);
+        const std::string what = under;
+        game.dealOrder(order);
+        if (what == "an undo") {
+            ASSERT_TRUE(game.clickCard(50));
+            game.advance(0.5);
+            ASSERT_TRUE(game.press("UndoButton"));
+        } else if (what != "nothing") {
+            ASSERT_TRUE(game.clickCard(20));  // refused: it shakes
+            ASSERT_TRUE(game.clickCard(50));  // the 0 turns over; 18 and 23 are nudged
+            ASSERT_TRUE(game.clickCard(18));  // plays on the 5 while the 0 flies
+        }
+        game.advance(2 * GameHarness::kFrameStep);  // no flip has reached its midpoint
+        gm().ReplayList = order;
+        gm().NewGameButtonFN(true);
+        if (what == "nothing") atRest = scheduler.routineCount();
+        EXPECT_EQ(scheduler.routineCount(), atRest);
+        game.advance(4);  // dealt, and longer than any motion of the old deal
+        EXPECT_TRUE(gm().motion.settled());
+        EXPECT_EQ(gm().motion.count(MotionTracker::Motion::shake), 0);
+        EXPECT_TRUE(gm().UndoList.empty());
+        for (int p = 0; p < 52; ++p) {
+            SCOPED_TRACE("position " + std::to_string(p));
+            const engine::Vec2 at = object(p).worldPosition();
+            const engine::Vec2 slot = gm().GameCardPosition[p]->worldPosition();
+            EXPECT_NEAR(at.x, slot.x, 1e-4);
+            EXPECT_NEAR(at.y, slot.y, 1e-4);
+            EXPECT_EQ(object(p).localRotation(), 0);
+            EXPECT_EQ(object(p).localScale().x, 1);
+            EXPECT_EQ(object(p).siblingIndex(), p);
+        }
+        EXPECT_EQ(dealInvariantViolation(gm()), "");
+    }
+}
+
 }  // namespace
