@@ -111,7 +111,8 @@ engine::Routine gameManagerScript::sideCardIdentification(int cardValue, int car
     // the top already; the drawn card must not take its place.
     deal.drawLanded(cardPosition, cardValue);
     if (IsCardMoving()) {
-        engine_.start(&self_, waitAndDisable(formerTop));
+        std::erase_if(delayedHides_, [](const engine::RoutineHandle& h) { return !h.running(); });
+        delayedHides_.push_back(engine_.start(&self_, waitAndDisable(formerTop)));
     } else {
         cards[formerTop]->object().setActive(false);
     }

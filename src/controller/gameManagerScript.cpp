@@ -181,6 +181,8 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     }
     motion.clear();
     nudges_.clear();
+    for (const engine::RoutineHandle& hide : delayedHides_) hide.stop();
+    delayedHides_.clear();
     cardShuffle(isreplay);
     modeSelector();
     winCheckCounter = 0;

@@ -293,6 +293,9 @@ class gameManagerScript {
     /// Per position: the step now moving of that card's passed-over nudge (cancelling it
     /// ends the nudge).
     std::map<int, engine::TweenId> nudges_;
+    /// The delayed hides of buried open-pile cards still waiting; a new deal stops them,
+    /// or they would hide cards of the new table.
+    std::vector<engine::RoutineHandle> delayedHides_;
     std::uint64_t focusListener_ = 0;
     std::uint64_t quitListener_ = 0;
 };

@@ -268,7 +268,8 @@ TEST_F(CardPlay, ANewDealEndsEveryMotionOfTheDealItReplaces) {
     const std::vector<int> order = dealWith({{18, 4}, {23, 6}, {50, 0}});
     const engine::Scheduler& scheduler = game.app().engine().scheduler;
     std::size_t atRest = 0;
-    for (const char* under : {"nothing", "a draw, a play and a shake", "an undo"}) {
+    for (const char* under : {"nothing", "a draw, a play and a shake", "an undo",
+                              "a draw landed under a play in flight"}) {
         SCOPED_TRACE(under);
         const std::string what = under;
         game.dealOrder(order);
@@ -276,6 +277,11 @@ TEST_F(CardPlay, ANewDealEndsEveryMotionOfTheDealItReplaces) {
             ASSERT_TRUE(game.clickCard(50));
             game.advance(0.5);
             ASSERT_TRUE(game.press("UndoButton"));
+        } else if (what == "a draw landed under a play in flight") {
+            ASSERT_TRUE(game.clickCard(50));
+            game.advance(0.1);
+            ASSERT_TRUE(game.clickCard(18));  // plays on the 5 while the 0 flies
+            game.advance(0.15);               // the 0 has landed; the 5 is to hide soon
         } else if (what != "nothing") {
             ASSERT_TRUE(game.clickCard(20));  // refused: it shakes
             ASSERT_TRUE(game.clickCard(50));  // the 0 turns over; 18 and 23 are nudged
