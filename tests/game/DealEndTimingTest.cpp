@@ -44,18 +44,6 @@ std::vector<int> lastDrawDeal(int underBothRank) {
     return deal;
 }
 
-// A Tripeaks deal cleared by one run after the first 22 draws: the top is then a 0 and
-// the layout, in clearing order, goes up one rank a card from there.
-std::vector<int> lastDrawWinDeal() {
-    DeckByRank deck;
-    std::vector<int> deal(52, -1);
-    deal[29] = deck.take(0);
-    const std::vector<int> order = tripeaksClearingOrder();
-    for (std::size_t k = 0; k < order.size(); ++k) deal[order[k]] = deck.take((k + 1) % 13);
-    deck.dealRest(deal);
-    return deal;
-}
-
 struct Press {
     double at;  // seconds after the sequence starts
     int card;   // a position, or kUndo
@@ -126,7 +114,8 @@ TEST_P(DealEndTiming, EndsOnceWithTheResultTheTableShows) {
     const Sequence& s = GetParam();
     GameHarness game;
     game.dealLayout(0);
-    game.dealOrder(s.winDeal ? lastDrawWinDeal() : lastDrawDeal(s.underBothRank));
+    // A winning deal's run starts on the 22nd card drawn (position 29).
+    game.dealOrder(s.winDeal ? winnableDeal(29) : lastDrawDeal(s.underBothRank));
     gameManagerScript& gm = game.gm();
     for (int draw = 0; draw < 22; ++draw) {
         ASSERT_TRUE(game.clickCard(gm.SideCardList.back()));

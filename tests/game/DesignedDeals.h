@@ -38,11 +38,12 @@ inline std::vector<int> tripeaksClearingOrder() {
 }
 
 /// A deal won by playing tripeaksClearingOrder() one after another: each card is one
-/// rank above the one played before it, starting above the open card.
-inline std::vector<int> winnableDeal() {
+/// rank above the one played before it, starting above the card at `runStart` (the open
+/// card, or a stock card that becomes the top after the draws down to it).
+inline std::vector<int> winnableDeal(int runStart = 51) {
     DeckByRank deck;
     std::vector<int> deal(52, -1);
-    deal[51] = deck.take(0);
+    deal[runStart] = deck.take(0);
     const std::vector<int> order = tripeaksClearingOrder();
     for (std::size_t k = 0; k < order.size(); ++k) deal[order[k]] = deck.take((k + 1) % 13);
     deck.dealRest(deal);
