@@ -18,9 +18,7 @@ constexpr double kStepSeconds = 0.6;  // a little longer than the flight: it res
 }  // namespace
 
 void hintScript::Start() {
-    if (hintCover && hintCover->button())
-        hintCover->button()->addListener([this] { hintCoverButton(); });
-    if (!managerScript || !managerScript->cardPrefab) return;
+    hintCover->addButton().addListener([this] { hintCoverButton(); });
     gameManagerScript& gm = *managerScript;
     engine::SceneObject& copy = gm.host().scene.clone(*gm.cardPrefab, gm.hintParent);
     copy.name = "hintObject";
@@ -32,11 +30,10 @@ void hintScript::Start() {
 }
 
 void hintScript::hintButtonFunction() {
-    if (hintCover && hintCover->activeSelf()) {
+    if (hintCover->activeSelf()) {
         hintCoverButton();
         return;
     }
-    if (!managerScript) return;
     gameManagerScript& gm = *managerScript;
     hintEnumerator.stop();
     hintEnumerator = gm.host().start(&gm.self(), hintMoveCards());
@@ -45,8 +42,8 @@ void hintScript::hintButtonFunction() {
 void hintScript::hintCoverButton() {
     hintEnumerator.stop();
     parkHintObject();
-    if (hintObject) hintObject->setActive(false);
-    if (hintCover) hintCover->setActive(false);
+    hintObject->setActive(false);
+    hintCover->setActive(false);
 }
 
 engine::Routine hintScript::hintMoveCards() {
@@ -58,11 +55,11 @@ engine::Routine hintScript::hintMoveCards() {
     gm.hintList.clear();
     for (int p : positions) gm.hintList.push_back(gm.cardPositionSave[p]);
     if (positions.empty()) {
-        if (popUpHandlerScript) popUpHandlerScript->hintDrawCardDisplay();
+        popUpHandlerScript->hintDrawCardDisplay();
         co_return;
     }
-    if (hintCover) hintCover->setActive(true);
-    for (std::size_t i = 0; i < gm.hintList.size() && i < positions.size() && hintObject; ++i) {
+    hintCover->setActive(true);
+    for (std::size_t i = 0; i < gm.hintList.size() && i < positions.size(); ++i) {
         engine::SceneObject& hint = *hintObject;
         hint.setActive(true);
         hint.setParent(gm.CardParent, false);
@@ -80,13 +77,11 @@ engine::Routine hintScript::hintMoveCards() {
         hint.setActive(false);
     }
     parkHintObject();
-    if (hintCover) hintCover->setActive(false);
-    if (gm.downHudScript && gm.downHudScript->HintButton && gm.downHudScript->HintButton->button())
-        gm.downHudScript->HintButton->button()->setInteractable(true);
+    hintCover->setActive(false);
+    gm.downHudScript->HintButton->addButton().setInteractable(true);
 }
 
 void hintScript::parkHintObject() {
-    if (!hintObject || !managerScript) return;
     // The flight may still be running after a cancel; it must not carry the hidden
     // picture off to the pile later.
     managerScript->host().tweener.cancelAll(*hintObject);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "aids/hintScript.h"
 #include "art/Catalog.h"
 #include "controller/AirplaneMode.h"
 #include "controller/FlowerMode.h"
@@ -121,6 +122,10 @@ void GameScene::checkWiring() const {
         {"downHudReference.NewGameButton", hud_.down->NewGameButton},
         {"popUpsHandler.NewGamePop", panels_.handler->NewGamePop},
         {"popUpsHandler.HowToPlayPop", panels_.handler->HowToPlayPop},
+        {"popUpsHandler.hintDrawCard", panels_.handler->hintDrawCard},
+        {"popUpsHandler.RateUsPop", panels_.handler->RateUsPop},
+        {"hintScript.hintCover", aids_.hint.hintCover},
+        {"hintScript.hintObject", aids_.hint.hintObject},
     };
     for (const auto& [name, reference] : references) {
         if (reference == nullptr)
