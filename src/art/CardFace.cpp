@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "art/Box.h"
 #include "art/CardBlank.h"
 #include "art/ColorMath.h"
 #include "art/CourtFigure.h"
@@ -41,10 +42,38 @@ void drawAceHalo(engine::Painter& p, engine::Point centre, float radius, engine:
     p.stroke(engine::Paint::solid(ColorMath::withAlpha(ink, 0.35f)), 1.2f);
 }
 
-// --- Classic: corner indices in two opposite corners, pips between them ---
+// Where the middle of a face goes: the ace's lone symbol, the court figure and
+// the pip field of the number cards (the outer pips' centres lie on its edges).
+struct Body {
+    engine::Point aceCentre;
+    float aceSize, haloRadius;
+    Box court;
+    bool doubleHeaded;
+    Box pipField;
+    float pipSize;
+};
+
+void drawBody(engine::Painter& p, int rank, int suit, engine::Color ink, const Body& body) {
+    if (rank == 0) {
+        drawAceHalo(p, body.aceCentre, body.haloRadius, ink);
+        SuitSymbol::draw(p, suit, body.aceCentre, body.aceSize, engine::Paint::solid(ink));
+    } else if (rank >= 10) {
+        CourtFigure::draw(p, rank, suit, body.court, ink, body.doubleHeaded);
+    } else {
+        for (const Pip& pip : PipLayout::forRank(rank)) {
+            SuitSymbol::draw(p, suit, body.pipField.at(pip.u, pip.v), body.pipSize,
+                             engine::Paint::solid(ink), pip.upsideDown());
+        }
+    }
+}
+
+// --- Classic: corner indices in two opposite corners, the body between them ---
 
 constexpr float kIndexColumn = 19;  // centre of the corner index column
 constexpr float kIndexCap = 34;     // rank height, units
+
+const Body kClassicBody{{kW / 2, kH / 2},     46, 34, Box{34, 12, 52, 144}, true,
+                        Box{46, 28, 28, 112}, 21};
 
 void classicIndex(engine::Painter& p, int rank, int suit, engine::Color ink) {
     rankText(p, CardFace::rankLabel(rank), {kIndexColumn, 8 + kIndexCap}, kIndexCap, 0.8f,
@@ -59,35 +88,21 @@ void drawClassic(engine::Painter& p, int rank, int suit, engine::Color ink) {
     p.rotate(180);
     classicIndex(p, rank, suit, ink);
     p.restore();
-
-    const engine::Point centre{kW / 2, kH / 2};
-    if (rank == 0) {
-        drawAceHalo(p, centre, 34, ink);
-        SuitSymbol::draw(p, suit, centre, 46, engine::Paint::solid(ink));
-    } else if (rank >= 10) {
-        CourtFigure::draw(p, rank, suit, Box{37, 14, 46, 140}, ink, true);
-    } else {
-        const float left = 46, right = 74, top = 28, bottom = 140;
-        for (const Pip& pip : PipLayout::forRank(rank)) {
-            SuitSymbol::draw(p, suit, {left + pip.u * (right - left), top + pip.v * (bottom - top)},
-                             21, engine::Paint::solid(ink), pip.upsideDown());
-        }
-    }
+    drawBody(p, rank, suit, ink, kClassicBody);
 }
 
-// --- Large index: a huge rank and suit across the top, one big symbol below ---
+// --- Large index: a huge rank and suit across the top, which an overlapping card
+// leaves visible; the body below keeps the classic pips and figures ---
+
+constexpr float kLargeCap = 50;  // rank height, units: 15 px on a card 36 px wide
+
+const Body kLargeBody{{kW / 2, 100}, 68, 42, Box{20, 66, 80, 94}, false, Box{33, 80, 54, 70}, 20};
 
 void drawLargeIndex(engine::Painter& p, int rank, int suit, engine::Color ink) {
-    constexpr float cap = 50;
-    rankText(p, CardFace::rankLabel(rank), {8, 8 + cap}, cap, 0.92f, engine::TextAlign::Left, ink);
-    SuitSymbol::draw(p, suit, {95, 31}, 34, engine::Paint::solid(ink));
-    if (rank >= 10) {
-        CourtFigure::draw(p, rank, suit, Box{18, 76, 84, 84}, ink, false);
-        return;
-    }
-    const engine::Point centre{kW / 2, 114};
-    if (rank == 0) drawAceHalo(p, centre, 44, ink);
-    SuitSymbol::draw(p, suit, centre, rank == 0 ? 62 : 70, engine::Paint::solid(ink));
+    rankText(p, CardFace::rankLabel(rank), {8, 8 + kLargeCap}, kLargeCap, 0.92f,
+             engine::TextAlign::Left, ink);
+    SuitSymbol::draw(p, suit, {95, 33}, 38, engine::Paint::solid(ink));
+    drawBody(p, rank, suit, ink, kLargeBody);
 }
 
 }  // namespace

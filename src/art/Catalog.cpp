@@ -17,8 +17,9 @@ std::vector<FaceStyle> faceStyles() {
     const engine::Color black = ColorMath::hex(0x1b1c22);
     const engine::Color red = ColorMath::hex(0xc8141e);
     return {
-        {"classic", "Classic", FaceStyle::Layout::Classic, {black, black, red, red}},
+        // First, so a fresh game starts with the faces that read best on a phone.
         {"large", "Large Index", FaceStyle::Layout::LargeIndex, {black, black, red, red}},
+        {"classic", "Classic", FaceStyle::Layout::Classic, {black, black, red, red}},
         {"fourcolour",
          "Four Colour",
          FaceStyle::Layout::Classic,

@@ -18,7 +18,7 @@ class Catalog {
     /// Builds all descriptions (no rasterising, no synthesis).
     Catalog();
 
-    /// The face sets: 0 "Classic", 1 "Large Index", 2 "Four Colour".
+    /// The face sets: 0 "Large Index" (the default), 1 "Classic", 2 "Four Colour".
     const std::vector<FaceSet>& faceSets() const { return faceSets_; }
     /// The card backs; entry 0 is the default, 11 to 13 are the festive ones.
     const std::vector<engine::PicturePtr>& cardBacks() const { return cardBacks_; }

@@ -41,7 +41,8 @@ struct Extent {
 
 struct RecordedText {
     std::string text;
-    float size;  ///< font size after the transform's vertical scale
+    float size;              ///< font size after the transform's vertical scale
+    engine::Point baseline;  ///< the baseline point after the transform
     engine::Paint paint;
     bool bold;
 };
@@ -50,6 +51,7 @@ class RecordingPainter : public engine::Painter {
   public:
     int fills = 0, strokes = 0, clips = 0, unbalancedRestores = 0;
     std::vector<engine::Paint> filled;  ///< paint of every fill, in order
+    std::vector<Extent> filledAt;       ///< where each of those fills lies, clipped
     std::vector<RecordedText> texts;
     Extent painted;  ///< everything filled or stroked, clipped, in picture units
 
@@ -75,6 +77,7 @@ class RecordingPainter : public engine::Painter {
     void fill(const engine::Paint& paint) override {
         ++fills;
         filled.push_back(paint);
+        filledAt.push_back(path_.intersect(top().clip));
         consume(0);
     }
     void stroke(const engine::Paint&, float width) override {
@@ -83,7 +86,7 @@ class RecordingPainter : public engine::Painter {
     }
     void text(const std::string& utf8, engine::Point baseline, float size,
               const engine::Paint& paint, engine::TextAlign, bool bold) override {
-        texts.push_back({utf8, size * top().scaleY(), paint, bold});
+        texts.push_back({utf8, size * top().scaleY(), top().apply(baseline), paint, bold});
         Extent e;
         e.add(top().apply(baseline));
         painted.add(e.intersect(top().clip));
@@ -143,6 +146,6 @@ class RecordingPainter : public engine::Painter {
         path_ = Extent{};
     }
 
-    std::vector<State> stack_{State{}};
+    std::vector<State> stack_ = std::vector<State>(1);
     Extent path_;
 };
