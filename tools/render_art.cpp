@@ -1,7 +1,8 @@
 // render_art: writes the game's pictures as PNG contact sheets and its sounds as
 // WAV files, for looking at and listening to the art while it is made.
 //
-//   render_art OUT_DIR [SCALE]       contact sheets of faces, backs, backgrounds, chrome
+//   render_art OUT_DIR [SCALE]       contact sheets of faces (cards 36, 60 and 120 px wide,
+//                                    times SCALE), backs, backgrounds, chrome
 //   render_art OUT_DIR SCALE KEY...  one PNG per picture key (e.g. face/classic/12)
 //   render_art --wav OUT_DIR         every clip at 44100 Hz
 
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "art/CardBlank.h"
 #include "art/Catalog.h"
 #include "frontend/sdl/CairoPainter.h"
 
@@ -193,12 +195,16 @@ int main(int argc, char** argv) {
         return ok ? 0 : 1;
     }
     const engine::PicturePtr table = catalog.backgroundsLandscape().front();
+    // Faces at the widths a card has on a small phone, a large one and a tablet.
     for (const auto& set : catalog.faceSets()) {
         std::string file = set.name;
         std::replace(file.begin(), file.end(), ' ', '_');
-        ok = writeGrid(first + "/faces_" + file + ".png", {set.card.begin(), set.card.end()}, 13,
-                       scale, table) &&
-             ok;
+        for (int width : {36, 60, 120}) {
+            ok = writeGrid(first + "/faces_" + file + "_" + std::to_string(width) + "px.png",
+                           {set.card.begin(), set.card.end()}, 13,
+                           scale * width / art::CardBlank::kWidth, table) &&
+                 ok;
+        }
     }
     ok = writeGrid(first + "/backs.png", catalog.cardBacks(), 8, scale, table) && ok;
     ok = writeGrid(first + "/backgrounds_landscape.png", catalog.backgroundsLandscape(), 3,
