@@ -166,10 +166,13 @@ void beard(engine::Painter& p, const Box& b) {
 }
 
 // One half-length figure in `area`: robe in the suit's ink, face, hair and headwear,
-// with the suit beside the head as on a printed court card. The figure keeps its
+// with the suit beside the head as on a printed court card. `zoom` widens the figure
+// beyond a narrow area, whose edges then cut off the shoulders. The figure keeps its
 // proportions in a tall area; the robe reaches down to the area's foot.
-void bust(engine::Painter& p, int rankIndex, int suit, const Box& area, engine::Color ink) {
-    const Box b{area.x, area.y, area.w, std::min(area.h, area.w * 1.3f)};
+void bust(engine::Painter& p, int rankIndex, int suit, const Box& area, engine::Color ink,
+          float zoom) {
+    const float w = area.w * zoom;
+    const Box b{area.x - (w - area.w) / 2, area.y, w, std::min(area.h, w * 1.3f)};
     const float foot = area.y + area.h;
     hairBehind(p, rankIndex, b);
 
@@ -224,7 +227,7 @@ void bust(engine::Painter& p, int rankIndex, int suit, const Box& area, engine::
     }
 
     headwear(p, rankIndex, b.at(0.5f, 0.17f), b.w * (rankIndex == 10 ? 0.34f : 0.4f), ink);
-    SuitSymbol::draw(p, suit, b.at(0.16f, 0.2f), b.w * 0.22f, engine::Paint::solid(ink));
+    SuitSymbol::draw(p, suit, area.at(0.16f, 0.2f), area.w * 0.22f, engine::Paint::solid(ink));
 }
 
 }  // namespace
@@ -252,12 +255,12 @@ void CourtFigure::draw(engine::Painter& painter, int rankIndex, int suit, Box bo
                 painter.translate(2 * box.x + box.w, 2 * box.y + box.h);
                 painter.rotate(180);
             }
-            bust(painter, rankIndex, suit, half, ink);
+            bust(painter, rankIndex, suit, half, ink, 1.3f);
             painter.restore();
         }
     } else {
         bust(painter, rankIndex, suit, Box{box.x + in, box.y + in, box.w - 2 * in, box.h - 2 * in},
-             ink);
+             ink, 1);
     }
     painter.restore();
 
