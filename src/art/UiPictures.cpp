@@ -6,6 +6,7 @@
 
 #include "art/CardBlank.h"
 #include "art/ColorMath.h"
+#include "art/DrawnPicture.h"
 #include "art/SuitSymbol.h"
 
 namespace art {
@@ -20,15 +21,7 @@ std::string sizeText(float w, float h) {
            std::to_string(static_cast<int>(std::lround(h)));
 }
 
-engine::PicturePtr picture(std::string key, float w, float h,
-                           std::function<void(engine::Painter&)> draw) {
-    auto p = std::make_shared<engine::Picture>();
-    p->key = std::move(key);
-    p->width = w;
-    p->height = h;
-    p->draw = std::move(draw);
-    return p;
-}
+constexpr auto picture = drawnPicture;
 
 // A blurred-looking shadow: a few widening, fading copies of the shape.
 void softShadow(engine::Painter& p, float x, float y, float w, float h, float r, float spread) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/Routine.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -54,4 +56,13 @@ class GameScreens {
     virtual bool showRatePrompt() = 0;
     /// The draw-a-card notice, which changes sides with the hand mode.
     virtual engine::SceneObject& hintDrawCard() = 0;
+
+    // ---- layout picker and layout-name banner -------------------------------------
+    /// Start-up, once `layoutList` is built: the picker shows the record's choice and the
+    /// banner is made ready.
+    virtual void initLayoutScreens() = 0;
+    /// The banner announces layout `layout` (0-5; any other number shows nothing).
+    virtual void showLayoutName(int layout) = 0;
+    /// A routine for the caller to start: 3 s later the banner announces `layout`.
+    virtual engine::Routine delayedNameCall(int layout) = 0;
 };

@@ -80,6 +80,7 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     gm.gameTempValueSave.saveValue = 1;
     gm.gameTempValueSave.layout = layout_.number;
     gm.playAids->initIdleHint();
+    gm.gameScreens->showLayoutName(layout_.number);
     gm.playAids->muteEffects(false);
 }
 

@@ -54,6 +54,7 @@ void gameManagerScript::Start() {
     checkForUpdation();
     std::copy(cards.begin(), cards.end(), CardsRef.begin());
     AddPossibleLayoutToList();
+    gameScreens->initLayoutScreens();
     playAids->initCardEffects();
     injectDependencies();
     setUpTheme();
@@ -183,6 +184,7 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     nudges_.clear();
     for (const engine::RoutineHandle& hide : delayedHides_) hide.stop();
     delayedHides_.clear();
+    delayedName_.stop();
     cardShuffle(isreplay);
     modeSelector();
     winCheckCounter = 0;
@@ -218,12 +220,17 @@ void gameManagerScript::modeSelector() {
         cardTurnCheck = data->cardTurnCheck();
         layoutString = std::string(data->name);
         topCardsOpenStatus.assign(cardTurnCheck, 0);
-        LayoutModes::with(*this, layout, [this](auto& mode, const LayoutModes::Slots& slots) {
-            GameCardPosition = slots;
-            mode.InitialSetup(gameTempValueSave.LeftHandMode);
-            // A resumed deal shows the layout's name instead (with the banner).
-            if (gameTempValueSave.saveValue == 0) engine_.start(&self_, mode.moveAssignTheCards());
-        });
+        LayoutModes::with(
+            *this, layout, [this, layout](auto& mode, const LayoutModes::Slots& slots) {
+                GameCardPosition = slots;
+                mode.InitialSetup(gameTempValueSave.LeftHandMode);
+                if (gameTempValueSave.saveValue == 0) {
+                    engine_.start(&self_, mode.moveAssignTheCards());
+                } else {
+                    // A resumed deal is not dealt again: it only announces its layout.
+                    delayedName_ = engine_.start(&self_, gameScreens->delayedNameCall(layout));
+                }
+            });
     }
     cardSpinScript->Init();
     engine_.start(&self_, EnableHelpFtue());

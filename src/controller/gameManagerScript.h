@@ -57,6 +57,8 @@ class AudioManager;
 class hintScript;
 class CardEffectsManager;
 class BgInteraction;
+class LayoutsPopManager;
+class LayoutNameManager;
 
 class gameManagerScript {
   public:
@@ -107,6 +109,8 @@ class gameManagerScript {
     hintScript* HintScriptReference = nullptr;
     CardEffectsManager* CardEffectManagerScript = nullptr;
     BgInteraction* BgManagerScript = nullptr;
+    LayoutsPopManager* LayoutManagerScript = nullptr;
+    LayoutNameManager* LayoutNameManagerScript = nullptr;
     /// The file reader of the two save files.
     saveDataScript s;
     /// Layout cards played to the open pile in this deal; the deal is won at cardTurnCheck.
@@ -296,6 +300,9 @@ class gameManagerScript {
     /// The delayed hides of buried open-pile cards still waiting; a new deal stops them,
     /// or they would hide cards of the new table.
     std::vector<engine::RoutineHandle> delayedHides_;
+    /// A resumed deal's banner still waiting; a new deal stops it, or it would name the
+    /// resumed layout over the new deal.
+    engine::RoutineHandle delayedName_;
     std::uint64_t focusListener_ = 0;
     std::uint64_t quitListener_ = 0;
 };

@@ -19,6 +19,7 @@
 #include "platform/Engine.h"
 #include "rules/FlightPaths.h"
 #include "scene/GameScreensLink.h"
+#include "scene/LayoutBannerBuilder.h"
 #include "scene/HowToPlayBuilder.h"
 #include "scene/PlayAidsLink.h"
 #include "screens/canvasReferences.h"
@@ -65,6 +66,8 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
       drag_(std::make_unique<clickDragScript>(engine, *playArea_.cardParent)) {
     aids_.build(*playArea_.cardAdjuster, main_);
     panels_ = buildPanels(engine, catalog, canvases_, *controller_);
+    // Over the cards, which the play area already holds.
+    layoutName_ = buildLayoutBanner(engine, *canvases_.playArea);
     buildHowToPlay(engine, catalog, *panels_.handler);
 
     gameManagerScript& gm = *controller_;
@@ -109,6 +112,8 @@ void GameScene::checkWiring() const {
         {"HintScriptReference", gm.HintScriptReference},
         {"CardEffectManagerScript", gm.CardEffectManagerScript},
         {"BgManagerScript", gm.BgManagerScript},
+        {"LayoutManagerScript", gm.LayoutManagerScript},
+        {"LayoutNameManagerScript", gm.LayoutNameManagerScript},
         {"BackgroundLandscape", gm.BackgroundLandscape},
         {"BackgroundPortrait", gm.BackgroundPortrait},
         {"cardPrefab", gm.cardPrefab},
@@ -161,6 +166,8 @@ void GameScene::wireController() {
     gm.downHudScript = hud_.down.get();
     gm.popUpsHandlerScript = panels_.handler.get();
     gm.BgManagerScript = canvases_.bgInteraction.get();
+    gm.LayoutManagerScript = panels_.layouts.get();
+    gm.LayoutNameManagerScript = layoutName_.get();
     gm.BackgroundLandscape = canvases_.BackgroundLandscape;
     gm.BackgroundPortrait = canvases_.BackgroundPortrait;
     gm.cardPrefab = playArea_.cardPrefab;

@@ -30,6 +30,7 @@ class moveScript;
 class cardSpinMover;
 class orientationDetector;
 class clickDragScript;
+class LayoutNameManager;
 
 namespace scene {
 
@@ -83,6 +84,7 @@ class GameScene {
     std::unique_ptr<cardSpinMover> mover_;
     std::unique_ptr<orientationDetector> orientation_;
     std::unique_ptr<clickDragScript> drag_;
+    std::unique_ptr<LayoutNameManager> layoutName_;
 };
 
 }  // namespace scene

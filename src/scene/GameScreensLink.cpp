@@ -5,6 +5,8 @@
 #include "controller/gameManagerScript.h"
 #include "platform/SceneObject.h"
 #include "screens/BgInteraction.h"
+#include "screens/LayoutNameManager.h"
+#include "screens/LayoutsPopManager.h"
 #include "screens/PanelObject.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
@@ -97,6 +99,19 @@ bool GameScreensLink::showRatePrompt() {
 
 engine::SceneObject& GameScreensLink::hintDrawCard() {
     return *gm_.popUpsHandlerScript->hintDrawCard;
+}
+
+void GameScreensLink::initLayoutScreens() {
+    gm_.LayoutManagerScript->Init();
+    gm_.LayoutNameManagerScript->Init();
+}
+
+void GameScreensLink::showLayoutName(int layout) {
+    gm_.LayoutNameManagerScript->showName(layout);
+}
+
+engine::Routine GameScreensLink::delayedNameCall(int layout) {
+    return gm_.LayoutNameManagerScript->delayedNameCall(layout);
 }
 
 }  // namespace scene

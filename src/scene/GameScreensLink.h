@@ -38,6 +38,9 @@ class GameScreensLink : public GameScreens {
     void YouLoosePopOn() override;
     bool showRatePrompt() override;
     engine::SceneObject& hintDrawCard() override;
+    void initLayoutScreens() override;
+    void showLayoutName(int layout) override;
+    engine::Routine delayedNameCall(int layout) override;
 
   private:
     gameManagerScript& gm_;

@@ -8,6 +8,7 @@
 #include "art/Icons.h"
 #include "platform/Engine.h"
 #include "scene/CanvasesBuilder.h"
+#include "scene/LayoutPickerBuilder.h"
 #include "scene/StatisticsBuilder.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
@@ -250,7 +251,9 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
         &b.placeholder({"ThemesPanelPortrait", "Themes", {960, 1400}, triggers::kThemesPortrait});
     h.StatisticsPop =
         &b.placeholder({"StatisticsPop", "Statistics", {900, 760}, triggers::kStatistics});
-    h.LayoutsPop = &b.placeholder({"LayoutsPop", "Layouts", {900, 760}, triggers::kLayouts});
+    // Tapping beside the picker is one of its ways out (its component wires them).
+    h.LayoutsPop = &b.panel({"LayoutsPop", "Layouts", {900, 920}, triggers::kLayouts},
+                            "LayoutPanelButton");
     // The rate prompt is shown by activating it; its clips only matter for its own closing.
     h.RateUsPop = &b.placeholder({"RateUsPop", "Rate Us", {800, 600}, triggers::kRateUs});
     h.HowToPlayPop =
@@ -287,6 +290,7 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     buildNewGame(b, h, *made.newGame);
     buildQuitPanel(b, h, *made.quit);
     made.statistics = buildStatistics(engine, catalog, h, controller);
+    made.layouts = buildLayoutPicker(engine, catalog, h, controller);
 
     made.newGame->GameManager = &controller;
     made.newGame->Start();

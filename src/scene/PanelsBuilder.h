@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "screens/LayoutsPopManager.h"
 #include "screens/NewGamePop.h"
 #include "screens/YouLosePop.h"
 #include "screens/YouwinPop.h"
@@ -34,6 +35,7 @@ struct Panels {
     std::unique_ptr<YouLosePop> youLose;
     std::unique_ptr<quitPanelScript> quit;
     std::unique_ptr<StatisticsLoader> statistics;
+    std::unique_ptr<LayoutsPopManager> layouts;
 };
 
 /// Seconds of the opening and the closing clip of every panel.

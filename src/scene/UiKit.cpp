@@ -15,6 +15,17 @@ engine::SceneObject& object(engine::Engine& engine, const std::string& name,
     return made;
 }
 
+engine::SceneObject& scrollList(engine::Engine& engine, const std::string& name,
+                                engine::SceneObject& parent, engine::Vec2 position,
+                                engine::Vec2 viewSize, float contentHeight) {
+    engine::SceneObject& view = object(engine, name, parent, position, viewSize);
+    engine::ScrollView& scroll = view.addScrollView();
+    scroll.content = &object(engine, "Content", view, {0, 0}, {viewSize.x, contentHeight});
+    scroll.enabled = false;
+    scroll.setVerticalNormalizedPosition(1);
+    return view;
+}
+
 engine::SceneObject& picture(engine::Engine& engine, const std::string& name,
                              engine::SceneObject& parent, engine::PicturePtr pictureOf,
                              engine::Vec2 position, engine::Vec2 size) {

@@ -43,6 +43,12 @@ engine::SceneObject& button(engine::Engine& engine, const std::string& name,
 engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,
                                 engine::SceneObject& parent, engine::PicturePtr icon,
                                 engine::Vec2 position, float size, const std::string& caption = {});
+/// A scroll view `viewSize` large showing a content object `contentHeight` tall, scrolled to
+/// its top; it takes no drags until its panel is fully open. Returns the view (its
+/// scrollView()->content is the content).
+engine::SceneObject& scrollList(engine::Engine& engine, const std::string& name,
+                                engine::SceneObject& parent, engine::Vec2 position,
+                                engine::Vec2 viewSize, float contentHeight);
 /// A plain rectangle of one colour (the dimming behind a panel).
 engine::PicturePtr solid(engine::Color color);
 
