@@ -31,6 +31,9 @@ void keepInRange(int& index, std::size_t count, const char* field, engine::Log& 
 }  // namespace
 
 void gameManagerScript::savedata() {
+    // Before the records are read nothing of the player's is there to write, and writing
+    // would put default records over the player's files.
+    if (!recordsLoaded_) return;
     saveValues();
     s.saveBoth(gameTempValueSave, savePath, gameTempValuesImp, savePathImp);
 }
@@ -76,6 +79,7 @@ void gameManagerScript::loadData() {
     checkLoadedRecord();
     // Saving is armed only now, so that no focus change can ever write default records
     // over the player's files.
+    recordsLoaded_ = true;
     listenToApplication();
 }
 

@@ -45,6 +45,8 @@ class GameScreens {
     /// The New Game popup (its buttons are its children).
     virtual engine::SceneObject& NewGamePop() = 0;
     virtual void HowToPlayPanelOn() = 0;
+    /// The how-to-play panel's close button toggles it back, through both settings panels.
+    virtual void AddCloseButtonFunctionHowToPLayFtue() = 0;
     /// Fills the win panel's texts.
     virtual void YouWin(const std::string& time, const std::string& totalWin,
                         const std::string& cardsRem, const std::string& totalMoves,

@@ -60,6 +60,8 @@ class PlayAids {
     virtual void playNote(int index) = 0;
     /// The background music starts.
     virtual void playBGM() = 0;
+    /// The background music stops.
+    virtual void StopBGM() = 0;
     /// While the cards are dealt: the effects are muted (true) or back (false).
     virtual void muteEffects(bool mute) = 0;
     /// The second effect channel stops (some layouts deal in silence).

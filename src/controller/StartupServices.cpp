@@ -69,6 +69,12 @@ void gameManagerScript::EnableAutomaticHint() {
     playAids->enableIdleHint(gameTempValueSave.AutomaticHint != 0);
 }
 
+void gameManagerScript::ShowLeaderBoardFn() {
+    // The place where a game service would open its board, or sign the player in first;
+    // the game has no such service, so nobody is ever signed in.
+    engine_.log.info("leaderboard: nobody is signed in");
+}
+
 engine::Routine gameManagerScript::EnableHelpFtue() {
     co_await engine::Engine::wait(kFirstHelpDelay);
     engine::Preferences& preferences = engine_.preferences;
@@ -79,5 +85,7 @@ engine::Routine gameManagerScript::EnableHelpFtue() {
     // The first start offered only New Deal; now that the player has a deal, the popup
     // may be closed and the deal replayed.
     offerNewGameButtons(true);
+    // A settings panel that was never opened has not wired the panel's close button yet.
+    gameScreens->AddCloseButtonFunctionHowToPLayFtue();
     isHowToPlayFtue = true;
 }

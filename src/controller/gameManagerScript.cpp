@@ -46,8 +46,8 @@ void gameManagerScript::Start() {
     cardPositionSave.clear();
     OpenCardList.clear();
     UndoList.clear();
-    // There is no leaderboard screen for the win panel's button to open.
-    gameScreens->initPanels([] {});
+    // The win panel's leaderboard button reaches the same screen as the settings panel's.
+    gameScreens->initPanels([this] { ShowLeaderBoardFn(); });
     cardGenerator();
     CardsRef.assign(cards.size(), nullptr);
     loadData();

@@ -222,9 +222,14 @@ class gameManagerScript {
     /// Switches the idle-time hint component on when the record's `AutomaticHint` is not
     /// 0, off when it is 0 (at start-up, and whenever the setting changes).
     void EnableAutomaticHint();
+    /// Shows the leaderboard (the settings panel's and the win panel's button). No game
+    /// service signs anybody in, and asking while nobody is signed in only tries to sign
+    /// in: it shows nothing.
+    void ShowLeaderBoardFn();
 
     // ---- the records ----------------------------------------------------------------
-    /// Copies the deal into the game record and writes both records to their files.
+    /// Copies the deal into the game record and writes both records to their files; does
+    /// nothing before loadData has read them.
     void savedata();
     /// Reads both records; a missing game record gives first-run records. Mends what a
     /// hand-edited record gets wrong (logged): a saved deal that is not a complete deal
@@ -303,6 +308,8 @@ class gameManagerScript {
     /// A resumed deal's banner still waiting; a new deal stops it, or it would name the
     /// resumed layout over the new deal.
     engine::RoutineHandle delayedName_;
+    /// Set once loadData has read the records; saving writes nothing before.
+    bool recordsLoaded_ = false;
     std::uint64_t focusListener_ = 0;
     std::uint64_t quitListener_ = 0;
 };

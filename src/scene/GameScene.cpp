@@ -193,6 +193,9 @@ void GameScene::wireCardMover() {
 }
 
 void GameScene::start() {
+    // Every panel is built by now, so the settings panels can take over the sub-panels'
+    // ways back.
+    startSettings(*panels_.handler, *controller_);
     controller_->Start();
 }
 

@@ -8,6 +8,7 @@
 #include "screens/LayoutNameManager.h"
 #include "screens/LayoutsPopManager.h"
 #include "screens/PanelObject.h"
+#include "screens/SettingsPanelScript.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
 #include "screens/orientationDetector.h"
@@ -74,6 +75,13 @@ engine::SceneObject& GameScreensLink::NewGamePop() {
 
 void GameScreensLink::HowToPlayPanelOn() {
     gm_.popUpsHandlerScript->HowToPlayPanelOn();
+}
+
+void GameScreensLink::AddCloseButtonFunctionHowToPLayFtue() {
+    popUpsHandler& panels = *gm_.popUpsHandlerScript;
+    for (SettingsPanelScript* settings :
+         {panels.settingsLandscapeScript, panels.settingsPortraitScript})
+        if (settings) settings->AddCloseButtonFunctionHowToPLayFtue();
 }
 
 void GameScreensLink::YouWin(const std::string& time, const std::string& totalWin,

@@ -31,6 +31,7 @@ class GameScreensLink : public GameScreens {
     void NewGamePopOn() override;
     engine::SceneObject& NewGamePop() override;
     void HowToPlayPanelOn() override;
+    void AddCloseButtonFunctionHowToPLayFtue() override;
     void YouWin(const std::string& time, const std::string& totalWin, const std::string& cardsRem,
                 const std::string& totalMoves, const std::string& score,
                 const std::string& layoutString) override;

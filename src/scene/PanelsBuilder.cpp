@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "scene/CanvasesBuilder.h"
 #include "scene/LayoutPickerBuilder.h"
+#include "scene/SettingsBuilder.h"
 #include "scene/StatisticsBuilder.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
@@ -240,10 +241,10 @@ void buildQuitPanel(Builder& b, popUpsHandler& h, quitPanelScript& quit) {
 }
 
 void buildPlaceholders(Builder& b, popUpsHandler& h) {
-    h.SettingsPopLandscape = &b.placeholder(
-        {"SettingsPopLandscape", "Settings", {1100, 760}, triggers::kSettingsLandscape});
-    h.SettingsPopPortrait = &b.placeholder(
-        {"SettingsPopPortrait", "Settings", {960, 1300}, triggers::kSettingsPortrait});
+    h.SettingsPopLandscape = &b.panel(
+        {"SettingsPopLandscape", "Settings", kSettingsLandscapeSize, triggers::kSettingsLandscape});
+    h.SettingsPopPortrait = &b.panel(
+        {"SettingsPopPortrait", "Settings", kSettingsPortraitSize, triggers::kSettingsPortrait});
     h.settingPopPortAnimator = h.SettingsPopPortrait->animator();
     h.ThemesPanelLandscape =
         &b.placeholder({"ThemesPanelLandscape", "Themes", {1300, 760}, triggers::kThemesLandscape});
@@ -290,6 +291,7 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     buildNewGame(b, h, *made.newGame);
     buildQuitPanel(b, h, *made.quit);
     made.statistics = buildStatistics(engine, catalog, h, controller);
+    made.settings = buildSettings(engine, catalog, h, controller);
     made.layouts = buildLayoutPicker(engine, catalog, h, controller);
 
     made.newGame->GameManager = &controller;

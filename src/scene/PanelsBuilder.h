@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "screens/LayoutsPopManager.h"
+#include "scene/SettingsBuilder.h"
 #include "screens/NewGamePop.h"
 #include "screens/YouLosePop.h"
 #include "screens/YouwinPop.h"
@@ -35,6 +36,8 @@ struct Panels {
     std::unique_ptr<YouLosePop> youLose;
     std::unique_ptr<quitPanelScript> quit;
     std::unique_ptr<StatisticsLoader> statistics;
+    /// The settings panels' components; startSettings starts them once every panel is built.
+    SettingsPanels settings;
     std::unique_ptr<LayoutsPopManager> layouts;
 };
 

@@ -101,6 +101,10 @@ void PlayAidsLink::playBGM() {
     gm_.AudioManagerScript->playBGM();
 }
 
+void PlayAidsLink::StopBGM() {
+    gm_.AudioManagerScript->StopBGM();
+}
+
 void PlayAidsLink::muteEffects(bool mute) {
     gm_.AudioManagerScript->MuteSoundEffect(mute);
 }

@@ -40,6 +40,7 @@ class PlayAidsLink : public PlayAids {
     int noteCount() const override;
     void playNote(int index) override;
     void playBGM() override;
+    void StopBGM() override;
     void muteEffects(bool mute) override;
     void stopSecondEffectChannel() override;
 

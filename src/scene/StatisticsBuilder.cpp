@@ -59,18 +59,6 @@ std::array<SceneObject*, StatisticsFigures::kColumns> row(
     return cells;
 }
 
-// Until the settings panel has its own Statistics button, each settings panel gets a
-// small one that opens the statistics panel the way that button will.
-void addStatisticsShortcut(engine::Engine& engine, popUpsHandler& panels) {
-    popUpsHandler* handler = &panels;
-    for (SceneObject* settings : {panels.SettingsPopLandscape, panels.SettingsPopPortrait}) {
-        if (settings == nullptr) continue;
-        SceneObject& shortcut = ui::button(engine, "StatisticsShortcut", *settings,
-                                           art::ButtonColor::Blue, "Statistics", {0, 0}, {300, 96});
-        panel::onClick(&shortcut, [handler] { handler->StatisticsButton(); });
-    }
-}
-
 }  // namespace
 
 std::unique_ptr<StatisticsLoader> buildStatistics(engine::Engine& engine,
@@ -106,21 +94,18 @@ std::unique_ptr<StatisticsLoader> buildStatistics(engine::Engine& engine,
     }
 
     const Vec2 size = root.size();
-    SceneObject& close = ui::iconButton(engine, "StatisticsCloseButton", root,
-                                        catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
-                                        {size.x / 2 - 64, size.y / 2 - 58}, 76);
-    SceneObject& done = ui::button(engine, "StatisticsDoneButton", root, art::ButtonColor::Green,
-                                   "Done", {0, -size.y / 2 + 70}, {260, 88});
-    popUpsHandler* handler = &panels;
-    for (SceneObject* button : {&close, &done})
-        panel::onClick(button, [handler] { handler->StatisticsButton(); });
+    // The settings panel, which opens this one, wires its ways back.
+    ui::iconButton(engine, "StatisticsCloseButton", root,
+                   catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
+                   {size.x / 2 - 64, size.y / 2 - 58}, 76);
+    ui::button(engine, "StatisticsDoneButton", root, art::ButtonColor::Green, "Done",
+               {0, -size.y / 2 + 70}, {260, 88});
 
     StatisticsLoader* events = loader.get();
     root.animator()->onClipEnd(triggers::kStatistics.open,
                                [events] { events->StatisticsPanelAnimatorDisable(); });
     root.animator()->onClipEnd(triggers::kStatistics.close,
                                [events] { events->StatisticsPopOffFromAnimator(); });
-    addStatisticsShortcut(engine, panels);
     return loader;
 }
 

@@ -27,6 +27,7 @@ class canvasReferences;
 class YouwinPop;
 class YouLosePop;
 class NewGamePop;
+class SettingsPanelScript;
 
 class popUpsHandler {
   public:
@@ -73,6 +74,8 @@ class popUpsHandler {
     YouwinPop* youWinPopScript = nullptr;
     YouLosePop* youLosePopScript = nullptr;
     ::NewGamePop* newGamePopScript = nullptr;
+    SettingsPanelScript* settingsLandscapeScript = nullptr;
+    SettingsPanelScript* settingsPortraitScript = nullptr;
 
     /// Registers as `instance` when none is set. `host` is the controller this component
     /// lives beside; both must outlive it.

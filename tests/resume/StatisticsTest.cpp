@@ -132,7 +132,7 @@ class StatisticsPanel : public testing::Test {
         game.waitForSplash();
         ASSERT_TRUE(game.press("SettingsButton"));
         game.advance(0.5);
-        ASSERT_TRUE(game.press("SettingsPopLandscape/StatisticsShortcut"));
+        ASSERT_TRUE(game.press("SettingsPopLandscape/StatisticsButton"));
         game.advance(0.5);
         ASSERT_TRUE(game.active("StatisticsPop"));
     }
@@ -171,7 +171,7 @@ TEST_F(StatisticsPanel, ShowsTheRecordAsItIsEachTimeItOpens) {
     ASSERT_TRUE(game.press("StatisticsCloseButton"));
     game.advance(0.5);
     game.gm().gameTempValueSave.GridLockLoseCount = 5;
-    ASSERT_TRUE(game.press("SettingsPopLandscape/StatisticsShortcut"));
+    ASSERT_TRUE(game.press("SettingsPopLandscape/StatisticsButton"));
     game.advance(0.5);
     EXPECT_EQ(shown("gridlockGamesLost"), "5");
     EXPECT_EQ(shown("gamesLost"), "5");

@@ -24,6 +24,7 @@ ScreensRig::ScreensRig()
     canvases.bgInteraction->Start();
     hud.down->Init(&gm);
     popups.Init([this] { ++leaderboardShown; });
+    scene::startSettings(popups, gm);
 }
 
 ScreensRig::~ScreensRig() = default;
