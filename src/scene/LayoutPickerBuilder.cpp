@@ -22,11 +22,13 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 kViewSize{800, 560};
-constexpr Vec2 kRowSize{780, 88};
+// The panel is as tall as the room between the bars in landscape, so all six switches
+// show at once without scrolling.
+constexpr Vec2 kViewSize{800, 480};
+constexpr Vec2 kRowSize{780, 74};
 constexpr float kRowGap = 6;
-constexpr float kBoxSize = 62;
-constexpr Vec2 kPlanSize{190, 74};
+constexpr float kBoxSize = 56;
+constexpr Vec2 kPlanSize{170, 62};
 
 // Pictures inside a switch must leave its presses to the switch.
 SceneObject& still(SceneObject& object) {
@@ -52,7 +54,7 @@ SceneObject& layoutRow(engine::Engine& engine, SceneObject& content,
         ui::label(engine, "Name", row, name, {left + 250, 0}, 40, ui::kLight, true);
     title.setSize({280, kRowSize.y});
     title.text()->setAlignment(engine::TextAlign::Left);
-    ui::label(engine, "Cards", row, std::to_string(data.cardTurnCheck()) + " cards", {70, 0}, 28,
+    ui::label(engine, "Cards", row, std::to_string(data.cardTurnCheck()) + " cards", {70, 0}, 30,
               ui::kMuted)
         .setSize({150, kRowSize.y});
     std::vector<Vec2> cards;
@@ -78,13 +80,9 @@ std::unique_ptr<LayoutsPopManager> buildLayoutPicker(engine::Engine& engine,
     picker->managerScript = &controller;
     const Vec2 size = root.size();
 
-    ui::label(engine, "Message", root, "Tick the layouts new deals are drawn from.",
-              {0, size.y / 2 - 150}, 30, ui::kMuted)
-        .setSize({size.x - 120, 50});
-
     const float height = layouts::kLayoutCount * (kRowSize.y + kRowGap);
     SceneObject& view =
-        ui::scrollList(engine, "LayoutScrollRect", root, {0, -4}, kViewSize, height);
+        ui::scrollList(engine, "LayoutScrollRect", root, {0, 12}, kViewSize, height);
     SceneObject& content = *view.scrollView()->content;
     picker->LayoutScrollRect = &view;
 
@@ -98,14 +96,14 @@ std::unique_ptr<LayoutsPopManager> buildLayoutPicker(engine::Engine& engine,
         y -= kRowSize.y + kRowGap;
     }
 
-    ui::label(engine, "Note", root, "One layout always stays on.", {0, -size.y / 2 + 162}, 28,
-              ui::kMuted)
-        .setSize({size.x - 120, 44});
+    ui::label(engine, "Note", root, "Deals come from ticked layouts; one stays on.",
+              {0, -size.y / 2 + 128}, 30, ui::kMuted)
+        .setSize({size.x - 100, 44});
     SceneObject& close = ui::iconButton(engine, "LayoutCloseButton", root,
                                         catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
                                         {size.x / 2 - 64, size.y / 2 - 58}, 76);
     SceneObject& done = ui::button(engine, "LayoutDoneButton", root, art::ButtonColor::Green,
-                                   "Done", {0, -size.y / 2 + 86}, {260, 88});
+                                   "Done", {0, -size.y / 2 + 62}, {240, 76});
     SceneObject& beside = *root.find("LayoutPanelButton");
     beside.addButton();
     popUpsHandler* handler = &panels;

@@ -253,7 +253,7 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
     h.StatisticsPop =
         &b.placeholder({"StatisticsPop", "Statistics", {900, 760}, triggers::kStatistics});
     // Tapping beside the picker is one of its ways out (its component wires them).
-    h.LayoutsPop = &b.panel({"LayoutsPop", "Layouts", {900, 920}, triggers::kLayouts},
+    h.LayoutsPop = &b.panel({"LayoutsPop", "Layouts", {900, 760}, triggers::kLayouts},
                             "LayoutPanelButton");
     // The rate prompt is shown by activating it; its clips only matter for its own closing.
     h.RateUsPop = &b.placeholder({"RateUsPop", "Rate Us", {800, 600}, triggers::kRateUs});
