@@ -79,8 +79,12 @@ void popUpsHandler::QuitPopFN() {
         quitRemember = 2;
         YouLoosePopOff();
     } else if (panel::isActive(RateUsPop)) {
-        // The prompt stays where it is and is only remembered.
         quitRemember = 3;
+        // The prompt closes as its own close button closes it, handing over to the win
+        // panel, which stays up beside the quit panel: the deal was won either way.
+        panel::armAnimator(RateUsPop);
+        panel::hide(RateUsPop);
+        YouwinPopPanelOn();
     }
     QuitPanelOn();
 }
