@@ -3,50 +3,54 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 
+namespace {
+
+// The trigger of each layout's name, in layout order.
+constexpr const char* kTriggers[LayoutNameManager::kLayouts] = {
+    "Tripeaks", "Flowers", "Pyramid", "Airplane", "Twinpeaks", "Gridlock"};
+
+}  // namespace
+
 void LayoutNameManager::Init() {
     layoutAnimator = banner_.animator();
 }
 
 void LayoutNameManager::TripeaksName() {
-    show(0, "Tripeaks");
+    show(0);
 }
 
 void LayoutNameManager::FlowersName() {
-    show(1, "Flowers");
+    show(1);
 }
 
 void LayoutNameManager::PyramidName() {
-    show(2, "Pyramid");
+    show(2);
 }
 
 void LayoutNameManager::AirplaneName() {
-    show(3, "Airplane");
+    show(3);
 }
 
 void LayoutNameManager::TwinPeaksName() {
-    show(4, "Twinpeaks");
+    show(4);
 }
 
 void LayoutNameManager::GridlockName() {
-    show(5, "Gridlock");
+    show(5);
 }
 
 void LayoutNameManager::showName(int layout) {
-    void (LayoutNameManager::*const names[kLayouts])() = {
-        &LayoutNameManager::TripeaksName,  &LayoutNameManager::FlowersName,
-        &LayoutNameManager::PyramidName,   &LayoutNameManager::AirplaneName,
-        &LayoutNameManager::TwinPeaksName, &LayoutNameManager::GridlockName};
-    if (layout >= 0 && layout < kLayouts) (this->*names[layout])();
+    if (layout >= 0 && layout < kLayouts) show(layout);
 }
 
-void LayoutNameManager::show(int layout, const char* trigger) {
+void LayoutNameManager::show(int layout) {
     // A banner still showing gives way, so that two names never lie over each other.
     for (int k = 0; k < kLayouts; ++k) {
         if (Layouts[k]) Layouts[k]->setActive(k == layout);
     }
     if (!layoutAnimator) return;
     layoutAnimator->enabled = true;
-    layoutAnimator->setTrigger(trigger);
+    layoutAnimator->setTrigger(kTriggers[layout]);
 }
 
 void LayoutNameManager::DisableTheAnimator() {

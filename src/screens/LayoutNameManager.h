@@ -46,7 +46,8 @@ class LayoutNameManager {
     engine::SceneObject& banner() const { return banner_; }
 
   private:
-    void show(int layout, const char* trigger);
+    /// Shows layout `layout`'s name (0 to 5) and fires its trigger.
+    void show(int layout);
 
     engine::SceneObject& banner_;
     engine::Animator* layoutAnimator = nullptr;
