@@ -73,13 +73,8 @@ void paintFelt(engine::Painter& p, const Felt& felt, float w, float h) {
     p.fill(engine::Paint::solid(ColorMath::hex(0xffffff, 0.022f)));
     for (float x = 0; x < w; x += step) p.rect(x, 0, 1, h);
     p.fill(engine::Paint::solid(ColorMath::hex(0x000000, 0.03f)));
-
-    // A thin inlaid border, like the edge of a card table.
-    const float inset = std::min(w, h) * 0.035f;
-    p.roundedRect(inset, inset, w - 2 * inset, h - 2 * inset, inset * 1.2f);
-    p.stroke(engine::Paint::solid(ColorMath::hex(0xffffff, 0.07f)), 3);
-    p.roundedRect(inset + 8, inset + 8, w - 2 * inset - 16, h - 2 * inset - 16, inset * 1.2f - 8);
-    p.stroke(engine::Paint::solid(ColorMath::hex(0x000000, 0.1f)), 1.5f);
+    // No border: the cloth is cut to every screen's shape, so a border drawn on it would
+    // run through the table and show through the bars instead of framing the screen.
     p.restore();
 }
 

@@ -15,6 +15,9 @@ class Canvas : public Part {
   public:
     /// The canvas's touch-input switch: when off, presses pass through everything under it.
     bool inputEnabled = true;
+    /// Spans the whole screen even where the scene is letterboxed (the table's felt);
+    /// other canvases take only the scene's area (Scene::sceneArea).
+    bool fillsScreen = false;
 
     int sortOrder() const { return sortOrder_; }
     /// Higher sort orders are drawn later (on top) and hit first.

@@ -199,18 +199,32 @@ void Scene::refreshCanvases() {
     for (const auto& r : root_->children_) refreshCanvas(*r);
 }
 
+void Scene::setShape(SceneShape shape) {
+    if (shape.narrowest == shape_.narrowest && shape.widest == shape_.widest) return;
+    shape_ = shape;
+    refreshCanvases();
+    bumpRevision();
+}
+
+ScreenRect Scene::sceneArea() const {
+    return shape_.fit({static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)});
+}
+
 void Scene::refreshCanvas(SceneObject& object) {
     Canvas* canvas = object.canvas_.get();
     if (!canvas || object.parent()) return;
-    const Vec2 screen{static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)};
+    const ScreenRect area = canvas->fillsScreen
+                                ? ScreenRect{0, 0, static_cast<float>(screenWidth_),
+                                             static_cast<float>(screenHeight_)}
+                                : sceneArea();
     const float factor =
-        Canvas::computeScaleFactor(screen, canvas->reference_, canvas->matchWeight_);
+        Canvas::computeScaleFactor(area.size(), canvas->reference_, canvas->matchWeight_);
     canvas->scaleFactor_ = factor;
     const float worldPerCanvasUnit = factor / pixelsPerUnit();
     object.setLocalScale({worldPerCanvasUnit, worldPerCanvasUnit});
     object.setLocalRotation(0);
-    object.setLocalPosition(camera_.position);
-    object.setSize({screen.x / factor, screen.y / factor});
+    object.setLocalPosition(screenToWorld(area.centre()));
+    object.setSize({area.width / factor, area.height / factor});
 }
 
 int Scene::addDestroyListener(std::function<void(SceneObject&)> listener) {

@@ -16,6 +16,7 @@
 
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
+#include "platform/SceneShape.h"
 
 namespace engine {
 
@@ -71,6 +72,12 @@ class Scene {
     Vec2 screenToWorld(Vec2 screen) const;
     /// Recomputes the scale of root canvases (called when a canvas setting changes).
     void refreshCanvases();
+    /// The shapes the scene is laid out for: root canvases take the part of the screen
+    /// that shape fits (sceneArea), except those that fill the screen (backgrounds).
+    void setShape(SceneShape shape);
+    SceneShape shape() const { return shape_; }
+    /// The screen rectangle (pixels) the fitted canvases take.
+    ScreenRect sceneArea() const;
 
     // --- Engine hooks ------------------------------------------------------------------
     /// Called for every object of a destroyed subtree (children first) when destroy() is
@@ -107,6 +114,7 @@ class Scene {
 
     std::unique_ptr<SceneObject> root_;  // hidden parent of the root objects
     Camera camera_;
+    SceneShape shape_;
     int screenWidth_ = 1920, screenHeight_ = 1080;
     std::uint64_t revision_ = 1;
     std::vector<std::pair<int, std::function<void(SceneObject&)>>> destroyListeners_;

@@ -125,20 +125,23 @@ Cards flowers() {
 // Two sheets side by side under a row of the eight free cards. In a sheet each card lies
 // over the left part of the one before it in its row, and each row starts a little to
 // the right of the one above, so a card also lies over the next card of the row above.
-Cards gridlock() {
+// The sheets keep their tight steps when the figure is spread across a portrait screen:
+// only the free row and the sheets' places move apart.
+Cards gridlock(float spread) {
     Cards c(32);
     constexpr float step = 70.0f;   // along a row
     constexpr float shift = 20.0f;  // each row's start, to the right of the row above
     constexpr float sheetWidth = 3 * step + 2 * shift;
     const int sheetStart[] = {4, 8};
     for (int s = 0; s < 2; ++s) {
-        const float left = (s == 0 ? -220.0f : 220.0f) - sheetWidth / 2;
+        const float left = (s == 0 ? -220.0f : 220.0f) * spread - sheetWidth / 2;
         for (int r = 0; r < 3; ++r)
             for (int col = 0; col < 4; ++col)
                 c[sheetStart[s] + 8 * r + col] = {left + col * step + r * shift, -r * kRow};
     }
     const int freeCards[] = {0, 1, 2, 3, 28, 29, 30, 31};
-    for (int i = 0; i < 8; ++i) c[freeCards[i]] = {(i - 3.5f) * kColumn, 2 * kRow + 30.0f};
+    for (int i = 0; i < 8; ++i)
+        c[freeCards[i]] = {(i - 3.5f) * kColumn * spread, 2 * kRow + 30.0f};
     return c;
 }
 
@@ -149,15 +152,31 @@ void extend(LayoutGeometry::Bounds& b, Vec2 centre) {
     b.top = std::max(b.top, centre.y + kCardHeight / 2);
 }
 
-// Centres the shape in the layout band and adds the stock row.
-LayoutGeometry place(const Cards& cards) {
+// The span of a figure's widest row from card edge to card edge, in canvas units. In
+// portrait the play area shows 1440 to 1690 units across, by the layout's match weight and
+// the screen's shape (from 9:21 to 3:5); each span fills at least 85% of the widest of
+// those screens, and still leaves felt at the sides of the narrowest and of a 3:2
+// landscape screen (1620 units).
+constexpr float kSpan[kLayoutCount] = {1475, 1352, 1367, 1467, 1367, 1337};
+
+// How much wider the figure must be drawn for its cards to span `span`.
+float spreadTo(const Cards& cards, float span) {
+    const auto [minX, maxX] = std::ranges::minmax(cards, {}, &Vec2::x);
+    return (span - kCardWidth) / (maxX.x - minX.x);
+}
+
+// Spreads the shape to its span, centres it in the layout band and adds the stock row.
+LayoutGeometry place(const Cards& cards, float span) {
+    const float spread = spreadTo(cards, span);
     const auto [minX, maxX] = std::ranges::minmax(cards, {}, &Vec2::x);
     const auto [minY, maxY] = std::ranges::minmax(cards, {}, &Vec2::y);
-    const Vec2 shift{-(minX.x + maxX.x) / 2, (kBandBottom + kBandTop) / 2 - (minY.y + maxY.y) / 2};
+    const float middle = (minX.x + maxX.x) / 2;
+    const float lift = (kBandBottom + kBandTop) / 2 - (minY.y + maxY.y) / 2;
 
     LayoutGeometry g{};
     const int n = static_cast<int>(cards.size());
-    for (int p = 0; p < n; ++p) g.slots[p] = cards[p] + shift;
+    for (int p = 0; p < n; ++p)
+        g.slots[p] = {(cards[p].x - middle) * spread, cards[p].y + lift};
     for (int p = n; p <= 50; ++p) g.slots[p] = kStockTop + kStockFan * static_cast<float>(50 - p);
     g.slots[kOpenPileSlot] = kOpenPile;
     g.deckPoint = kDeckPoint;
@@ -174,8 +193,13 @@ LayoutGeometry place(const Cards& cards) {
 
 const LayoutGeometry* layoutGeometry(int layoutNumber) {
     static const std::array<LayoutGeometry, kLayoutCount> all = {
-        place(tripeaks()), place(flowers()),   place(pyramid()),
-        place(airplane()), place(twinPeaks()), place(gridlock()),
+        place(tripeaks(), kSpan[0]),
+        place(flowers(), kSpan[1]),
+        place(pyramid(), kSpan[2]),
+        place(airplane(), kSpan[3]),
+        place(twinPeaks(), kSpan[4]),
+        // Spread through its own free row and sheets: place() then finds nothing to add.
+        place(gridlock(spreadTo(gridlock(1), kSpan[5])), kSpan[5]),
     };
     if (layoutNumber < 0 || layoutNumber >= kLayoutCount) return nullptr;
     return &all[layoutNumber];

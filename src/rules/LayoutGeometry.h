@@ -7,11 +7,11 @@
 // (51) lie on the right of that row, so their left-hand mirror images (x negated) fall on
 // the empty left of the same row.
 //
-// Portrait uses the same slots: the play area keeps its landscape reference, moves down
-// with its parent and is scaled by the layout's portrait match weight, which on a
-// 1080 x 1920 screen shows 1500 to 1670 units across. Every layout keeps all its cards,
-// mirrors included, within 650 units of the centre line, so it fits both orientations
-// and a 4:3 landscape screen (1440 units across) as well.
+// Portrait uses the same slots: the play area keeps its landscape reference and is scaled
+// by the layout's portrait match weight, which shows 1440 to 1690 units across on portrait
+// screens from 9:21 to 3:5. Each layout's widest row spans at least 85% of that on every
+// such screen, and every card, mirrors included, still fits a 3:2 landscape screen (1620
+// units across); squarer screens get the scene letterboxed into those shapes.
 
 #include <array>
 

@@ -86,6 +86,10 @@ Canvases buildCanvases(engine::Engine& engine, const art::Catalog& catalog) {
     made.topHud = &canvas(engine, "topHudCanvas", 20, kTopBarWeight);
     made.popups = &canvas(engine, "popUpCanvas", 30, kPopupWeight);
     made.splash = &canvas(engine, "SplashScreenCanvas", 40, kSplashWeight);
+    // The felt and the splash reach the screen's edges where the scene is letterboxed.
+    made.background->canvas()->fillsScreen = true;
+    made.splash->canvas()->fillsScreen = true;
+    engine.scene.refreshCanvases();
     buildSplash(engine, catalog, *made.splash);
     made.splash->setActive(false);
 

@@ -14,6 +14,7 @@ namespace scene {
 namespace {
 
 constexpr float kBarHeight = 150;
+constexpr float kTopBarHeight = 120;
 constexpr float kButtonSize = 92;
 
 engine::AnimationClip slideClip(const char* name, float fromY, float toY) {
@@ -87,9 +88,11 @@ engine::SceneObject& topVariant(engine::Engine& engine, const char* name,
                                 float fontSize, engine::SceneObject*& timer,
                                 engine::SceneObject*& score, const char* timerName,
                                 const char* scoreName) {
-    engine::SceneObject& variant = ui::object(engine, name, canvas, {0, 0}, {width, 120});
-    ui::pinToEdge(engine, variant, ui::Edge::Top, 64);
-    ui::picture(engine, "Strip", variant, art::UiPictures::bar(3000, 120), {0, 0}, {3000, 120});
+    engine::SceneObject& variant = ui::object(engine, name, canvas, {0, 0}, {width, kTopBarHeight});
+    // Flush with the screen's top edge: no felt shows above the bar.
+    ui::pinToEdge(engine, variant, ui::Edge::Top, kTopBarHeight / 2);
+    ui::picture(engine, "Strip", variant, art::UiPictures::bar(3000, kTopBarHeight), {0, 0},
+                {3000, kTopBarHeight});
     ui::label(engine, "TimeCaption", variant, "TIME", {-spread, 30}, 26, ui::kMuted, true);
     ui::label(engine, "ScoreCaption", variant, "SCORE", {spread, 30}, 26, ui::kMuted, true);
     timer =

@@ -115,7 +115,8 @@ PlayArea buildPlayArea(engine::Engine& engine, const art::Catalog& catalog,
                        engine::SceneObject& playAreaCanvas) {
     engine::Scene& scene = engine.scene;
     PlayArea area;
-    area.cardAdjuster = &scene.create("CardAdjusterTransform", &playAreaCanvas);
+    area.anchor = &scene.create("PlayAreaAnchor", &playAreaCanvas);
+    area.cardAdjuster = &scene.create("CardAdjusterTransform", area.anchor);
     for (int layout = 0; layout < layouts::kLayoutCount; ++layout) {
         buildSlots(scene, area, layout);
         buildPaths(scene, area, layout);

@@ -24,6 +24,9 @@ class SceneObject;
 namespace scene {
 
 struct PlayArea {
+    /// Parent of `cardAdjuster`, placed every frame so that the table sits between the
+    /// bars of the current screen (the layout-name banner belongs under it too).
+    engine::SceneObject* anchor = nullptr;
     /// Carries the table; the controller's `CardAdjusterTransform`.
     engine::SceneObject* cardAdjuster = nullptr;
     /// The card template, hidden, at the deck point of the "Tripeaks" layout.

@@ -23,6 +23,8 @@ class downHudReference {
 
     /// `bar` is the bar's own object (it carries the slide animator); it must outlive this.
     explicit downHudReference(engine::SceneObject& bar) : bar_(bar) {}
+    /// The bar's own object (it slides inside a parent that keeps its resting place).
+    engine::SceneObject& bar() const { return bar_; }
 
     /// Once at start-up: keeps the controller, adds the four click handlers, takes hint,
     /// undo and the panel controller from the controller and the bar's animator.

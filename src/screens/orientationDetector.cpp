@@ -4,6 +4,8 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "screens/BgInteraction.h"
+#include "screens/LayoutNameManager.h"
+#include "screens/PlayAreaPlacement.h"
 #include "screens/canvasReferences.h"
 #include "screens/popUpsHandler.h"
 #include "screens/topHudReferences.h"
@@ -20,6 +22,13 @@ void setFontSize(engine::SceneObject* object, float size) {
 
 }  // namespace
 
+engine::SceneShape orientationDetector::shapeFor(bool portrait) {
+    // Portrait from a tall phone to a little wider than 16:10; landscape from 3:2 to the
+    // widest phones. Wider layouts would not fit a squarer landscape screen, and a squarer
+    // portrait screen would leave the table small.
+    return portrait ? engine::SceneShape{9.0f / 21, 0.6f} : engine::SceneShape{1.5f, 21.0f / 9};
+}
+
 void orientationDetector::takeReferences() {
     canvasReferenceScript = gameManager->canvasReferenceScript;
     topHudReferenceScript = gameManager->topHudReferencesScript;
@@ -29,7 +38,10 @@ void orientationDetector::takeReferences() {
 void orientationDetector::detectOrientation(int Value) {
     takeReferences();
     if (cardSpinMoverScript) cardSpinMoverScript->Init();
-    // The scene is built in landscape, so only portrait needs applying.
+    PlayAreaPlacement::start(engine_, *gameManager);
+    // The scene is built in landscape, so only portrait needs applying; a landscape scene
+    // still gets fitted into whatever shape the screen has.
+    engine_.scene.setShape(shapeFor(Value == 1));
     if (Value == 1) portraitOperations();
 }
 
@@ -43,12 +55,15 @@ void orientationDetector::landscpeOperations() {
 
 void orientationDetector::applyOrientation(bool portrait) {
     takeReferences();
-    // The tall screen has room below the bars: the table sits lower. (The layout-name
-    // banner moves with it once the banner is part of the game.)
+    // The tall screen has room below the bars: the table and the layout-name banner sit
+    // lower.
     if (gameManager->CardAdjusterTransform)
         gameManager->CardAdjusterTransform->setLocalPosition({0, portrait ? -500.0f : 0.0f});
+    if (LayoutNameManager* banner = gameManager->LayoutNameManagerScript)
+        banner->banner().setLocalPosition({0, portrait ? -400.0f : 0.0f});
     if (cardSpinMoverScript) cardSpinMoverScript->positionSetter();
     engine_.device.requestOrientation(portrait);
+    engine_.scene.setShape(shapeFor(portrait));
     setActive(gameManager->BackgroundPortrait, portrait);
     setActive(gameManager->BackgroundLandscape, !portrait);
     const GameValues& record = gameManager->gameTempValueSave;
@@ -68,6 +83,8 @@ void orientationDetector::applyOrientation(bool portrait) {
             background->AdjustBG();
         }
     }
+    // The new bars and canvas weights move the table's room at once, before any card flies.
+    PlayAreaPlacement::place(*gameManager);
 }
 
 void orientationDetector::PortraitLandscapeButton() {

@@ -3,6 +3,8 @@
 // asks the device for the screen, swaps the background and top bar variants and
 // refits the canvases.
 
+#include "platform/SceneShape.h"
+
 namespace engine {
 class Engine;
 }
@@ -27,6 +29,10 @@ class orientationDetector {
     /// Rebuilds the flight paths, applies portrait and resets a loaded advert; the record
     /// is not changed.
     void PortraitLandscapeButton();
+
+    /// The screen shapes the scene is laid out for in portrait (true) or landscape; a
+    /// screen of another shape gets the scene letterboxed inside it.
+    static engine::SceneShape shapeFor(bool portrait);
 
   private:
     void takeReferences();

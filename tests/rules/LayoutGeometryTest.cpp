@@ -51,13 +51,14 @@ class Geometry : public testing::TestWithParam<int> {
     int n() const { return layout().cardTurnCheck(); }
 };
 
-// A coverer lies over at least a third of the card's width and of its height, so the
-// player sees which cards hold a card down.
+// A coverer lies over at least a quarter of the card's width and a third of its height,
+// so the player sees which cards hold a card down. (A quarter, not a third: the Pyramid's
+// eight-card row must span most of a portrait phone's width.)
 TEST_P(Geometry, EveryCovererClearlyOverlapsWhatItCovers) {
     for (int card = 0; card < n(); ++card)
         for (int coverer : layout().table.coveredBy(card)) {
             const Overlap o = overlap(geometry().slots[card], geometry().slots[coverer]);
-            EXPECT_GE(o.width, kCardWidth / 3) << coverer << " over " << card;
+            EXPECT_GE(o.width, kCardWidth / 4) << coverer << " over " << card;
             EXPECT_GE(o.height, kCardHeight / 3) << coverer << " over " << card;
         }
 }
@@ -146,26 +147,27 @@ Vec2 visibleCanvas(float screenWidth, float screenHeight, float weight) {
     return {screenWidth / scale, screenHeight / scale};
 }
 
-// Portrait keeps the slots: the play area moves 500 units down and is scaled by the
-// layout's portrait weight. Landscape matches the height (weight 1), also on 4:3.
+// Portrait keeps the slots, scaled by the layout's portrait weight, on screens from 9:21
+// to 3:5; landscape matches the height (weight 1) on screens from 3:2 to 21:9 (the scene is
+// letterboxed into those shapes). The table's place between the bars is the scene's to
+// choose (tests/screens/ScreenFitTest.cpp), so here it need only be small enough.
 TEST_P(Geometry, FitsPhoneScreensInBothOrientations) {
     const float portraitWeight[] = {0.12f, 0.2f, 0.19f, 0.125f, 0.19f, 0.21f};
     const auto& b = geometry().bounds;
     struct Screen {
         std::string what;
-        float width, height, weight, shiftDown;
+        float width, height, weight;
     };
     const std::vector<Screen> screens = {
-        {"portrait 9:16", 1080, 1920, portraitWeight[GetParam()], 500},
-        {"portrait 9:19.5", 1080, 2340, portraitWeight[GetParam()], 500},
-        {"landscape 16:9", 1920, 1080, 1, 0},
-        {"landscape 4:3", 1440, 1080, 1, 0},
+        {"portrait 9:21", 1080, 2520, portraitWeight[GetParam()]},
+        {"portrait 3:5", 1080, 1800, portraitWeight[GetParam()]},
+        {"landscape 3:2", 1620, 1080, 1},
+        {"landscape 21:9", 2520, 1080, 1},
     };
     for (const Screen& s : screens) {
         const Vec2 visible = visibleCanvas(s.width, s.height, s.weight);
         EXPECT_LE(std::max(-b.left, b.right), visible.x / 2) << s.what;
-        EXPECT_LE(std::max(-(b.bottom - s.shiftDown), b.top - s.shiftDown), visible.y / 2)
-            << s.what;
+        EXPECT_LE(b.top - b.bottom, visible.y) << s.what;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/headless/StateDump.h"
 
+#include "frontend/headless/ScreenRects.h"
+
 #include "aids/timerScript.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
@@ -54,6 +56,7 @@ nlohmann::json StateDump::of(const scene::GameApp& app) {
         {"time", app.engine().clock.time()},
         {"GameValues", nlohmann::json::parse(RecordJson::write(gm.gameTempValueSave))},
         {"GameValuesImp", nlohmann::json::parse(RecordJson::write(gm.gameTempValuesImp))},
+        {"screen", ScreenRects::json(app.engine().scene, gm)},
     };
     return state;
 }

@@ -1,0 +1,33 @@
+#pragma once
+// Where the visible cards and buttons lie on the screen, for the `dump` command and the
+// screen-fitting tests: rectangles in pixels, origin at the bottom-left corner, y up.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+}
+class gameManagerScript;
+
+namespace headless {
+
+struct ScreenRect {
+    std::string name;  ///< a card's position (cardPosition), or a button's object name
+    float left, bottom, right, top;
+};
+
+struct ScreenRects {
+    std::vector<ScreenRect> cards;    ///< the cards shown, by position
+    std::vector<ScreenRect> buttons;  ///< active buttons, but not those over the felt
+    ScreenRect area;                  ///< the part of the screen the scene takes
+
+    static ScreenRects of(const engine::Scene& scene, const gameManagerScript& gm);
+    /// {"width", "height", "area", "cards": [[position, rect]...], "buttons": [[name, rect]...]};
+    /// a rect is [left, bottom, right, top].
+    static nlohmann::json json(const engine::Scene& scene, const gameManagerScript& gm);
+};
+
+}  // namespace headless

@@ -1,0 +1,67 @@
+#include "screens/PlayAreaPlacement.h"
+
+#include <algorithm>
+
+#include "controller/gameManagerScript.h"
+#include "platform/Engine.h"
+#include "rules/LayoutGeometry.h"
+#include "screens/canvasReferences.h"
+#include "screens/downHudReference.h"
+#include "screens/topHudReferences.h"
+
+namespace {
+
+// Felt kept between a bar and the nearest card, canvas units.
+constexpr float kGap = 24;
+
+engine::SceneObject* activeTopBar(const topHudReferences& top) {
+    if (top.TopHudPortrait && top.TopHudPortrait->activeInHierarchy()) return top.TopHudPortrait;
+    return top.TopHudLandscape;
+}
+
+// The height, in `canvas`'s units, of the top (+1) or bottom (-1) edge of `object`.
+float edgeIn(const engine::SceneObject& canvas, const engine::SceneObject& object, float side) {
+    const engine::Vec2 world = object.localToWorld({0, side * object.size().y / 2});
+    return canvas.worldToLocal(world).y;
+}
+
+}  // namespace
+
+float PlayAreaPlacement::anchorY(bool portrait, float bottom, float top, float offsetY,
+                                 float barTop, float barBottom) {
+    const float room = (barTop - kGap) - (barBottom + kGap);
+    const float free = std::max(0.0f, room - (top - bottom));
+    const float above = portrait ? free * kPortraitShareAbove : free / 2;
+    // Taller than the room (never with our layouts): centred, overlapping both bars alike.
+    const float tableTop =
+        free > 0 ? barTop - kGap - above : (barTop + barBottom + top - bottom) / 2;
+    return tableTop - top - offsetY;
+}
+
+void PlayAreaPlacement::place(const gameManagerScript& gm) {
+    engine::SceneObject* table = gm.CardAdjusterTransform;
+    if (!table || !table->parent() || !gm.canvasReferenceScript) return;
+    engine::SceneObject* anchor = table->parent();
+    engine::SceneObject* play = gm.canvasReferenceScript->gameplayCanvasReference;
+    const layouts::LayoutGeometry* geometry = layouts::layoutGeometry(gm.gameTempValueSave.layout);
+    if (!play || !geometry) return;
+    const float half = play->size().y / 2;
+    float barTop = half, barBottom = -half;
+    if (gm.topHudReferencesScript) {
+        if (engine::SceneObject* bar = activeTopBar(*gm.topHudReferencesScript))
+            barTop = edgeIn(*play, *bar, -1);
+    }
+    // The bar's resting place: a bar slid away still comes back.
+    if (gm.downHudScript && gm.downHudScript->bar().parent())
+        barBottom = edgeIn(*play, *gm.downHudScript->bar().parent(), 1);
+    const float y = anchorY(gm.gameTempValueSave.orientation == 1, geometry->bounds.bottom,
+                            geometry->bounds.top, table->localPosition().y, barTop, barBottom);
+    // An unchanged position set again would still count as a change (idle redraws).
+    if (anchor->localPosition().y != y) anchor->setLocalPosition({0, y});
+}
+
+void PlayAreaPlacement::start(engine::Engine& engine, const gameManagerScript& gm) {
+    place(gm);
+    if (gm.CardAdjusterTransform)
+        engine.scheduler.addUpdate(gm.CardAdjusterTransform, [&gm] { place(gm); });
+}

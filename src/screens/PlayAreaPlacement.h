@@ -1,0 +1,35 @@
+#pragma once
+// Keeps the table between the bars: it places the parent of the play area's
+// table transform (`CardAdjusterTransform`, whose own offset the orientation sets) so the
+// current layout's cards sit under the top bar and above the bottom bar at whatever size
+// and shape the screen has.
+//
+// Portrait: the layout's top a third of the free height under the top bar (the rest of the
+// felt lies below the piles, over the bottom bar's reach). Landscape: centred between
+// the bars.
+
+namespace engine {
+class Engine;
+class SceneObject;
+}  // namespace engine
+class gameManagerScript;
+
+class PlayAreaPlacement {
+  public:
+    /// Share of the felt between the bars that lies above the table in portrait.
+    static constexpr float kPortraitShareAbove = 1.0f / 3;
+
+    /// The anchor's height in the play area canvas for a table whose cards span
+    /// [bottom, top] (table units, before the table transform's offset `offsetY`), with
+    /// the bars' inner edges at `barTop` and `barBottom` (canvas units).
+    static float anchorY(bool portrait, float bottom, float top, float offsetY, float barTop,
+                         float barBottom);
+
+    /// Places the table for the current layout, orientation and screen at once. Cards fly
+    /// to world positions taken when they set off, so the place must be right before any
+    /// card is dealt or laid out.
+    static void place(const gameManagerScript& gm);
+    /// Places the table now and then every frame (the screen may change size). `gm`'s
+    /// references (canvases, bars, table transform) must be wired; all must outlive it.
+    static void start(engine::Engine& engine, const gameManagerScript& gm);
+};
