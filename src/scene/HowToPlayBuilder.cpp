@@ -26,12 +26,11 @@ void buildHowToPlay(engine::Engine& engine, const art::Catalog& catalog, popUpsH
     engine::SceneObject& panel = *handler.HowToPlayPop;
     const engine::Vec2 size = panel.size();
     ui::label(engine, "HelpText", panel, kHelp, {0, -40}, 36).setSize({size.x - 100, 560});
-    // The first-time help opens this panel over the table, so it needs its own way back.
-    engine::SceneObject& close = ui::iconButton(
-        engine, "HowToPlayClose", panel, catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
-        {size.x / 2 - 64, size.y / 2 - 58}, 76);
-    popUpsHandler* events = &handler;
-    panel::onClick(&close, [events] { events->HowToPlayFN(); });
+    // Its way back belongs to the settings panels, which wire it once every panel is built
+    // (and again when the first-time help opens this panel over the table).
+    ui::iconButton(engine, "HowToPlayClose", panel,
+                   catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
+                   {size.x / 2 - 64, size.y / 2 - 58}, 76);
 }
 
 }  // namespace scene
