@@ -200,12 +200,20 @@ void gameManagerScript::loadValue() {
 
 void gameManagerScript::setUpCard() {
     for (cardPrefabScript* card : cards) card->object().addImage().setPicture(backPicture());
-    auto showFace = [this](int p) {
-        cards[p]->object().addImage().setPicture(facePicture(cards[p]->cardValue()));
+    auto showFace = [this](cardPrefabScript* card) {
+        card->object().addImage().setPicture(facePicture(card->cardValue()));
     };
-    for (int value : OpenCardList) showFace(deal.positionOf(value));
-    for (int p : UndoList) showFace(p);
-    showFace(kOpenPile);
+    // The cards are looked up by value on the table itself: while a deal is still being
+    // laid out its turned cards are face up but the deal order is not written yet.
+    for (int value : OpenCardList) {
+        auto it = std::find_if(cards.begin(), cards.end(),
+                               [value](const cardPrefabScript* c) { return c->cardValue() == value; });
+        if (it != cards.end()) showFace(*it);
+    }
+    for (int p : UndoList) showFace(cards[p]);
+    // The first open card turns over as the deal is handed to the player, which is when the
+    // deal order is written; until then it lies face down with the rest of the deck.
+    if (!cardPositionSave.empty()) showFace(cards[kOpenPile]);
 }
 
 void gameManagerScript::listenToApplication() {

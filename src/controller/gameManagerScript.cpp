@@ -71,6 +71,8 @@ void gameManagerScript::Start() {
         loadValue();
         setUpCard();
     } else {
+        // The deck was made before the record was read: it shows the chosen back now.
+        setUpCard();
         gameScreens->detectOrientation(gameTempValueSave.orientation);
         showNewGameOffer();
     }

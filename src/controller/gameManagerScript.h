@@ -227,6 +227,14 @@ class gameManagerScript {
     /// in: it shows nothing.
     void ShowLeaderBoardFn();
 
+    // ---- the look of the table ---------------------------------------------------------
+    /// Every card shows the record's card back, except the cards lying face up (the face-up
+    /// layout cards, the open pile once dealt), which show their face from the record's face
+    /// set; before the first deal is laid out the whole deck lies face down.
+    void setUpCard();
+    /// Both table backgrounds show entry `BackgroundValue` of their pictures.
+    void setUpTheme();
+
     // ---- the records ----------------------------------------------------------------
     /// Copies the deal into the game record and writes both records to their files; does
     /// nothing before loadData has read them.
@@ -275,13 +283,10 @@ class gameManagerScript {
     bool hasLayoutComponent(int layout) const;
     /// Rebuilds the saved deal from the record (after modeSelector has set the layout up).
     void loadValue();
-    /// Gives the rebuilt table the selected back, and faces to the face-up cards.
-    void setUpCard();
     void listenToApplication();
     // start-up services
     engine::Routine showSplashScreen();
     void checkForUpdation();
-    void setUpTheme();
     void setupAudio();
     engine::Routine EnableHelpFtue();
     // end of a deal

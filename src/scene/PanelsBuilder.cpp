@@ -11,6 +11,7 @@
 #include "scene/LayoutPickerBuilder.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/StatisticsBuilder.h"
+#include "scene/ThemeBuilder.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
 #include "screens/PanelTriggers.h"
@@ -246,10 +247,15 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
     h.SettingsPopPortrait = &b.panel(
         {"SettingsPopPortrait", "Settings", kSettingsPortraitSize, triggers::kSettingsPortrait});
     h.settingPopPortAnimator = h.SettingsPopPortrait->animator();
-    h.ThemesPanelLandscape =
-        &b.placeholder({"ThemesPanelLandscape", "Themes", {1300, 760}, triggers::kThemesLandscape});
-    h.ThemesPanelPortrait =
-        &b.placeholder({"ThemesPanelPortrait", "Themes", {960, 1400}, triggers::kThemesPortrait});
+    // Tapping beside a theme panel is one of its ways out (the settings panel wires them).
+    h.ThemesPanelLandscape = &b.panel({"ThemesPanelLandscape", "Themes",
+                                       {kThemeLandscapeWidth, kThemeLandscapeHeight},
+                                       triggers::kThemesLandscape},
+                                      "ThemePanelButton");
+    h.ThemesPanelPortrait = &b.panel({"ThemesPanelPortrait", "Themes",
+                                      {kThemePortraitWidth, kThemePortraitHeight},
+                                      triggers::kThemesPortrait},
+                                     "ThemePanelButton");
     h.StatisticsPop =
         &b.placeholder({"StatisticsPop", "Statistics", {900, 760}, triggers::kStatistics});
     // Tapping beside the picker is one of its ways out (its component wires them).
@@ -291,6 +297,7 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     buildNewGame(b, h, *made.newGame);
     buildQuitPanel(b, h, *made.quit);
     made.statistics = buildStatistics(engine, catalog, h, controller);
+    made.themes = buildThemes(engine, catalog, h, controller);
     made.settings = buildSettings(engine, catalog, h, controller);
     made.layouts = buildLayoutPicker(engine, catalog, h, controller);
 

@@ -14,6 +14,7 @@
 #include "screens/YouwinPop.h"
 #include "screens/popUpsHandler.h"
 #include "screens/StatisticsLoader.h"
+#include "scene/ThemeBuilder.h"
 #include "screens/quitPanelScript.h"
 
 namespace art {
@@ -36,6 +37,7 @@ struct Panels {
     std::unique_ptr<YouLosePop> youLose;
     std::unique_ptr<quitPanelScript> quit;
     std::unique_ptr<StatisticsLoader> statistics;
+    ThemePanels themes;
     /// The settings panels' components; startSettings starts them once every panel is built.
     SettingsPanels settings;
     std::unique_ptr<LayoutsPopManager> layouts;

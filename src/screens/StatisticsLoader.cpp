@@ -53,19 +53,7 @@ const std::array<StatisticsLoader::TextField, 42>& StatisticsLoader::textFields(
 }
 
 StatisticsLoader::StatisticsLoader(engine::Engine& engine, engine::SceneObject& panel)
-    : engine_(engine), panel_(panel) {
-    // The engine has no activation event; an update owned by the panel runs only while
-    // the panel is active, so a frame after one without it is the first one shown.
-    watch_ = engine_.scheduler.addUpdate(&panel_, [this] {
-        const std::uint64_t frame = engine_.scheduler.frame();
-        if (lastActiveFrame_ == 0 || frame != lastActiveFrame_ + 1) SetupValues();
-        lastActiveFrame_ = frame;
-    });
-}
-
-StatisticsLoader::~StatisticsLoader() {
-    engine_.scheduler.removeUpdate(watch_);
-}
+    : panel_(panel), shown_(engine, panel, [this] { SetupValues(); }) {}
 
 void StatisticsLoader::SetupValues() {
     if (managerScript == nullptr) return;

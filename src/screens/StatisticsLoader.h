@@ -5,7 +5,8 @@
 // and its scroll view scrolls only while the panel is fully open.
 
 #include <array>
-#include <cstdint>
+
+#include "screens/ShownWatch.h"
 
 namespace engine {
 class Engine;
@@ -76,7 +77,6 @@ class StatisticsLoader {
     /// `panel` is the statistics panel object; from now on, on the first frame it is
     /// active after being hidden, SetupValues runs. Both must outlive the component.
     StatisticsLoader(engine::Engine& engine, engine::SceneObject& panel);
-    ~StatisticsLoader();
     StatisticsLoader(const StatisticsLoader&) = delete;
     StatisticsLoader& operator=(const StatisticsLoader&) = delete;
 
@@ -88,8 +88,6 @@ class StatisticsLoader {
     void StatisticsPanelAnimatorDisable();
 
   private:
-    engine::Engine& engine_;
     engine::SceneObject& panel_;
-    std::uint64_t watch_ = 0;
-    std::uint64_t lastActiveFrame_ = 0;
+    ShownWatch shown_;
 };

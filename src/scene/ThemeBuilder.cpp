@@ -1,0 +1,340 @@
+#include "scene/ThemeBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/Catalog.h"
+#include "art/Icons.h"
+#include "platform/Engine.h"
+#include "scene/UiKit.h"
+#include "screens/PanelObject.h"
+#include "screens/PanelTriggers.h"
+#include "screens/popUpsHandler.h"
+
+namespace scene {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+
+// Where the parts of one orientation's panel go, in its canvas units.
+struct Shape {
+    float tabsY;
+    Vec2 tab;
+    Vec2 view;
+    float viewY;
+    float buttonsY;
+    int faceColumns;
+    float faceCellHeight;
+    int backColumns;
+    int backgroundColumns;
+    Vec2 backgroundThumb;
+    bool portrait;
+};
+
+const Shape kLandscape{.tabsY = 232,
+                       .tab = {300, 84},
+                       .view = {1400, 380},
+                       .viewY = 0,
+                       .buttonsY = -290,
+                       .faceColumns = 3,
+                       .faceCellHeight = 370,
+                       .backColumns = 7,
+                       .backgroundColumns = 3,
+                       .backgroundThumb = {384, 216},
+                       .portrait = false};
+const Shape kPortrait{.tabsY = 575,
+                      .tab = {290, 84},
+                      .view = {920, 1040},
+                      .viewY = -15,
+                      .buttonsY = -640,
+                      .faceColumns = 2,
+                      .faceCellHeight = 420,
+                      .backColumns = 4,
+                      .backgroundColumns = 3,
+                      .backgroundThumb = {240, 427},
+                      .portrait = true};
+
+// The cards of the grids, at the table's own card shape.
+constexpr Vec2 kCard{150, 210};
+constexpr float kMarkMargin = 14;
+// A face set is shown by four cards of its four suits, courts included, fanned out.
+constexpr std::array<int, 4> kSampleValues{0, 25, 37, 49};
+
+// A grid on a scroll view filled from its top; cells are `cell` units apart.
+struct Grid {
+    SceneObject* view;
+    SceneObject* content;
+    int columns;
+    Vec2 cell;
+
+    Vec2 at(int index) const {
+        const int row = index / columns;
+        const int column = index % columns;
+        const float width = columns * cell.x;
+        return {-width / 2 + cell.x * (column + 0.5f),
+                content->size().y / 2 - cell.y * (row + 0.5f)};
+    }
+};
+
+class Builder {
+  public:
+    Builder(engine::Engine& engine, const art::Catalog& catalog, gameManagerScript& controller)
+        : engine_(engine), catalog_(catalog), controller_(controller) {}
+
+    ThemePanel build(SceneObject& root, const Shape& shape) {
+        ThemePanel made;
+        made.script = std::make_unique<ThemePanelScript>(engine_, root);
+        ThemePanelScript& theme = *made.script;
+        theme.GameManager = &controller_;
+        // The backdrop is the tap-beside way out, which the settings panel wires.
+        if (SceneObject* backdrop = root.find("ThemePanelButton")) backdrop->addButton();
+        const Vec2 size = root.size();
+        ui::iconButton(engine_, "ThemePanelClose", root,
+                       catalog_.ui("icon/" + art::Icons::id(art::Icon::Close)),
+                       {size.x / 2 - 64, size.y / 2 - 58}, 76);
+        tabs(root, shape, theme);
+        faces(pageFor(root, shape,
+                      {"CardsPanel", &ThemePanelScript::CardsPanel, "CardFrontScrollRect",
+                       &ThemePanelScript::CardFrontScrollRect},
+                      shape.faceColumns, {shape.view.x / shape.faceColumns, shape.faceCellHeight},
+                      catalog_.faceSets().size(), theme),
+              theme);
+        backs(pageFor(root, shape,
+                      {"CardBackPanel", &ThemePanelScript::CardBackPanel, "CardBackScrollRect",
+                       &ThemePanelScript::CardBackScrollRect},
+                      shape.backColumns, {shape.view.x / shape.backColumns, kCard.y + 56},
+                      catalog_.cardBacks().size(), theme),
+              theme);
+        backgrounds(pageFor(root, shape,
+                            {"BackgroundPanel", &ThemePanelScript::BackgroundPanel,
+                             "BackgroundScrollRect", &ThemePanelScript::BackgroundScrollRect},
+                            shape.backgroundColumns,
+                            {shape.view.x / shape.backgroundColumns, shape.backgroundThumb.y + 56},
+                            catalog_.backgroundsLandscape().size(), theme),
+                    shape, theme);
+        theme.PreviewButton = &ui::button(engine_, "PreviewButton", root, art::ButtonColor::Blue,
+                                          "Preview", {-180, shape.buttonsY}, {300, 92});
+        theme.DoneButton = &ui::button(engine_, "DoneButton", root, art::ButtonColor::Green, "Done",
+                                       {180, shape.buttonsY}, {300, 92});
+
+        made.preview = preview(root, shape, theme);
+
+        ThemePanelScript* events = &theme;
+        const PanelTriggers triggers =
+            shape.portrait ? triggers::kThemesPortrait : triggers::kThemesLandscape;
+        root.animator()->onClipEnd(triggers.open,
+                                   [events] { events->ThemePanelAnimatorDisable(); });
+        root.animator()->onClipEnd(triggers.close,
+                                   [events] { events->ThemePanelPopOffFromAnimator(); });
+        return made;
+    }
+
+  private:
+    void tabs(SceneObject& root, const Shape& shape, ThemePanelScript& theme) {
+        struct Tab {
+            const char* name;
+            const char* caption;
+            SceneObject* ThemePanelScript::*button;
+            std::array<engine::PicturePtr, 2> ThemePanelScript::*sprites;
+        };
+        const std::array<Tab, 3> tabs{
+            {{"CardsButton", "Cards", &ThemePanelScript::CardsButton,
+              &ThemePanelScript::CardButtonSprites},
+             {"CardBackButton", "Backs", &ThemePanelScript::CardBackButton,
+              &ThemePanelScript::CardBackButtonSprites},
+             {"BackgroundButton", "Tables", &ThemePanelScript::BackgroundButton,
+              &ThemePanelScript::BackgroundButtonSprites}}};
+        const float step = shape.tab.x + 16;
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            const Tab& tab = tabs[i];
+            SceneObject& button =
+                ui::button(engine_, tab.name, root, art::ButtonColor::Grey, tab.caption,
+                           {step * (static_cast<float>(i) - 1), shape.tabsY}, shape.tab);
+            theme.*tab.button = &button;
+            theme.*tab.sprites = {
+                art::UiPictures::button(art::ButtonColor::Grey, shape.tab.x, shape.tab.y),
+                art::UiPictures::button(art::ButtonColor::Green, shape.tab.x, shape.tab.y)};
+        }
+    }
+
+    // A tab page: an object holding the grid's scroll view, whose content fits `count`
+    // choices in `columns` columns of `cell`.
+    using Field = SceneObject* ThemePanelScript::*;
+    struct Page {
+        const char* name;
+        Field page;
+        const char* viewName;
+        Field view;
+    };
+
+    Grid pageFor(SceneObject& root, const Shape& shape, const Page& names, int columns, Vec2 cell,
+                 std::size_t count, ThemePanelScript& theme) {
+        const char* pageName = names.name;
+        const char* viewName = names.viewName;
+        SceneObject& page = ui::object(engine_, pageName, root, {0, shape.viewY}, shape.view);
+        SceneObject& view = ui::object(engine_, viewName, page, {0, 0}, shape.view);
+        view.addScrollView();
+        const int rows = (static_cast<int>(count) + columns - 1) / columns;
+        SceneObject& content = ui::object(engine_, "Content", view, {0, 0},
+                                          {shape.view.x, std::max(shape.view.y, rows * cell.y)});
+        view.scrollView()->content = &content;
+        view.scrollView()->enabled = false;
+        view.scrollView()->setVerticalNormalizedPosition(1);
+        theme.*names.page = &page;
+        theme.*names.view = &view;
+        return {&view, &content, columns, cell};
+    }
+
+    // A choice: `item` takes the press, its mark (hidden) frames it.
+    SceneObject& mark(SceneObject& item, Vec2 framed) {
+        const Vec2 size{framed.x + 2 * kMarkMargin, framed.y + 2 * kMarkMargin};
+        SceneObject& made =
+            ui::picture(engine_, "Selected", item, art::UiPictures::selectionMark(size.x, size.y),
+                        {0, 0}, size);
+        made.image()->raycastTarget = false;
+        SceneObject& tick = ui::picture(engine_, "Tick", made,
+                                        catalog_.ui("icon/" + art::Icons::id(art::Icon::Tick)),
+                                        {size.x / 2 - 20, size.y / 2 - 20}, {52, 52});
+        tick.image()->raycastTarget = false;
+        made.setActive(false);
+        return made;
+    }
+
+    // Choice `index` of a grid: `picture` over `size` takes the press that calls `select`
+    // with its index; its mark joins `marks`.
+    SceneObject& choice(const Grid& grid, const std::string& name, int index,
+                        engine::PicturePtr picture, Vec2 size, std::vector<SceneObject*>& marks,
+                        void (ThemePanelScript::*select)(int), ThemePanelScript& theme) {
+        SceneObject& item = ui::picture(engine_, name + std::to_string(index), *grid.content,
+                                        std::move(picture), grid.at(index), size);
+        item.addButton();
+        marks.push_back(&mark(item, size));
+        ThemePanelScript* script = &theme;
+        panel::onClick(&item, [script, select, index] { (script->*select)(index); });
+        return item;
+    }
+
+    void faces(const Grid& grid, ThemePanelScript& theme) {
+        const auto& sets = catalog_.faceSets();
+        const Vec2 plate{grid.cell.x - 30, grid.cell.y - 30};
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            SceneObject& item = choice(
+                grid, "CardFace", static_cast<int>(i), art::UiPictures::panel(plate.x, plate.y),
+                plate, theme.cardFaceSelections, &ThemePanelScript::CardFrontSelector, theme);
+            const float spread = 58;
+            for (std::size_t k = 0; k < kSampleValues.size(); ++k) {
+                const float offset = (static_cast<float>(k) - 1.5f);
+                SceneObject& card =
+                    ui::picture(engine_, "Face", item, sets[i].card[kSampleValues[k]],
+                                {offset * spread, 30 - std::abs(offset) * 8}, kCard);
+                card.setLocalRotation(-offset * 8);
+                card.image()->raycastTarget = false;
+            }
+            ui::label(engine_, "Name", item, sets[i].name, {0, -plate.y / 2 + 40}, 32, ui::kLight,
+                      true)
+                .setSize({plate.x - 20, 50});
+            // Drawn over the cards.
+            item.find("Selected")->setAsLastSibling();
+        }
+    }
+
+    void backs(const Grid& grid, ThemePanelScript& theme) {
+        const auto& pictures = catalog_.cardBacks();
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            choice(grid, "CardBack", static_cast<int>(i), pictures[i], kCard,
+                   theme.cardBackSelections, &ThemePanelScript::CardBackSelector, theme);
+        }
+    }
+
+    void backgrounds(const Grid& grid, const Shape& shape, ThemePanelScript& theme) {
+        const auto& pictures =
+            shape.portrait ? catalog_.backgroundsPortrait() : catalog_.backgroundsLandscape();
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            choice(grid, "Background", static_cast<int>(i), pictures[i], shape.backgroundThumb,
+                   theme.backgroundSelections, &ThemePanelScript::BackgroundSelector, theme);
+        }
+    }
+
+    // The mock table, laid out on a 1080 x 1920 (portrait) or 1920 x 1080 (landscape) table;
+    // in portrait the preview fits the canvas to its width, which a 1080-wide table fills at
+    // 16/9 of its size.
+    std::unique_ptr<previewPanel> preview(SceneObject& theme, const Shape& shape,
+                                          ThemePanelScript& script) {
+        SceneObject& canvas = *theme.parent();
+        SceneObject& root =
+            ui::object(engine_, shape.portrait ? "PreviewPanelPortrait" : "PreviewPanelLandscape",
+                       canvas, {0, 0}, {1920, 1920});
+        // Just above its theme panel, under every panel opened over it.
+        root.setSiblingIndex(theme.siblingIndex() + 1);
+        ui::picture(engine_, "Backdrop", root, ui::solid({0.02f, 0.04f, 0.03f, 1}), {0, 0},
+                    {8000, 8000});
+        const float scale = shape.portrait ? 1920.0f / 1080.0f : 1.0f;
+        const Vec2 table = shape.portrait ? Vec2{1080, 1920} : Vec2{1920, 1080};
+        SceneObject& mock = ui::object(engine_, "Table", root, {0, 0}, table);
+        mock.setLocalScale({scale, scale});
+
+        auto made = std::make_unique<previewPanel>();
+        // Taller and wider than the table so that a longer screen still shows felt.
+        made->PortraitBG =
+            &ui::picture(engine_, "PortraitBG", mock, catalog_.backgroundsPortrait()[0], {0, 0},
+                         {1080 * 1.3f, 1920 * 1.3f});
+        made->LandscapeBG =
+            &ui::picture(engine_, "LandscapeBG", mock, catalog_.backgroundsLandscape()[0], {0, 0},
+                         {1920 * 1.3f, 1080 * 1.3f});
+        const float top = table.y / 2;
+        ui::label(engine_, "Title", mock, "Preview", {0, top - (shape.portrait ? 260 : 90)}, 60,
+                  ui::kGold, true)
+            .setSize({600, 90});
+
+        const Vec2 card = shape.portrait ? Vec2{180, 252} : Vec2{170, 238};
+        const float rowY = shape.portrait ? 260 : 210;
+        const float spread = shape.portrait ? 150 : 200;
+        for (std::size_t i = 0; i < made->FrontFacingCards.size(); ++i) {
+            const float offset = static_cast<float>(i) - 2;
+            SceneObject& face = ui::picture(engine_, "Face" + std::to_string(i), mock, nullptr,
+                                            {offset * spread, rowY - std::abs(offset) * 40}, card);
+            face.setLocalRotation(-offset * 4);
+            made->FrontFacingCards[i] = &face;
+        }
+        const float pileY = shape.portrait ? -180 : -80;
+        made->cardBack =
+            &ui::picture(engine_, "CardBack", mock, nullptr, {-card.x * 0.75f, pileY}, card);
+        ui::picture(engine_, "OpenPile", mock, art::UiPictures::slot(false),
+                    {card.x * 0.75f, pileY}, card);
+
+        const float buttonsY = shape.portrait ? -560 : -300;
+        made->SetButton = &ui::button(engine_, "SetButton", mock, art::ButtonColor::Green, "Set",
+                                      {-190, buttonsY}, {320, 100});
+        made->CancelButton = &ui::button(engine_, "CancelButton", mock, art::ButtonColor::Grey,
+                                         "Cancel", {190, buttonsY}, {320, 100});
+        root.setActive(false);
+        made->Start();
+        script.PreviewPanel = &root;
+        script.previewPanelScript = made.get();
+        return made;
+    }
+
+    engine::Engine& engine_;
+    const art::Catalog& catalog_;
+    gameManagerScript& controller_;
+};
+
+}  // namespace
+
+ThemePanels buildThemes(engine::Engine& engine, const art::Catalog& catalog, popUpsHandler& panels,
+                        gameManagerScript& controller) {
+    Builder b(engine, catalog, controller);
+    ThemePanels made;
+    made.landscape = b.build(*panels.ThemesPanelLandscape, kLandscape);
+    made.portrait = b.build(*panels.ThemesPanelPortrait, kPortrait);
+    return made;
+}
+
+}  // namespace scene

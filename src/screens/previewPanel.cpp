@@ -1,0 +1,68 @@
+#include "screens/previewPanel.h"
+
+#include "controller/gameManagerScript.h"
+#include "platform/SceneObject.h"
+#include "screens/PanelObject.h"
+#include "screens/ThemePanelScript.h"
+#include "screens/canvasReferences.h"
+
+namespace {
+
+// The straight the mock table shows: ten, jack, queen, king and ace of the first suit.
+constexpr std::array<int, 5> kShownValues{9, 10, 11, 12, 0};
+
+template <class Pictures>
+void show(engine::SceneObject* object, const Pictures& pictures, int index) {
+    if (object == nullptr || index < 0 || index >= static_cast<int>(pictures.size())) return;
+    object->addImage().setPicture(pictures[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace
+
+void previewPanel::Start() {
+    panel::onClick(SetButton, [this] {
+        if (themePanelScript != nullptr) themePanelScript->SetFN();
+        disablePreviewFN();
+    });
+    panel::onClick(CancelButton, [this] { disablePreviewFN(); });
+}
+
+void previewPanel::EnablePreview(int cFValue, int cBValue, int bGValue,
+                                 ThemePanelScript* scriptRef) {
+    themePanelScript = scriptRef;
+    gameManagerScript& gm = *themePanelScript->GameManager;
+    if (cFValue >= 0 && cFValue < static_cast<int>(gm.cardsFace.size())) {
+        for (std::size_t i = 0; i < FrontFacingCards.size(); ++i)
+            show(FrontFacingCards[i], gm.cardsFace[cFValue].card, kShownValues[i]);
+    }
+    show(cardBack, gm.cardBack.cardBacks, cBValue);
+    const GameValues& record = gm.gameTempValueSave;
+    const bool portrait = record.orientation != 0;
+    if (gm.canvasReferenceScript != nullptr) {
+        if (portrait) {
+            gm.canvasReferenceScript->AdjustCanvasScaler(0.5f, 0, record.layout,
+                                                         record.orientation);
+        } else {
+            gm.canvasReferenceScript->AdjustCanvasScaler(1, 1, record.layout, 0);
+        }
+    }
+    engine::SceneObject* shown = portrait ? PortraitBG : LandscapeBG;
+    engine::SceneObject* other = portrait ? LandscapeBG : PortraitBG;
+    show(shown, portrait ? gm.backgrounds.BackgoundsProtrait : gm.backgrounds.BackgroundsLandscpe,
+         bGValue);
+    if (shown != nullptr) shown->setActive(true);
+    if (other != nullptr) other->setActive(false);
+}
+
+void previewPanel::disablePreviewFN() {
+    if (themePanelScript == nullptr) return;
+    gameManagerScript& gm = *themePanelScript->GameManager;
+    const GameValues& record = gm.gameTempValueSave;
+    const float weight = record.orientation != 0 ? 0.5f : 1.0f;
+    if (gm.canvasReferenceScript != nullptr)
+        gm.canvasReferenceScript->AdjustCanvasScaler(weight, weight, record.layout,
+                                                     record.orientation);
+    panel::hide(themePanelScript->PreviewPanel);
+    themePanelScript->isFromPreview = true;
+    themePanelScript->panel().setActive(true);
+}
