@@ -44,12 +44,13 @@ void buildSplash(engine::Engine& engine, const art::Catalog& catalog, engine::Sc
     felt->rasterDensity = 0.7f;
     ui::picture(engine, "SplashBackground", splash, felt, {0, 0},
                 coverSize({felt->width, felt->height}, kSplashWeight, 9.0f / 21, 21.0f / 9));
-    ui::picture(engine, "SplashPlate", splash, art::UiPictures::bannerPlate(1100, 240), {0, 70},
-                {1100, 240});
+    // Narrower than the 943 units a 9:21 phone shows across at the splash's weight.
+    ui::picture(engine, "SplashPlate", splash, art::UiPictures::bannerPlate(860, 220), {0, 70},
+                {860, 220});
     ui::label(engine, "SplashTitle", splash, "Tripeaks", {0, 70}, 104, ui::kGold, true)
         .setSize({760, 150});
     ui::label(engine, "SplashSubtitle", splash, "Solitaire", {0, -110}, 64, ui::kLight)
-        .setSize({900, 90});
+        .setSize({760, 90});
     // The four suits in a row under the name.
     for (int suit = 0; suit < 4; ++suit) {
         engine::SceneObject& pip = ui::picture(

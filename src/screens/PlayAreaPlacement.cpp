@@ -5,6 +5,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "rules/LayoutGeometry.h"
+#include "screens/LayoutNameManager.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
 #include "screens/topHudReferences.h"
@@ -61,6 +62,10 @@ void PlayAreaPlacement::place(const gameManagerScript& gm) {
 }
 
 void PlayAreaPlacement::start(engine::Engine& engine, const gameManagerScript& gm) {
+    // The layout-name banner shows over the table, wherever the table is placed.
+    if (gm.LayoutNameManagerScript && gm.CardAdjusterTransform &&
+        gm.CardAdjusterTransform->parent())
+        gm.LayoutNameManagerScript->banner().setParent(gm.CardAdjusterTransform->parent(), false);
     place(gm);
     if (gm.CardAdjusterTransform)
         engine.scheduler.addUpdate(gm.CardAdjusterTransform, [&gm] { place(gm); });

@@ -29,7 +29,8 @@ class PlayAreaPlacement {
     /// to world positions taken when they set off, so the place must be right before any
     /// card is dealt or laid out.
     static void place(const gameManagerScript& gm);
-    /// Places the table now and then every frame (the screen may change size). `gm`'s
+    /// Takes the layout-name banner under the table's parent, then places the table now and
+    /// every frame (the screen may change size). `gm`'s
     /// references (canvases, bars, table transform) must be wired; all must outlive it.
     static void start(engine::Engine& engine, const gameManagerScript& gm);
 };

@@ -86,11 +86,25 @@ void downHudReference::newGameButtonClickFN() {
         replay->button()->setInteractable(!ManagerScript->ReplayList.empty());
 }
 
-// Hint and undo sit above the bars; the controller passes the presses on.
+// Hint and undo sit above the bars; the controller passes the presses on. The bar stays
+// above the panels so that Settings and New Game can replace one, but a hint or an undo
+// would act on a table the panel hides.
 void downHudReference::hintButtonClickFN() {
-    if (ManagerScript) ManagerScript->playAids->hintButtonFunction();
+    if (ManagerScript && !panelOpen()) ManagerScript->playAids->hintButtonFunction();
 }
 
 void downHudReference::undoButtonClickFN() {
-    if (ManagerScript) ManagerScript->playAids->undoButtonFunction();
+    if (ManagerScript && !panelOpen()) ManagerScript->playAids->undoButtonFunction();
+}
+
+bool downHudReference::panelOpen() const {
+    if (!popUpscript) return false;
+    const popUpsHandler& p = *popUpscript;
+    for (const engine::SceneObject* panel :
+         {p.YouWinPop, p.GameOVerPop, p.SettingsPopLandscape, p.SettingsPopPortrait,
+          p.ThemesPanelLandscape, p.ThemesPanelPortrait, p.StatisticsPop, p.LayoutsPop,
+          p.RateUsPop, p.HowToPlayPop, p.QuitPop, p.NewGamePop}) {
+        if (panel::isActive(panel)) return true;
+    }
+    return false;
 }

@@ -39,6 +39,8 @@ class downHudReference {
     void newGameButtonClickFN();
     void hintButtonClickFN();
     void undoButtonClickFN();
+    /// Whether a panel or popup covers the table.
+    bool panelOpen() const;
     void HudDownFN();
     void HudUpFN();
 

@@ -37,6 +37,15 @@ bool degenerate(const engine::Affine2& m) {
     return std::fabs(m.determinant()) < 1e-6f;
 }
 
+// A button that takes no press is dimmed with its caption and icon (its own children), so
+// a disabled button reads as one as a whole.
+bool dimmed(const engine::SceneObject& object) {
+    auto off = [](const engine::SceneObject* o) {
+        return o && o->button() && !o->button()->interactable();
+    };
+    return off(&object) || off(object.parent());
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), rasteriser_(renderer) {}
@@ -131,9 +140,7 @@ void SceneRenderer::drawImage(const engine::SceneObject& object, const Affine2& 
     if (degenerate(toPixels)) return;  // a card seen edge-on in the middle of its flip
     const engine::Image& image = *object.image();
     engine::Color color = image.color();
-    if (const engine::Button* button = object.button(); button && !button->interactable()) {
-        color = times(color, kDimmed);
-    }
+    if (dimmed(object)) color = times(color, kDimmed);
     const Vec2 size = object.size();
     const Quad quad{{-size.x / 2, -size.y / 2}, {size.x / 2, size.y / 2}};
     const engine::PicturePtr& picture = image.picture();
@@ -196,7 +203,8 @@ void SceneRenderer::drawText(const engine::SceneObject& object, const Affine2& t
     if (text.alignment() == engine::TextAlign::Right) left = size.x / 2 - boxW;
     const float margin = static_cast<float>(pad) / scale;
     const Quad quad{{left - margin, -boxH / 2 - margin}, {left + boxW + margin, boxH / 2 + margin}};
-    appendQuad(toPixels, quad, toSdl(text.color()));
+    const engine::Color color = dimmed(object) ? times(text.color(), kDimmed) : text.color();
+    appendQuad(toPixels, quad, toSdl(color));
     flush(entry->texture);
 }
 
