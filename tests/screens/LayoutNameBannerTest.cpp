@@ -9,6 +9,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "scene/LayoutBannerBuilder.h"
+#include "screens/orientationDetector.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -64,6 +65,19 @@ TEST_P(LayoutNameBanner, NamesTheDealtLayoutWhenItsDealEndsThenGoes) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, LayoutNameBanner, ::testing::Range(0, 6),
                          [](const auto& info) { return std::string(kNames[info.param]); });
+
+// In portrait the table sits lower, and the banner with it.
+TEST(LayoutNameBannerPlace, FollowsTheOrientation) {
+    GameHarness game;
+    gameManagerScript& gm = game.gm();
+    const engine::SceneObject& banner = game.object("LayoutNameBanner");
+    gm.gameTempValueSave.orientation = 1;
+    gm.orientationScript->portraitOperations();
+    EXPECT_EQ(banner.localPosition(), (engine::Vec2{0, -400}));
+    gm.gameTempValueSave.orientation = 0;
+    gm.orientationScript->landscpeOperations();
+    EXPECT_EQ(banner.localPosition(), (engine::Vec2{0, 0}));
+}
 
 // A saved Airplane deal, and a player who has seen the first-time help.
 class ResumedBanner : public ::testing::Test {
