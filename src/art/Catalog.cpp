@@ -4,6 +4,7 @@
 #include "art/CardFace.h"
 #include "art/ColorMath.h"
 #include "art/FaceStyle.h"
+#include "art/HowToPlayPages.h"
 #include "art/Icons.h"
 #include "art/SoundLibrary.h"
 #include "art/TableBackground.h"
@@ -65,6 +66,14 @@ Catalog::Catalog() {
                       Icon::Tick, Icon::Trophy, Icon::Star}) {
         ui_["icon/" + Icons::id(icon)] = Icons::make(icon);
     }
+    for (int page = 0; page < HowToPlayPages::kPages; ++page) {
+        const std::string n = std::to_string(page);
+        ui_["howToPlay/page/" + n] =
+            HowToPlayPages::page(page, faceSets_.front(), cardBacks_.front());
+        ui_["howToPlay/dots/" + n] = HowToPlayPages::dots(page);
+    }
+    ui_["howToPlay/arrow/right"] = HowToPlayPages::arrow(true);
+    ui_["howToPlay/arrow/left"] = HowToPlayPages::arrow(false);
     sounds_ = SoundLibrary::make();
 }
 

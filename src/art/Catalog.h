@@ -30,7 +30,9 @@ class Catalog {
     /// "banner", "bar", "slot/open", "slot/stockEmpty", "glow/red", "glow/black",
     /// "glow/soft", "spark", "selection", "particle/0".."particle/3" (by suit),
     /// "button/<green|blue|red|orange|purple|grey>", "icon/<newGame|undo|hint|settings|
-    /// close|tick|trophy|star>". Other sizes come from the UiPictures and Icons factories.
+    /// close|tick|trophy|star>", "howToPlay/page/0".."2" (drawn with the default faces and
+    /// back), "howToPlay/dots/0".."2", "howToPlay/arrow/<right|left>". Other sizes come
+    /// from the UiPictures and Icons factories.
     engine::PicturePtr ui(const std::string& name) const;
     /// Every name ui() knows, with its picture.
     const std::map<std::string, engine::PicturePtr>& uiPictures() const { return ui_; }

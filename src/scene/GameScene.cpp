@@ -20,7 +20,6 @@
 #include "rules/FlightPaths.h"
 #include "scene/GameScreensLink.h"
 #include "scene/LayoutBannerBuilder.h"
-#include "scene/HowToPlayBuilder.h"
 #include "scene/PlayAidsLink.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
@@ -68,7 +67,6 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
     panels_ = buildPanels(engine, catalog, canvases_, *controller_);
     // Over the cards, which the play area already holds.
     layoutName_ = buildLayoutBanner(engine, *canvases_.playArea);
-    buildHowToPlay(engine, catalog, *panels_.handler);
 
     gameManagerScript& gm = *controller_;
     for (const art::FaceSet& set : catalog.faceSets()) {

@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "scene/CanvasesBuilder.h"
 #include "scene/LayoutPickerBuilder.h"
+#include "scene/HowToPlayBuilder.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/StatisticsBuilder.h"
 #include "scene/ThemeBuilder.h"
@@ -263,8 +264,11 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
                             "LayoutPanelButton");
     // The rate prompt is shown by activating it; its clips only matter for its own closing.
     h.RateUsPop = &b.placeholder({"RateUsPop", "Rate Us", {800, 600}, triggers::kRateUs});
-    h.HowToPlayPop =
-        &b.placeholder({"HowToPlayPop", "How to Play", {900, 760}, triggers::kHowToPlay});
+    // Its backdrop is its tap-beside way back (the settings panels wire it); its own builder
+    // fills it.
+    h.HowToPlayPop = &b.panel({"HowToPlayPop", "How to Play", {kHowToPlayWidth, kHowToPlayHeight},
+                               triggers::kHowToPlay},
+                              "HowToPlayPanelButton");
 }
 
 }  // namespace
@@ -300,6 +304,7 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     made.themes = buildThemes(engine, catalog, h, controller);
     made.settings = buildSettings(engine, catalog, h, controller);
     made.layouts = buildLayoutPicker(engine, catalog, h, controller);
+    made.howToPlay = buildHowToPlay(engine, catalog, h);
 
     made.newGame->GameManager = &controller;
     made.newGame->Start();

@@ -13,6 +13,7 @@
 #include "screens/YouLosePop.h"
 #include "screens/YouwinPop.h"
 #include "screens/popUpsHandler.h"
+#include "screens/HowToPlayScript.h"
 #include "screens/StatisticsLoader.h"
 #include "scene/ThemeBuilder.h"
 #include "screens/quitPanelScript.h"
@@ -41,6 +42,7 @@ struct Panels {
     /// The settings panels' components; startSettings starts them once every panel is built.
     SettingsPanels settings;
     std::unique_ptr<LayoutsPopManager> layouts;
+    std::unique_ptr<HowToPlayScript> howToPlay;
 };
 
 /// Seconds of the opening and the closing clip of every panel.
