@@ -14,8 +14,10 @@ void LayoutsPopManager::Init() {
         {AirplaneButton, &LayoutsPopManager::airplaneButtonFN},
         {TwinPeaksButton, &LayoutsPopManager::twinpeaksButtonFN},
         {GridlockButton, &LayoutsPopManager::gridlockButtonFN}};
-    for (const auto& [button, handler] : switches)
-        panel::onClick(button, [this, handler] { (this->*handler)(); });
+    for (const auto& entry : switches) {
+        void (LayoutsPopManager::*handler)() = entry.second;
+        panel::onClick(entry.first, [this, handler] { (this->*handler)(); });
+    }
     atLeastOneLayoutTracker = static_cast<int>(managerScript->layoutList.size());
     const std::vector<int>& enabled = managerScript->gameTempValueSave.layoutsArray;
     for (int k = 0; k < kLayouts; ++k) {
