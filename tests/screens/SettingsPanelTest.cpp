@@ -238,6 +238,20 @@ TEST_P(SettingsPanel, EachButtonSwapsItForItsSubPanelWhoseWaysBackReturnToIt) {
     }
 }
 
+// Everything on the panel shows without scrolling, inside its frame, clear of the title
+// band and of the Done button.
+TEST_P(SettingsPanel, ItsContentFitsItsViewAndTheViewItsFrame) {
+    engine::SceneObject& view = rig.find(path("SettingsScrollRect").c_str());
+    const engine::SceneObject& content = *view.scrollView()->content;
+    EXPECT_LE(content.size().y, view.size().y + 0.5f);
+    const engine::Vec2 frame = panel().size();
+    EXPECT_LE(view.size().x, frame.x - 60);
+    EXPECT_LE(view.localPosition().y + view.size().y / 2, frame.y / 2 - 110);
+    const engine::SceneObject& done = rig.find(path("SettingsDone").c_str());
+    EXPECT_GE(view.localPosition().y - view.size().y / 2,
+              done.localPosition().y + done.size().y / 2);
+}
+
 TEST_P(SettingsPanel, TheHowToPlayButtonLogs) {
     rig.engine.log.take();
     ASSERT_TRUE(press("HowToPlay"));
