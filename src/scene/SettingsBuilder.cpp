@@ -58,17 +58,17 @@ const std::array<LinkButton, 5> kLinks{{
 
 // Where one instance puts things, in its panel's canvas units.
 struct Layout {
-    Vec2 view;         // the scroll view's size; it sits between the title band and Done
-    float viewY;       // its centre
-    float rowHeight;   // a switch row
-    float rowWidth;    // a switch row, caption to switch
-    float rowX;        // the rows' centre
-    float captionSize; // font size of the captions
-    Vec2 toggleSize;   // a toggle as shown
-    Vec2 linkSize;     // a button to a sub-panel
-    float linkStep;    // from one such button to the next, vertically
-    bool linksBeside;  // true: the buttons stand in a column beside the rows; false: a
-                       // two-wide grid below them
+    Vec2 view;          // the scroll view's size; it sits between the title band and Done
+    float viewY;        // its centre
+    float rowHeight;    // a switch row
+    float rowWidth;     // a switch row, caption to switch
+    float rowX;         // the rows' centre
+    float captionSize;  // font size of the captions
+    Vec2 toggleSize;    // a toggle as shown
+    Vec2 linkSize;      // a button to a sub-panel
+    float linkStep;     // from one such button to the next, vertically
+    bool linksBeside;   // true: the buttons stand in a column beside the rows; false: a
+                        // two-wide grid below them
 };
 
 constexpr Layout kLandscape{{1300, 500}, 0, 70, 600, -330, 36, {120, 61}, {460, 80}, 96, true};
@@ -77,14 +77,15 @@ constexpr Layout kPortrait{{860, 1020}, 10, 92, 780, 0, 40, {140, 71}, {380, 96}
 // A switch: a picture that is also the button; the component sets its picture.
 SceneObject& switchButton(engine::Engine& engine, SceneObject& row, const SwitchRow& s,
                           const Layout& at) {
-    const Vec2 size = s.orientation ? Vec2{at.toggleSize.y * art::SettingsPictures::kOrientationWidth /
-                                               art::SettingsPictures::kOrientationHeight,
-                                           at.toggleSize.y}
-                                     : at.toggleSize;
-    const engine::PicturePtr first =
-        s.orientation ? art::SettingsPictures::orientation(false) : art::SettingsPictures::toggle(false);
-    SceneObject& made = ui::picture(engine, s.name, row, first,
-                                    {at.rowWidth / 2 - size.x / 2, 0}, size);
+    const Vec2 size = s.orientation
+                          ? Vec2{at.toggleSize.y * art::SettingsPictures::kOrientationWidth /
+                                     art::SettingsPictures::kOrientationHeight,
+                                 at.toggleSize.y}
+                          : at.toggleSize;
+    const engine::PicturePtr first = s.orientation ? art::SettingsPictures::orientation(false)
+                                                   : art::SettingsPictures::toggle(false);
+    SceneObject& made =
+        ui::picture(engine, s.name, row, first, {at.rowWidth / 2 - size.x / 2, 0}, size);
     made.addButton();
     return made;
 }
@@ -93,8 +94,8 @@ void buildRows(engine::Engine& engine, SceneObject& content, SettingsPanelScript
                const Layout& at, float top) {
     float y = top - at.rowHeight / 2;
     for (const SwitchRow& s : kSwitches) {
-        SceneObject& row = ui::object(engine, std::string(s.name) + "Row", content,
-                                      {at.rowX, y}, {at.rowWidth, at.rowHeight});
+        SceneObject& row = ui::object(engine, std::string(s.name) + "Row", content, {at.rowX, y},
+                                      {at.rowWidth, at.rowHeight});
         SceneObject& caption = ui::label(engine, "Caption", row, s.caption,
                                          {-at.rowWidth / 2 + 200, 0}, at.captionSize);
         caption.setSize({400, at.rowHeight});
@@ -151,8 +152,8 @@ std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Ca
     SceneObject& view = ui::object(engine, "SettingsScrollRect", root, {0, at.viewY}, at.view);
     view.addScrollView();
     const float rows = static_cast<float>(kSwitches.size()) * at.rowHeight;
-    const float linkRows = at.linksBeside ? 0
-                                          : static_cast<float>((kLinks.size() + 1) / 2) * at.linkStep;
+    const float linkRows =
+        at.linksBeside ? 0 : static_cast<float>((kLinks.size() + 1) / 2) * at.linkStep;
     const float gap = at.linksBeside ? 0 : 20;
     const float height = std::max(at.view.y, rows + gap + linkRows);
     SceneObject& content = ui::object(engine, "Content", view, {0, 0}, {at.view.x, height});
@@ -166,7 +167,8 @@ std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Ca
     buildLinks(engine, content, s, at, at.linksBeside ? top : top - rows - gap);
 
     SettingsPanelScript* events = script.get();
-    const PanelTriggers& own = portrait ? triggers::kSettingsPortrait : triggers::kSettingsLandscape;
+    const PanelTriggers& own =
+        portrait ? triggers::kSettingsPortrait : triggers::kSettingsLandscape;
     root.animator()->onClipEnd(own.open, [events] { events->SettingsPanelAnimatorDisable(); });
     root.animator()->onClipEnd(own.close, [events] { events->SettingsPanelPopOffFromAnimator(); });
     return script;
@@ -193,10 +195,10 @@ SceneObject* wayBack(SceneObject* panel, const char* name, bool background) {
 SettingsPanels buildSettings(engine::Engine& engine, const art::Catalog& catalog,
                              popUpsHandler& panels, gameManagerScript& controller) {
     SettingsPanels made;
-    made.landscape = build(engine, catalog, *panels.SettingsPopLandscape, kLandscape, false, panels,
-                           controller);
-    made.portrait = build(engine, catalog, *panels.SettingsPopPortrait, kPortrait, true, panels,
-                          controller);
+    made.landscape =
+        build(engine, catalog, *panels.SettingsPopLandscape, kLandscape, false, panels, controller);
+    made.portrait =
+        build(engine, catalog, *panels.SettingsPopPortrait, kPortrait, true, panels, controller);
     made.landscape->otherInstance = made.portrait.get();
     made.portrait->otherInstance = made.landscape.get();
     panels.settingsLandscapeScript = made.landscape.get();
@@ -207,7 +209,8 @@ SettingsPanels buildSettings(engine::Engine& engine, const art::Catalog& catalog
 void startSettings(popUpsHandler& panels, gameManagerScript& controller) {
     for (SettingsPanelScript* s : {panels.settingsLandscapeScript, panels.settingsPortraitScript}) {
         if (s == nullptr) continue;
-        SceneObject* themes = s->portraitPanel ? panels.ThemesPanelPortrait : panels.ThemesPanelLandscape;
+        SceneObject* themes =
+            s->portraitPanel ? panels.ThemesPanelPortrait : panels.ThemesPanelLandscape;
         s->ThemePanelButton = wayBack(themes, "ThemePanelButton", true);
         s->ThemePanelClose = wayBack(themes, "ThemePanelClose", false);
         s->StatisticsCloseButton = wayBack(panels.StatisticsPop, "StatisticsCloseButton", false);

@@ -209,7 +209,8 @@ void SettingsPanelScript::musicButtonFunction() {
     int& field = gameManagerScript->gameTempValueSave.Music;
     field = field == 1 ? 0 : 1;
     show(MusicButton, OnOffSprite, field == 1);
-    if (PlayAids* aids = gameManagerScript->playAids) field == 1 ? aids->playBGM() : aids->StopBGM();
+    if (PlayAids* aids = gameManagerScript->playAids)
+        field == 1 ? aids->playBGM() : aids->StopBGM();
 }
 
 void SettingsPanelScript::SoundButtonFunction() {

@@ -13,10 +13,9 @@ namespace {
 using art::SettingsPictures;
 
 TEST(SettingsPictures, EachStateDrawsInsideItsSizeUnderItsOwnKey) {
-    const engine::PicturePtr pictures[] = {SettingsPictures::toggle(false),
-                                           SettingsPictures::toggle(true),
-                                           SettingsPictures::orientation(false),
-                                           SettingsPictures::orientation(true)};
+    const engine::PicturePtr pictures[] = {
+        SettingsPictures::toggle(false), SettingsPictures::toggle(true),
+        SettingsPictures::orientation(false), SettingsPictures::orientation(true)};
     std::set<std::string> keys;
     for (const engine::PicturePtr& picture : pictures) {
         SCOPED_TRACE(picture->key);

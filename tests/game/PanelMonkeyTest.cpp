@@ -132,8 +132,7 @@ class Monkey {
         // clip plays (a quick second tap), so the theme panel's Preview can bring up its
         // preview as the settings panel comes back. From then until both are gone, the
         // settings panel and a sub-panel may stand together.
-        if ((name == "SettingsButton" && anySubPanel()) || onClosingPanel(target))
-            together_ = true;
+        if ((name == "SettingsButton" && anySubPanel()) || onClosingPanel(target)) together_ = true;
         if (card) sinceCard_ = 0;
         EXPECT_TRUE(engine().pressObject(target)) << name;
         if (card) {

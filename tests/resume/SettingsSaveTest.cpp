@@ -90,15 +90,15 @@ TEST_P(SettingsSwitch, RoundTripsThroughTheRecordAndARestart) {
     EXPECT_EQ(game.dump()["GameValues"][c.field], before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EverySwitch, SettingsSwitch,
-    ::testing::Values(SwitchCase{"OrientationButton", "orientation"},
-                      SwitchCase{"AutomaticHintButton", "AutomaticHint"},
-                      SwitchCase{"AnimationButton", "Animation"},
-                      SwitchCase{"LeftHandButton", "LeftHandMode"},
-                      SwitchCase{"MusicButton", "Music"}, SwitchCase{"SoundButton", "Sound"},
-                      SwitchCase{"EndAnimation", "EndAnimation"}),
-    [](const auto& info) { return std::string(info.param.button); });
+INSTANTIATE_TEST_SUITE_P(EverySwitch, SettingsSwitch,
+                         ::testing::Values(SwitchCase{"OrientationButton", "orientation"},
+                                           SwitchCase{"AutomaticHintButton", "AutomaticHint"},
+                                           SwitchCase{"AnimationButton", "Animation"},
+                                           SwitchCase{"LeftHandButton", "LeftHandMode"},
+                                           SwitchCase{"MusicButton", "Music"},
+                                           SwitchCase{"SoundButton", "Sound"},
+                                           SwitchCase{"EndAnimation", "EndAnimation"}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 class SettingsWayOut : public SettingsSave, public ::testing::WithParamInterface<const char*> {};
 

@@ -23,10 +23,18 @@ struct BackCase {
 class BackOverPanel : public ::testing::TestWithParam<BackCase> {};
 
 std::vector<engine::SceneObject*> everyPanel(const popUpsHandler& h) {
-    return {h.YouWinPop,      h.GameOVerPop,         h.SettingsPopLandscape,
-            h.SettingsPopPortrait, h.ThemesPanelLandscape, h.ThemesPanelPortrait,
-            h.StatisticsPop,  h.LayoutsPop,          h.RateUsPop,
-            h.HowToPlayPop,   h.QuitPop,             h.NewGamePop};
+    return {h.YouWinPop,
+            h.GameOVerPop,
+            h.SettingsPopLandscape,
+            h.SettingsPopPortrait,
+            h.ThemesPanelLandscape,
+            h.ThemesPanelPortrait,
+            h.StatisticsPop,
+            h.LayoutsPop,
+            h.RateUsPop,
+            h.HowToPlayPop,
+            h.QuitPop,
+            h.NewGamePop};
 }
 
 TEST_P(BackOverPanel, ClosesItOpensTheQuitPanelAndBackAgainClosesThat) {

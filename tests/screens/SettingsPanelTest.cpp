@@ -162,9 +162,8 @@ TEST_P(SettingsPanel, TheOrientationSwitchShowsTheOtherInstanceFullyOpenWithTheS
     EXPECT_TRUE(panel().animator()->enabled);
     EXPECT_TRUE(otherPanel.activeSelf());
     EXPECT_FALSE(otherPanel.animator()->enabled) << "fully open at once";
-    EXPECT_TRUE(rig.find((std::string(panelName(other)) + "/PanelButton").c_str())
-                    .button()
-                    ->enabled());
+    EXPECT_TRUE(
+        rig.find((std::string(panelName(other)) + "/PanelButton").c_str()).button()->enabled());
     rig.advance(kClip);
     EXPECT_TRUE(otherPanel.activeSelf());
     EXPECT_FLOAT_EQ(otherPanel.localScale().x, 1.0f);
@@ -230,7 +229,8 @@ TEST_P(SettingsPanel, EachButtonSwapsItForItsSubPanelWhoseWaysBackReturnToIt) {
             engine::SceneObject& button = rig.find((std::string(subName) + "/" + way).c_str());
             ASSERT_NE(button.button(), nullptr);
             EXPECT_EQ(button.button()->listenerCount(), 1u) << "one press, one toggle";
-            ASSERT_TRUE(background ? tapBeside() : rig.press((std::string(subName) + "/" + way).c_str()));
+            ASSERT_TRUE(background ? tapBeside()
+                                   : rig.press((std::string(subName) + "/" + way).c_str()));
             rig.advance(kClip);
             EXPECT_FALSE(subPanel.activeSelf());
             EXPECT_TRUE(panel().activeSelf());
