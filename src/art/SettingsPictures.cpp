@@ -1,10 +1,7 @@
 #include "art/SettingsPictures.h"
 
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "art/ColorMath.h"
+#include "art/DrawnPicture.h"
 
 namespace art {
 
@@ -12,16 +9,6 @@ namespace {
 
 using engine::Paint;
 using engine::Point;
-
-engine::PicturePtr picture(std::string key, float w, float h,
-                           std::function<void(engine::Painter&)> draw) {
-    auto p = std::make_shared<engine::Picture>();
-    p->key = std::move(key);
-    p->width = w;
-    p->height = h;
-    p->draw = std::move(draw);
-    return p;
-}
 
 // The sunken track both switches sit in: a dark lip under a face of `base`.
 void track(engine::Painter& p, float w, float h, engine::Color base) {
@@ -91,14 +78,14 @@ void paintOrientation(engine::Painter& p, bool portrait) {
 }  // namespace
 
 engine::PicturePtr SettingsPictures::toggle(bool on) {
-    return picture(on ? "toggle/on" : "toggle/off", kToggleWidth, kToggleHeight,
-                   [on](engine::Painter& p) { paintToggle(p, on); });
+    return drawnPicture(on ? "toggle/on" : "toggle/off", kToggleWidth, kToggleHeight,
+                        [on](engine::Painter& p) { paintToggle(p, on); });
 }
 
 engine::PicturePtr SettingsPictures::orientation(bool portrait) {
-    return picture(portrait ? "orientation/portrait" : "orientation/landscape", kOrientationWidth,
-                   kOrientationHeight,
-                   [portrait](engine::Painter& p) { paintOrientation(p, portrait); });
+    return drawnPicture(portrait ? "orientation/portrait" : "orientation/landscape",
+                        kOrientationWidth, kOrientationHeight,
+                        [portrait](engine::Painter& p) { paintOrientation(p, portrait); });
 }
 
 }  // namespace art

@@ -149,17 +149,14 @@ std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Ca
     s.SettingsDone = &ui::button(engine, "SettingsDone", root, art::ButtonColor::Green, "Done",
                                  {0, -size.y / 2 + 70}, {260, 88});
 
-    SceneObject& view = ui::object(engine, "SettingsScrollRect", root, {0, at.viewY}, at.view);
-    view.addScrollView();
     const float rows = static_cast<float>(kSwitches.size()) * at.rowHeight;
     const float linkRows =
         at.linksBeside ? 0 : static_cast<float>((kLinks.size() + 1) / 2) * at.linkStep;
     const float gap = at.linksBeside ? 0 : 20;
     const float height = std::max(at.view.y, rows + gap + linkRows);
-    SceneObject& content = ui::object(engine, "Content", view, {0, 0}, {at.view.x, height});
-    view.scrollView()->content = &content;
-    view.scrollView()->enabled = false;
-    view.scrollView()->setVerticalNormalizedPosition(1);
+    SceneObject& view =
+        ui::scrollList(engine, "SettingsScrollRect", root, {0, at.viewY}, at.view, height);
+    SceneObject& content = *view.scrollView()->content;
     s.SettingsScrollRect = &view;
 
     const float top = height / 2;

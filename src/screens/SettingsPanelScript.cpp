@@ -24,27 +24,17 @@ void setButtonEnabled(engine::SceneObject* object, bool on) {
 }  // namespace
 
 SettingsPanelScript::SettingsPanelScript(engine::Engine& engine, engine::SceneObject& panel)
-    : engine_(engine), panel_(panel) {
-    // An update owned by the panel runs only while the panel is active, so a frame after
-    // one without it is the first frame the panel is shown.
-    watch_ = engine_.scheduler.addUpdate(&panel_, [this] {
-        const std::uint64_t frame = engine_.scheduler.frame();
-        if (lastActiveFrame_ == 0 || frame != lastActiveFrame_ + 1) {
-            initialButtonSpriteSetup();
-            // A panel hidden at once (the New Game button, the orientation switch) never
-            // reached the end of its closing clip; while it opens, its background button
-            // and scrolling stay off as after a full close.
-            if (panel_.animator() && panel_.animator()->enabled) {
-                setButtonEnabled(PanelButton, false);
-                panel::setScroll(SettingsScrollRect, false);
-            }
-        }
-        lastActiveFrame_ = frame;
-    });
-}
+    : engine_(engine), panel_(panel), shown_(engine, panel, [this] { shown(); }) {}
 
-SettingsPanelScript::~SettingsPanelScript() {
-    engine_.scheduler.removeUpdate(watch_);
+void SettingsPanelScript::shown() {
+    initialButtonSpriteSetup();
+    // A panel hidden at once (the New Game button, the orientation switch) never reached
+    // the end of its closing clip; while it opens, its background button and scrolling stay
+    // off as after a full close.
+    if (panel_.animator() && panel_.animator()->enabled) {
+        setButtonEnabled(PanelButton, false);
+        panel::setScroll(SettingsScrollRect, false);
+    }
 }
 
 void SettingsPanelScript::Start() {

@@ -7,10 +7,10 @@
 // buttons of those sub-panels are wired here too, so each of them leads back to the
 // settings panel. Closing the panel saves both records; nothing is saved before that.
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/Picture.h"
+#include "screens/ShownWatch.h"
 
 namespace engine {
 class Engine;
@@ -70,11 +70,9 @@ class SettingsPanelScript {
     ::gameManagerScript* gameManagerScript = nullptr;
 
     /// `panel` is the panel object this component sits on; from now on, on the first frame
-    /// the panel is active after being hidden, the switches show the record (the engine
-    /// has no activation event, so an update owned by the panel watches for it). Both must
+    /// the panel is active after being hidden, the switches show the record. Both must
     /// outlive the component.
     SettingsPanelScript(engine::Engine& engine, engine::SceneObject& panel);
-    ~SettingsPanelScript();
     SettingsPanelScript(const SettingsPanelScript&) = delete;
     SettingsPanelScript& operator=(const SettingsPanelScript&) = delete;
 
@@ -124,8 +122,10 @@ class SettingsPanelScript {
     static void show(engine::SceneObject* button, const std::vector<engine::PicturePtr>& pictures,
                      bool on);
 
+    /// Its first frame shown after being hidden.
+    void shown();
+
     engine::Engine& engine_;
     engine::SceneObject& panel_;
-    std::uint64_t watch_ = 0;
-    std::uint64_t lastActiveFrame_ = 0;
+    ShownWatch shown_;
 };
