@@ -67,19 +67,20 @@ constexpr float kMarkMargin = 14;
 // A face set is shown by four cards of its four suits, courts included, fanned out.
 constexpr std::array<int, 4> kSampleValues{0, 25, 37, 49};
 
-// A grid on a scroll view filled from its top; cells are `cell` units apart.
+// A grid on a scroll view filled from its top, row by row, each row centred; cells are `cell`
+// units apart.
 struct Grid {
     SceneObject* view;
     SceneObject* content;
     int columns;
     Vec2 cell;
+    int count;
 
     Vec2 at(int index) const {
         const int row = index / columns;
-        const int column = index % columns;
-        const float width = columns * cell.x;
-        return {-width / 2 + cell.x * (column + 0.5f),
-                content->size().y / 2 - cell.y * (row + 0.5f)};
+        const int inRow = std::min(columns, count - row * columns);
+        const float column = static_cast<float>(index % columns) - (inRow - 1) / 2.0f;
+        return {cell.x * column, content->size().y / 2 - cell.y * (row + 0.5f)};
     }
 };
 
@@ -189,7 +190,7 @@ class Builder {
         view.scrollView()->setVerticalNormalizedPosition(1);
         theme.*names.page = &page;
         theme.*names.view = &view;
-        return {&view, &content, columns, cell};
+        return {&view, &content, columns, cell, static_cast<int>(count)};
     }
 
     // A choice: `item` takes the press, its mark (hidden) frames it.
