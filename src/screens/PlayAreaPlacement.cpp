@@ -28,11 +28,12 @@ float edgeIn(const engine::SceneObject& canvas, const engine::SceneObject& objec
 
 }  // namespace
 
-float PlayAreaPlacement::anchorY(bool portrait, float bottom, float top, float offsetY,
-                                 float barTop, float barBottom) {
+float PlayAreaPlacement::anchorY(float bottom, float top, float offsetY, float barTop,
+                                 float barBottom) {
     const float room = (barTop - kGap) - (barBottom + kGap);
     const float free = std::max(0.0f, room - (top - bottom));
-    const float above = portrait ? free * kPortraitShareAbove : free / 2;
+    // As much felt above the table as below it, in either orientation.
+    const float above = free / 2;
     // Taller than the room (never with our layouts): centred, overlapping both bars alike.
     const float tableTop =
         free > 0 ? barTop - kGap - above : (barTop + barBottom + top - bottom) / 2;
@@ -55,8 +56,8 @@ void PlayAreaPlacement::place(const gameManagerScript& gm) {
     // The bar's resting place: a bar slid away still comes back.
     if (gm.downHudScript && gm.downHudScript->bar().parent())
         barBottom = edgeIn(*play, *gm.downHudScript->bar().parent(), 1);
-    const float y = anchorY(gm.gameTempValueSave.orientation == 1, geometry->bounds.bottom,
-                            geometry->bounds.top, table->localPosition().y, barTop, barBottom);
+    const float y = anchorY(geometry->bounds.bottom, geometry->bounds.top, table->localPosition().y,
+                            barTop, barBottom);
     // An unchanged position set again would still count as a change (idle redraws).
     if (anchor->localPosition().y != y) anchor->setLocalPosition({0, y});
 }

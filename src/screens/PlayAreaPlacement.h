@@ -16,14 +16,10 @@ class gameManagerScript;
 
 class PlayAreaPlacement {
   public:
-    /// Share of the felt between the bars that lies above the table in portrait.
-    static constexpr float kPortraitShareAbove = 1.0f / 3;
-
     /// The anchor's height in the play area canvas for a table whose cards span
     /// [bottom, top] (table units, before the table transform's offset `offsetY`), with
     /// the bars' inner edges at `barTop` and `barBottom` (canvas units).
-    static float anchorY(bool portrait, float bottom, float top, float offsetY, float barTop,
-                         float barBottom);
+    static float anchorY(float bottom, float top, float offsetY, float barTop, float barBottom);
 
     /// Places the table for the current layout, orientation and screen at once. Cards fly
     /// to world positions taken when they set off, so the place must be right before any

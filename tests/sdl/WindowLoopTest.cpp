@@ -134,4 +134,15 @@ TEST(LoopOptions, UnusableValuesKeepTheDefaults) {
     EXPECT_EQ(options.exitAfterFrames, 0);
 }
 
+TEST(LoopOptions, PressesAreNameAtFrameAndMalformedOnesAreLoggedAndSkipped) {
+    engine::Settings settings;
+    engine::Log log;
+    settings.set("window.press", "SettingsButton@30,no frame,Late@0,@5,Panel/Close@7");
+    const LoopOptions options = LoopOptions::fromSettings(settings, &log);
+    const std::vector<std::pair<std::string, int>> expected{{"SettingsButton", 30},
+                                                            {"Panel/Close", 7}};
+    EXPECT_EQ(options.presses, expected);
+    EXPECT_EQ(log.take().size(), 3u);
+}
+
 }  // namespace

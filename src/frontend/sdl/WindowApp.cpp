@@ -32,7 +32,8 @@ int run(const scene::AppConfig& config) {
         engine.log.info("window: " + window.rendererName() + " renderer on the " +
                         SDL_GetCurrentVideoDriver() + " video driver");
         if (!whyNoSound.empty()) engine.log.info(whyNoSound + "; the game plays silently");
-        WindowLoop loop(window, engine, device, LoopOptions::fromSettings(engine.settings));
+        WindowLoop loop(window, engine, device,
+                        LoopOptions::fromSettings(engine.settings, &engine.log));
         code = loop.run();
     } catch (const std::exception& e) {
         std::cerr << "tripeaks: " << e.what() << "\n";

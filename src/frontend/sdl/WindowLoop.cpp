@@ -1,15 +1,34 @@
 #include "frontend/sdl/WindowLoop.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace sdl {
 
-LoopOptions LoopOptions::fromSettings(const engine::Settings& settings) {
+LoopOptions LoopOptions::fromSettings(const engine::Settings& settings, engine::Log* log) {
     LoopOptions options;
     options.screenshotPath = settings.text("window.screenshot", "");
     options.screenshotFrame = std::max(1, settings.integer("window.screenshotFrame", 1));
     options.exitAfterFrames = std::max(0, settings.integer("window.exitAfterFrames", 0));
+    const std::string presses = settings.text("window.press", "");
+    std::size_t start = 0;
+    while (start < presses.size()) {
+        const std::size_t end = std::min(presses.find(',', start), presses.size());
+        const std::string item = presses.substr(start, end - start);
+        const std::size_t at = item.rfind('@');
+        int frame = 0;
+        if (at != std::string::npos) {
+            const char* digits = item.c_str() + at + 1;
+            std::from_chars(digits, item.c_str() + item.size(), frame);
+        }
+        if (at == std::string::npos || at == 0 || frame < 1) {
+            if (log) log->error("window.press: \"" + item + "\" is not Name@frame; skipped");
+        } else {
+            options.presses.emplace_back(item.substr(0, at), frame);
+        }
+        start = end + 1;
+    }
     return options;
 }
 
@@ -100,6 +119,7 @@ bool WindowLoop::step() {
     engine_.frame(std::min(kMaxFrameTime, t - lastFrame_));
     lastFrame_ = t;
     ++framesRun_;
+    pressDue();
     const bool screenshot = !options_.screenshotPath.empty() &&
                             framesRun_ == static_cast<std::uint64_t>(options_.screenshotFrame);
     if (screenshot || needsDrawing()) draw(screenshot);
@@ -108,6 +128,25 @@ bool WindowLoop::step() {
         return false;
     }
     return !device_.quitRequested();
+}
+
+void WindowLoop::pressDue() {
+    for (const auto& [name, frame] : options_.presses) {
+        if (static_cast<std::uint64_t>(frame) != framesRun_) continue;
+        // A name, or a path from an object of a unique name ("SettingsPopPortrait/Done").
+        const std::size_t slash = name.find('/');
+        const std::vector<engine::SceneObject*> found =
+            engine_.scene.findAll(name.substr(0, slash));
+        engine::SceneObject* target = nullptr;
+        if (found.size() == 1) {
+            target = slash == std::string::npos ? found.front()
+                                                : found.front()->findPath(name.substr(slash + 1));
+        }
+        if (target == nullptr || !engine_.pressObject(*target)) {
+            engine_.log.error("window.press: " + name + " could not be pressed at frame " +
+                              std::to_string(frame));
+        }
+    }
 }
 
 void WindowLoop::draw(bool screenshot) {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frontend/sdl/InputBridge.h"
 #include "frontend/sdl/SceneRenderer.h"
@@ -20,9 +22,13 @@ struct LoopOptions {
     std::string screenshotPath;  ///< "window.screenshot": PNG of the window after a frame
     int screenshotFrame = 1;     ///< "window.screenshotFrame": after which frame (1 = first)
     int exitAfterFrames = 0;     ///< "window.exitAfterFrames": quit after that many frames
+    /// "window.press": "Name@frame,Name@frame": after that frame, press the object of that
+    /// unique name (or path "Unique/Child") as a player would (to show a panel in a
+    /// screenshot, say).
+    std::vector<std::pair<std::string, int>> presses;
 
-    /// Reads the three settings; unusable values keep the defaults.
-    static LoopOptions fromSettings(const engine::Settings& settings);
+    /// Reads the settings; unusable values keep the defaults (a malformed press is logged).
+    static LoopOptions fromSettings(const engine::Settings& settings, engine::Log* log = nullptr);
 };
 
 class WindowLoop {
@@ -58,6 +64,8 @@ class WindowLoop {
 
   private:
     double now() const;
+    /// Presses what "window.press" asks for after this frame.
+    void pressDue();
     /// Sleeps up to `seconds`, returning early for an event.
     void waitForEvents(double seconds) const;
     /// True once the scene must be drawn again (never while the window is not shown).
