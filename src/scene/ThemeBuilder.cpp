@@ -335,6 +335,8 @@ ThemePanels buildThemes(engine::Engine& engine, const art::Catalog& catalog, pop
     ThemePanels made;
     made.landscape = b.build(*panels.ThemesPanelLandscape, kLandscape);
     made.portrait = b.build(*panels.ThemesPanelPortrait, kPortrait);
+    panels.PreviewPanelLandscape = made.landscape.script->PreviewPanel;
+    panels.PreviewPanelPortrait = made.portrait.script->PreviewPanel;
     return made;
 }
 

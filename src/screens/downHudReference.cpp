@@ -47,6 +47,10 @@ void downHudReference::HudUpFN() {
 
 void downHudReference::settingsButtonClickFN() {
     if (!popUpscript || !ManagerScript) return;
+    // The button puts the settings in place of the quit panel or the New Game popup; over
+    // any other panel it has nothing to do, as that panel has its own ways out (opened
+    // beside a sub-panel, the settings panel would stand over it).
+    if (panelOpen(false)) return;
     // The quit panel is simply dropped: the settings panel takes its place.
     if (panel::isActive(popUpscript->QuitPop)) popUpscript->QuitPanelOff();
     if (panel::isActive(SettingsNotification)) SettingsNotification->setActive(false);
@@ -97,14 +101,14 @@ void downHudReference::undoButtonClickFN() {
     if (ManagerScript && !panelOpen()) ManagerScript->playAids->undoButtonFunction();
 }
 
-bool downHudReference::panelOpen() const {
+bool downHudReference::panelOpen(bool countQuitAndNewGame) const {
     if (!popUpscript) return false;
     const popUpsHandler& p = *popUpscript;
     for (const engine::SceneObject* panel :
          {p.YouWinPop, p.GameOVerPop, p.SettingsPopLandscape, p.SettingsPopPortrait,
-          p.ThemesPanelLandscape, p.ThemesPanelPortrait, p.StatisticsPop, p.LayoutsPop,
-          p.RateUsPop, p.HowToPlayPop, p.QuitPop, p.NewGamePop}) {
+          p.ThemesPanelLandscape, p.ThemesPanelPortrait, p.PreviewPanelLandscape,
+          p.PreviewPanelPortrait, p.StatisticsPop, p.LayoutsPop, p.RateUsPop, p.HowToPlayPop}) {
         if (panel::isActive(panel)) return true;
     }
-    return false;
+    return countQuitAndNewGame && (panel::isActive(p.QuitPop) || panel::isActive(p.NewGamePop));
 }

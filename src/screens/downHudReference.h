@@ -40,7 +40,9 @@ class downHudReference {
     void hintButtonClickFN();
     void undoButtonClickFN();
     /// Whether a panel or popup covers the table.
-    bool panelOpen() const;
+    /// Whether a panel is open over the table; the quit panel and the New Game popup
+    /// count only with `countQuitAndNewGame`.
+    bool panelOpen(bool countQuitAndNewGame = true) const;
     void HudDownFN();
     void HudUpFN();
 

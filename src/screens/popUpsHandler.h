@@ -48,6 +48,9 @@ class popUpsHandler {
     engine::SceneObject* HowToPlayPop = nullptr;
     engine::SceneObject* QuitPop = nullptr;
     engine::SceneObject* NewGamePop = nullptr;
+    /// The theme panels' previews, shown in their place (wired by the theme panels' builder).
+    engine::SceneObject* PreviewPanelLandscape = nullptr;
+    engine::SceneObject* PreviewPanelPortrait = nullptr;
     // Win panel texts (objects carrying a Text part).
     engine::SceneObject* LayoutTypeText = nullptr;
     engine::SceneObject* TimeText = nullptr;
@@ -104,6 +107,7 @@ class popUpsHandler {
     void settingsPanelOn();
     /// Closes the settings panel of the record's orientation.
     void settingsPanelOff();
+
 
     // Settings sub-panel toggles: each closes one panel and opens the other.
     /// Theme panel <-> settings panel of the current orientation.

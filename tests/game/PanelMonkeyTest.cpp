@@ -3,8 +3,8 @@
 // cards, a tap beside the panels), the back key, and takes the focus away and back, at
 // random moments. After every step the deal invariants hold once the table has come to
 // rest, the settings panel never stands beside the other instance or one of its own
-// sub-panels (unless the bottom bar's Settings button, which opens it whatever is up, or a
-// quick tap on a closing panel put it there), and every open panel can be left by touch.
+// sub-panels (unless a quick tap on a closing panel put it there), and every open panel can
+// be left by touch.
 
 #include <gtest/gtest.h>
 
@@ -127,12 +127,11 @@ class Monkey {
         engine::SceneObject& target = *from[uniform(0, static_cast<int>(from.size()) - 1)];
         const std::string name = target.name;
         const bool card = target.parent() == game_.gm().CardParent;
-        // The bottom bar's Settings button opens the settings panel whatever is up, also
-        // beside a sub-panel; and a panel's buttons still take presses while its closing
-        // clip plays (a quick second tap), so the theme panel's Preview can bring up its
-        // preview as the settings panel comes back. From then until both are gone, the
-        // settings panel and a sub-panel may stand together.
-        if ((name == "SettingsButton" && anySubPanel()) || onClosingPanel(target)) together_ = true;
+        // A panel's buttons still take presses while its closing clip plays (a quick
+        // second tap), so the theme panel's Preview can bring up its preview as the
+        // settings panel comes back. From then until both are gone, the settings panel and
+        // a sub-panel may stand together.
+        if (onClosingPanel(target)) together_ = true;
         if (card) sinceCard_ = 0;
         EXPECT_TRUE(engine().pressObject(target)) << name;
         if (card) {
