@@ -1,11 +1,14 @@
 #include "scene/LayoutPickerBuilder.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "art/Catalog.h"
 #include "art/Icons.h"
 #include "art/LayoutPictures.h"
+#include "art/UiPictures.h"
 #include "platform/Engine.h"
 #include "rules/LayoutCatalog.h"
 #include "rules/LayoutData.h"
@@ -22,11 +25,17 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-// The panel is as tall as the room between the bars in landscape, so all six switches
-// show at once without scrolling.
-constexpr Vec2 kViewSize{800, 480};
+// On a wide canvas the panel is as tall as the room between the bars, so all six switches
+// show at once without scrolling; a tall canvas has height to spare but little width, so
+// there the rows grow taller (a finger's size on a phone) and their words larger.
+struct Arrangement {
+    Vec2 panel;
+    float rowHeight, rowGap, nameSize, cardsSize;
+};
+constexpr Arrangement kWide{{900, 760}, 74, 6, 40, 30};
+constexpr Arrangement kTall{{940, 1220}, 128, 12, 44, 34};
 constexpr Vec2 kRowSize{780, 74};
-constexpr float kRowGap = 6;
+constexpr float kViewWidth = 800;
 constexpr float kBoxSize = 56;
 constexpr Vec2 kPlanSize{170, 62};
 
@@ -54,8 +63,8 @@ SceneObject& layoutRow(engine::Engine& engine, SceneObject& content,
         ui::label(engine, "Name", row, name, {left + 250, 0}, 40, ui::kLight, true);
     title.setSize({280, kRowSize.y});
     title.text()->setAlignment(engine::TextAlign::Left);
-    ui::label(engine, "Cards", row, std::to_string(data.cardTurnCheck()) + " cards", {70, 0}, 30,
-              ui::kMuted)
+    ui::label(engine, "Cards", row, std::to_string(data.cardTurnCheck()) + " cards", {70, 0},
+              kWide.cardsSize, ui::kMuted)
         .setSize({150, kRowSize.y});
     std::vector<Vec2> cards;
     if (const layouts::LayoutGeometry* geometry = layouts::layoutGeometry(data.number)) {
@@ -69,6 +78,61 @@ SceneObject& layoutRow(engine::Engine& engine, SceneObject& content,
     return row;
 }
 
+float listHeight(const Arrangement& a) {
+    return layouts::kLayoutCount * (a.rowHeight + a.rowGap);
+}
+
+struct PickerParts {
+    SceneObject* panel = nullptr;
+    SceneObject* view = nullptr;
+    std::array<SceneObject*, layouts::kLayoutCount> rows{};
+};
+
+void apply(const PickerParts& parts, const Arrangement& a) {
+    const Vec2 half = a.panel * 0.5f;
+    SceneObject& panel = *parts.panel;
+    panel.setSize(a.panel);
+    SceneObject& frame = *panel.find("Frame");
+    frame.setSize(a.panel);
+    frame.image()->setPicture(art::UiPictures::popupFrame(a.panel.x, a.panel.y, 110));
+    panel.find("Title")->setLocalPosition({0, half.y - 72});
+    panel.find("LayoutCloseButton")->setLocalPosition({half.x - 64, half.y - 58});
+    panel.find("LayoutDoneButton")->setLocalPosition({0, -half.y + 62});
+    panel.find("Note")->setLocalPosition({0, -half.y + 128});
+    const float height = listHeight(a);
+    // The list fills the panel between the title band and the note.
+    parts.view->setSize({kViewWidth, a.panel.y - 280});
+    parts.view->scrollView()->content->setSize({kViewWidth, height});
+    float y = height / 2 - (a.rowHeight + a.rowGap) / 2;
+    for (SceneObject* row : parts.rows) {
+        if (row == nullptr) continue;
+        row->setLocalPosition({0, y});
+        row->setSize({kRowSize.x, a.rowHeight});
+        row->image()->setPicture(art::UiPictures::panel(kRowSize.x, a.rowHeight));
+        row->find("Name")->text()->setFontSize(a.nameSize);
+        row->find("Cards")->text()->setFontSize(a.cardsSize);
+        y -= a.rowHeight + a.rowGap;
+    }
+}
+
+bool tall(const SceneObject& panel) {
+    const SceneObject* canvas = panel.parent();
+    return canvas != nullptr && canvas->size().y > canvas->size().x;
+}
+
+// Lays the picker out for its canvas's shape now, and again when the shape changes (only
+// then: setting the same places every frame would keep an idle window redrawing).
+void keepArranged(engine::Engine& engine, const PickerParts& parts) {
+    auto shownTall = std::make_shared<bool>(tall(*parts.panel));
+    apply(parts, *shownTall ? kTall : kWide);
+    engine.scheduler.addUpdate(parts.panel, [parts, shownTall] {
+        const bool now = tall(*parts.panel);
+        if (now == *shownTall) return;
+        *shownTall = now;
+        apply(parts, now ? kTall : kWide);
+    });
+}
+
 }  // namespace
 
 std::unique_ptr<LayoutsPopManager> buildLayoutPicker(engine::Engine& engine,
@@ -78,32 +142,32 @@ std::unique_ptr<LayoutsPopManager> buildLayoutPicker(engine::Engine& engine,
     SceneObject& root = *panels.LayoutsPop;
     auto picker = std::make_unique<LayoutsPopManager>(root);
     picker->managerScript = &controller;
-    const Vec2 size = root.size();
-
-    const float height = layouts::kLayoutCount * (kRowSize.y + kRowGap);
-    SceneObject& view =
-        ui::scrollList(engine, "LayoutScrollRect", root, {0, 12}, kViewSize, height);
+    // Built in place, then laid out for the canvas's shape by keepArranged.
+    SceneObject& view = ui::scrollList(engine, "LayoutScrollRect", root, {0, 12},
+                                       {kViewWidth, kWide.panel.y - 280}, listHeight(kWide));
     SceneObject& content = *view.scrollView()->content;
     picker->LayoutScrollRect = &view;
 
     SceneObject** switches[layouts::kLayoutCount] = {
         &picker->TripeaksButton, &picker->FlowersButton,   &picker->PyramidButton,
         &picker->AirplaneButton, &picker->TwinPeaksButton, &picker->GridlockButton};
-    float y = height / 2 - (kRowSize.y + kRowGap) / 2;
+    PickerParts parts{&root, &view, {}};
     for (int k = 0; k < layouts::kLayoutCount; ++k) {
-        if (const layouts::LayoutData* data = layouts::layoutByNumber(k))
-            *switches[k] = &layoutRow(engine, content, *data, y, picker->TickArray[k]);
-        y -= kRowSize.y + kRowGap;
+        if (const layouts::LayoutData* data = layouts::layoutByNumber(k)) {
+            *switches[k] = &layoutRow(engine, content, *data, 0, picker->TickArray[k]);
+            parts.rows[k] = *switches[k];
+        }
     }
 
-    ui::label(engine, "Note", root, "Deals come from ticked layouts; one stays on.",
-              {0, -size.y / 2 + 128}, 30, ui::kMuted)
-        .setSize({size.x - 100, 44});
-    SceneObject& close = ui::iconButton(engine, "LayoutCloseButton", root,
-                                        catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
-                                        {size.x / 2 - 64, size.y / 2 - 58}, 76);
+    ui::label(engine, "Note", root, "Deals come from ticked layouts; one stays on.", {0, 0}, 30,
+              ui::kMuted)
+        .setSize({kWide.panel.x - 100, 44});
+    SceneObject& close =
+        ui::iconButton(engine, "LayoutCloseButton", root,
+                       catalog.ui("icon/" + art::Icons::id(art::Icon::Close)), {0, 0}, 76);
     SceneObject& done = ui::button(engine, "LayoutDoneButton", root, art::ButtonColor::Green,
-                                   "Done", {0, -size.y / 2 + 62}, {240, 76});
+                                   "Done", {0, 0}, {240, 76});
+    keepArranged(engine, parts);
     SceneObject& beside = *root.find("LayoutPanelButton");
     beside.addButton();
     popUpsHandler* handler = &panels;

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "screens/orientationDetector.h"
 #include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"
 
@@ -137,6 +140,49 @@ TEST_F(LayoutPicker, TheChoiceSurvivesARestartAndNewDealsDrawOnlyFromIt) {
         dealt.insert(game.gm().gameTempValueSave.layout);
     }
     EXPECT_EQ(dealt, (std::set<int>{2, 3, 5}));
+}
+
+}  // namespace
+
+namespace {
+
+// On a 360x640 phone in portrait every switch is a finger's size (at least 7 mm, about 36 px
+// at such a phone's density), and the whole list lies inside the panel and on the screen; in
+// landscape the rows are as low as the room between the bars asks.
+TEST_F(LayoutPicker, OnAPortraitPhoneEverySwitchIsAFingersSize) {
+    struct Case {
+        int orientation;
+        float minRowHeight;
+    };
+    for (const Case c : {Case{1, 36}, Case{0, 20}}) {
+        SCOPED_TRACE(c.orientation == 1 ? "portrait" : "landscape");
+        gameManagerScript& gm = game.gm();
+        game.app().localDevice()->setScreenSize(c.orientation == 1 ? 360 : 640,
+                                                c.orientation == 1 ? 640 : 360);
+        gm.gameTempValueSave.orientation = c.orientation;
+        c.orientation == 1 ? gm.orientationScript->portraitOperations()
+                           : gm.orientationScript->landscpeOperations();
+        game.advance(0.1);
+        openPicker();
+        const engine::Scene& scene = game.app().engine().scene;
+        auto rect = [&](const engine::SceneObject& o) {
+            const engine::Vec2 a = scene.worldToScreen(o.localToWorld(o.size() * -0.5f));
+            const engine::Vec2 b = scene.worldToScreen(o.localToWorld(o.size() * 0.5f));
+            return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                        std::max(a.y, b.y)};
+        };
+        const auto panel = rect(*gm.popUpsHandlerScript->LayoutsPop);
+        for (const char* name : kNames) {
+            const auto row = rect(game.object(std::string(name) + "Button"));
+            EXPECT_GE(row[3] - row[1], c.minRowHeight) << name;
+            EXPECT_TRUE(row[0] >= panel[0] && row[2] <= panel[2] && row[1] >= panel[1] &&
+                        row[3] <= panel[3])
+                << name;
+            EXPECT_TRUE(row[0] >= 0 && row[2] <= 640 && row[1] >= 0 && row[3] <= 640) << name;
+        }
+        gm.popUpsHandlerScript->LayoutButton();
+        game.advance(kClip);
+    }
 }
 
 }  // namespace
