@@ -185,10 +185,8 @@ engine::Routine gameManagerScript::flip(int cardPosition, bool faceUp, int cardN
         }
         card->button().setEnabled(faceUp);
     }
-    motion.start(cardPosition, Motion::flipFromMidpoint);
     motion.end(cardPosition, Motion::flipToMidpoint);
     co_await engine_.tweener.scaleX(card->object(), 1, kFlipHalf);
-    motion.end(cardPosition, Motion::flipFromMidpoint);
 }
 
 void gameManagerScript::CardTurnOver(int cardNumber, int cardPosition) {

@@ -94,7 +94,7 @@ bool gameManagerScript::loseCheckerFunction() const {
 void gameManagerScript::tableSettled() {
     // Only a table at rest can be judged: a card still flying may change the top, and a
     // card still turning over is not yet among the face-up cards it may be played from.
-    if (SideCardList.empty() && winCheckCounter < cardTurnCheck) loseCheck();
+    if (SideCardList.empty() && !deal.cleared()) loseCheck();
 }
 
 void gameManagerScript::loseCheck() {

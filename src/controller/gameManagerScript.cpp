@@ -42,10 +42,7 @@ void gameManagerScript::Start() {
     savePathImp = engine_.storage.dataFolder() + "/save1.json";
     gameTempValueSave = GameValues{};
     gameTempValuesImp = GameValuesImp{};
-    SideCardList.clear();
-    cardPositionSave.clear();
-    OpenCardList.clear();
-    UndoList.clear();
+    deal.clear();
     // The win panel's leaderboard button reaches the same screen as the settings panel's.
     gameScreens->initPanels([this] { ShowLeaderBoardFn(); });
     cardGenerator();
@@ -164,10 +161,7 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
         aid->addButton().setEnabled(true);
     gameTempValueSave.saveValue = 0;
     playAids->NewGameScore();
-    SideCardList.clear();
-    cardPositionSave.clear();
-    OpenCardList.clear();
-    UndoList.clear();
+    deal.clear();
     gameScreens->canvasAdjust(gameTempValueSave.layout, gameTempValueSave.orientation);
     // A deal abandoned mid-move would otherwise land its flights, flips and shakes
     // on the new table (hiding cards of the new deal, counting old motions), so the

@@ -150,6 +150,14 @@ std::vector<SceneObject*> Scene::findAll(std::string_view name) const {
     return out;
 }
 
+SceneObject* Scene::findUnique(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::vector<SceneObject*> matches = findAll(path.substr(0, slash));
+    if (matches.size() != 1) return nullptr;
+    return slash == std::string_view::npos ? matches.front()
+                                           : matches.front()->findPath(path.substr(slash + 1));
+}
+
 std::vector<SceneObject*> Scene::drawOrder() const {
     std::vector<SceneObject*> world, canvases;
     for (const auto& r : root_->children_) (r->canvas_ ? canvases : world).push_back(r.get());
@@ -213,10 +221,9 @@ ScreenRect Scene::sceneArea() const {
 void Scene::refreshCanvas(SceneObject& object) {
     Canvas* canvas = object.canvas_.get();
     if (!canvas || object.parent()) return;
-    const ScreenRect area = canvas->fillsScreen
-                                ? ScreenRect{0, 0, static_cast<float>(screenWidth_),
-                                             static_cast<float>(screenHeight_)}
-                                : sceneArea();
+    const ScreenRect area = canvas->fillsScreen ? ScreenRect{0, 0, static_cast<float>(screenWidth_),
+                                                             static_cast<float>(screenHeight_)}
+                                                : sceneArea();
     const float factor =
         Canvas::computeScaleFactor(area.size(), canvas->reference_, canvas->matchWeight_);
     canvas->scaleFactor_ = factor;

@@ -45,6 +45,9 @@ class Scene {
     SceneObject* findPath(std::string_view path) const;
     /// Every live object with that name, in depth-first order.
     std::vector<SceneObject*> findAll(std::string_view name) const;
+    /// The object of a unique name, or "A/B": B among the descendants of the one object
+    /// named A; nullptr when there is none or A is not unique.
+    SceneObject* findUnique(std::string_view path) const;
 
     /// Counts changes to anything drawn; a front end redraws when it moved.
     std::uint64_t revision() const { return revision_; }

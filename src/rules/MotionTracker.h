@@ -1,25 +1,19 @@
 #pragma once
 // What is moving on the table: cards flying (a play to the open pile, a draw, an undo
-// on its way back), cards turning over, cards shaking. It is the one place that knows,
-// so that undo, the hint, the card mover and the end of a deal all ask the same thing.
+// on its way back), cards turning over up to their midpoint, cards shaking. It is the one place
+// that knows, so that undo, the hint, the card mover and the end of a deal all ask the same thing.
 //
 // The table is settled when no card flies and no flip has yet to reach its midpoint
 // (the moment a turned card joins or leaves the face-up cards). Shakes and the second
-// half of a flip change nothing on the table, so they do not keep it unsettled.
+// half of a flip change nothing on the table, so they do not keep it unsettled (and the
+// second half is not tracked at all).
 
 #include <functional>
 #include <vector>
 
 class MotionTracker {
   public:
-    enum class Motion {
-        playFlight,
-        drawFlight,
-        undoFlight,
-        flipToMidpoint,
-        flipFromMidpoint,
-        shake
-    };
+    enum class Motion { playFlight, drawFlight, undoFlight, flipToMidpoint, shake };
 
     /// Runs when an ended motion leaves the table settled. The caller ends a motion as
     /// the last step of its landing, so the table is complete when this runs.
@@ -40,8 +34,6 @@ class MotionTracker {
 
     /// How many cards are in `motion` now.
     int count(Motion motion) const;
-    /// Whether the card at `position` is in `motion` now.
-    bool has(int position, Motion motion) const;
     /// Cards in flight of any kind.
     int flights() const;
     /// No card flies and every flip has passed its midpoint.

@@ -1,7 +1,5 @@
 #include "screens/PlayAreaPlacement.h"
 
-#include <algorithm>
-
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "rules/LayoutGeometry.h"
@@ -11,9 +9,6 @@
 #include "screens/topHudReferences.h"
 
 namespace {
-
-// Felt kept between a bar and the nearest card, canvas units.
-constexpr float kGap = 24;
 
 engine::SceneObject* activeTopBar(const topHudReferences& top) {
     if (top.TopHudPortrait && top.TopHudPortrait->activeInHierarchy()) return top.TopHudPortrait;
@@ -30,14 +25,8 @@ float edgeIn(const engine::SceneObject& canvas, const engine::SceneObject& objec
 
 float PlayAreaPlacement::anchorY(float bottom, float top, float offsetY, float barTop,
                                  float barBottom) {
-    const float room = (barTop - kGap) - (barBottom + kGap);
-    const float free = std::max(0.0f, room - (top - bottom));
-    // As much felt above the table as below it, in either orientation.
-    const float above = free / 2;
-    // Taller than the room (never with our layouts): centred, overlapping both bars alike.
-    const float tableTop =
-        free > 0 ? barTop - kGap - above : (barTop + barBottom + top - bottom) / 2;
-    return tableTop - top - offsetY;
+    // Centred between the bars: as much felt above the cards as below them.
+    return (barTop + barBottom - top - bottom) / 2 - offsetY;
 }
 
 void PlayAreaPlacement::place(const gameManagerScript& gm) {

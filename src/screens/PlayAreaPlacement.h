@@ -4,9 +4,7 @@
 // current layout's cards sit under the top bar and above the bottom bar at whatever size
 // and shape the screen has.
 //
-// Portrait: the layout's top a third of the free height under the top bar (the rest of the
-// felt lies below the piles, over the bottom bar's reach). Landscape: centred between
-// the bars.
+// In either orientation the cards are centred between the bars.
 
 namespace engine {
 class Engine;

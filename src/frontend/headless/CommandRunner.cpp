@@ -83,20 +83,12 @@ void CommandRunner::click(std::string_view argument) {
         return;
     }
     engine::Scene& scene = app_.engine().scene;
-    engine::SceneObject* target = nullptr;
-    const auto slash = argument.find('/');
-    const std::string_view first = argument.substr(0, slash);
-    const std::vector<engine::SceneObject*> matches = scene.findAll(first);
-    if (matches.size() > 1) {
+    if (scene.findAll(argument.substr(0, argument.find('/'))).size() > 1) {
         error("click " + std::string(argument),
               "the name is not unique; give a path from a unique ancestor (A/B)");
         return;
     }
-    if (matches.size() == 1) {
-        target = slash == std::string_view::npos
-                     ? matches.front()
-                     : matches.front()->findPath(argument.substr(slash + 1));
-    }
+    engine::SceneObject* target = scene.findUnique(argument);
     if (target == nullptr) {
         error("click " + std::string(argument), "no such object");
         return;

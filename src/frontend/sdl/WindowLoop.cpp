@@ -133,15 +133,7 @@ bool WindowLoop::step() {
 void WindowLoop::pressDue() {
     for (const auto& [name, frame] : options_.presses) {
         if (static_cast<std::uint64_t>(frame) != framesRun_) continue;
-        // A name, or a path from an object of a unique name ("SettingsPopPortrait/Done").
-        const std::size_t slash = name.find('/');
-        const std::vector<engine::SceneObject*> found =
-            engine_.scene.findAll(name.substr(0, slash));
-        engine::SceneObject* target = nullptr;
-        if (found.size() == 1) {
-            target = slash == std::string::npos ? found.front()
-                                                : found.front()->findPath(name.substr(slash + 1));
-        }
+        engine::SceneObject* target = engine_.scene.findUnique(name);
         if (target == nullptr || !engine_.pressObject(*target)) {
             engine_.log.error("window.press: " + name + " could not be pressed at frame " +
                               std::to_string(frame));
