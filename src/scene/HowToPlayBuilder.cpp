@@ -5,7 +5,6 @@
 
 #include "art/Catalog.h"
 #include "art/HowToPlayPages.h"
-#include "art/Icons.h"
 #include "platform/Engine.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
@@ -99,9 +98,7 @@ std::unique_ptr<HowToPlayScript> buildHowToPlay(engine::Engine& engine, const ar
     // The ways back, the cross and a tap on the dimmed table around the panel, belong to
     // the settings panels, which wire them once every panel is built (and again when the
     // first-time help opens this panel over the table).
-    SceneObject& close =
-        ui::iconButton(engine, "HowToPlayClose", panel,
-                       catalog.ui("icon/" + art::Icons::id(art::Icon::Close)), {0, 0}, 76);
+    SceneObject& close = ui::closeCross(engine, catalog, "HowToPlayClose", panel);
     parts.close = &close;
     keepHowToPlayArranged(engine, parts);
 

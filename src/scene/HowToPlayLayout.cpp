@@ -5,6 +5,7 @@
 #include "art/HowToPlayPages.h"
 #include "art/UiPictures.h"
 #include "platform/Engine.h"
+#include "scene/UiKit.h"
 
 namespace scene {
 
@@ -57,7 +58,7 @@ void apply(const HowToPlayParts& parts, const Arrangement& a) {
     parts.frame->setSize(a.panel);
     parts.frame->image()->setPicture(art::UiPictures::popupFrame(a.panel.x, a.panel.y, kTitleBand));
     parts.title->setLocalPosition({0, half.y - 72});
-    parts.close->setLocalPosition({half.x - 64, half.y - 58});
+    parts.close->setLocalPosition(ui::closeCrossPlace(a.panel));
     parts.picture->setLocalPosition({0, a.pictureY});
     parts.picture->setSize(Vec2{art::HowToPlayPages::kPageWidth, art::HowToPlayPages::kPageHeight} *
                            a.pictureScale);

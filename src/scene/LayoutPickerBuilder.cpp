@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "art/Catalog.h"
-#include "art/Icons.h"
 #include "art/LayoutPictures.h"
 #include "art/UiPictures.h"
 #include "platform/Engine.h"
@@ -96,7 +95,7 @@ void apply(const PickerParts& parts, const Arrangement& a) {
     frame.setSize(a.panel);
     frame.image()->setPicture(art::UiPictures::popupFrame(a.panel.x, a.panel.y, 110));
     panel.find("Title")->setLocalPosition({0, half.y - 72});
-    panel.find("LayoutCloseButton")->setLocalPosition({half.x - 64, half.y - 58});
+    panel.find("LayoutCloseButton")->setLocalPosition(ui::closeCrossPlace(a.panel));
     panel.find("LayoutDoneButton")->setLocalPosition({0, -half.y + 62});
     panel.find("Note")->setLocalPosition({0, -half.y + 128});
     const float height = listHeight(a);
@@ -162,9 +161,7 @@ std::unique_ptr<LayoutsPopManager> buildLayoutPicker(engine::Engine& engine,
     ui::label(engine, "Note", root, "Deals come from ticked layouts; one stays on.", {0, 0}, 30,
               ui::kMuted)
         .setSize({kWide.panel.x - 100, 44});
-    SceneObject& close =
-        ui::iconButton(engine, "LayoutCloseButton", root,
-                       catalog.ui("icon/" + art::Icons::id(art::Icon::Close)), {0, 0}, 76);
+    SceneObject& close = ui::closeCross(engine, catalog, "LayoutCloseButton", root);
     SceneObject& done = ui::button(engine, "LayoutDoneButton", root, art::ButtonColor::Green,
                                    "Done", {0, 0}, {240, 76});
     keepArranged(engine, parts);

@@ -8,8 +8,8 @@
 #include "art/Icons.h"
 #include "platform/Engine.h"
 #include "scene/CanvasesBuilder.h"
-#include "scene/LayoutPickerBuilder.h"
 #include "scene/HowToPlayBuilder.h"
+#include "scene/LayoutPickerBuilder.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/StatisticsBuilder.h"
 #include "scene/ThemeBuilder.h"
@@ -100,10 +100,7 @@ class Builder {
     }
 
     SceneObject& closeCross(SceneObject& root, const char* name) {
-        const Vec2 size = root.size();
-        return ui::iconButton(engine_, name, root,
-                              catalog_.ui("icon/" + art::Icons::id(art::Icon::Close)),
-                              {size.x / 2 - 64, size.y / 2 - 58}, 76);
+        return ui::closeCross(engine_, catalog_, name, root);
     }
 
     SceneObject& button(SceneObject& parent, const char* name, art::ButtonColor color,
@@ -249,26 +246,28 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
         {"SettingsPopPortrait", "Settings", kSettingsPortraitSize, triggers::kSettingsPortrait});
     h.settingPopPortAnimator = h.SettingsPopPortrait->animator();
     // Tapping beside a theme panel is one of its ways out (the settings panel wires them).
-    h.ThemesPanelLandscape = &b.panel({"ThemesPanelLandscape", "Themes",
+    h.ThemesPanelLandscape = &b.panel({"ThemesPanelLandscape",
+                                       "Themes",
                                        {kThemeLandscapeWidth, kThemeLandscapeHeight},
                                        triggers::kThemesLandscape},
                                       "ThemePanelButton");
-    h.ThemesPanelPortrait = &b.panel({"ThemesPanelPortrait", "Themes",
+    h.ThemesPanelPortrait = &b.panel({"ThemesPanelPortrait",
+                                      "Themes",
                                       {kThemePortraitWidth, kThemePortraitHeight},
                                       triggers::kThemesPortrait},
                                      "ThemePanelButton");
     h.StatisticsPop =
         &b.placeholder({"StatisticsPop", "Statistics", {900, 760}, triggers::kStatistics});
     // Tapping beside the picker is one of its ways out (its component wires them).
-    h.LayoutsPop = &b.panel({"LayoutsPop", "Layouts", {900, 760}, triggers::kLayouts},
-                            "LayoutPanelButton");
+    h.LayoutsPop =
+        &b.panel({"LayoutsPop", "Layouts", {900, 760}, triggers::kLayouts}, "LayoutPanelButton");
     // The rate prompt is shown by activating it; its clips only matter for its own closing.
     h.RateUsPop = &b.placeholder({"RateUsPop", "Rate Us", {800, 600}, triggers::kRateUs});
     // Its backdrop is its tap-beside way back (the settings panels wire it); its own builder
     // fills it.
-    h.HowToPlayPop = &b.panel({"HowToPlayPop", "How to Play", {kHowToPlayWidth, kHowToPlayHeight},
-                               triggers::kHowToPlay},
-                              "HowToPlayPanelButton");
+    h.HowToPlayPop = &b.panel(
+        {"HowToPlayPop", "How to Play", {kHowToPlayWidth, kHowToPlayHeight}, triggers::kHowToPlay},
+        "HowToPlayPanelButton");
 }
 
 }  // namespace

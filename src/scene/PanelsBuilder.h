@@ -7,15 +7,15 @@
 
 #include <memory>
 
-#include "screens/LayoutsPopManager.h"
 #include "scene/SettingsBuilder.h"
+#include "scene/ThemeBuilder.h"
+#include "screens/HowToPlayScript.h"
+#include "screens/LayoutsPopManager.h"
 #include "screens/NewGamePop.h"
+#include "screens/StatisticsLoader.h"
 #include "screens/YouLosePop.h"
 #include "screens/YouwinPop.h"
 #include "screens/popUpsHandler.h"
-#include "screens/HowToPlayScript.h"
-#include "screens/StatisticsLoader.h"
-#include "scene/ThemeBuilder.h"
 #include "screens/quitPanelScript.h"
 
 namespace art {

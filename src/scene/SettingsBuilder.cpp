@@ -5,7 +5,6 @@
 #include <string>
 
 #include "art/Catalog.h"
-#include "art/Icons.h"
 #include "art/SettingsPictures.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
@@ -143,9 +142,7 @@ std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Ca
         s.PanelButton = backdrop;
     }
     const Vec2 size = root.size();
-    s.SettingsClose = &ui::iconButton(engine, "SettingsClose", root,
-                                      catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
-                                      {size.x / 2 - 64, size.y / 2 - 58}, 76);
+    s.SettingsClose = &ui::closeCross(engine, catalog, "SettingsClose", root);
     s.SettingsDone = &ui::button(engine, "SettingsDone", root, art::ButtonColor::Green, "Done",
                                  {0, -size.y / 2 + 70}, {260, 88});
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "art/Catalog.h"
-#include "art/Icons.h"
 #include "platform/Engine.h"
 #include "records/StatisticsFigures.h"
 #include "scene/UiKit.h"
@@ -95,9 +94,7 @@ std::unique_ptr<StatisticsLoader> buildStatistics(engine::Engine& engine,
 
     const Vec2 size = root.size();
     // The settings panel, which opens this one, wires its ways back.
-    ui::iconButton(engine, "StatisticsCloseButton", root,
-                   catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
-                   {size.x / 2 - 64, size.y / 2 - 58}, 76);
+    ui::closeCross(engine, catalog, "StatisticsCloseButton", root);
     ui::button(engine, "StatisticsDoneButton", root, art::ButtonColor::Green, "Done",
                {0, -size.y / 2 + 70}, {260, 88});
 

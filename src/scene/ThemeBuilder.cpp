@@ -70,7 +70,6 @@ constexpr std::array<int, 4> kSampleValues{0, 25, 37, 49};
 // A grid on a scroll view filled from its top, row by row, each row centred; cells are `cell`
 // units apart.
 struct Grid {
-    SceneObject* view;
     SceneObject* content;
     int columns;
     Vec2 cell;
@@ -96,10 +95,7 @@ class Builder {
         theme.GameManager = &controller_;
         // The backdrop is the tap-beside way out, which the settings panel wires.
         if (SceneObject* backdrop = root.find("ThemePanelButton")) backdrop->addButton();
-        const Vec2 size = root.size();
-        ui::iconButton(engine_, "ThemePanelClose", root,
-                       catalog_.ui("icon/" + art::Icons::id(art::Icon::Close)),
-                       {size.x / 2 - 64, size.y / 2 - 58}, 76);
+        ui::closeCross(engine_, catalog_, "ThemePanelClose", root);
         tabs(root, shape, theme);
         faces(pageFor(root, shape,
                       {"CardsPanel", &ThemePanelScript::CardsPanel, "CardFrontScrollRect",
@@ -180,17 +176,12 @@ class Builder {
         const char* pageName = names.name;
         const char* viewName = names.viewName;
         SceneObject& page = ui::object(engine_, pageName, root, {0, shape.viewY}, shape.view);
-        SceneObject& view = ui::object(engine_, viewName, page, {0, 0}, shape.view);
-        view.addScrollView();
         const int rows = (static_cast<int>(count) + columns - 1) / columns;
-        SceneObject& content = ui::object(engine_, "Content", view, {0, 0},
-                                          {shape.view.x, std::max(shape.view.y, rows * cell.y)});
-        view.scrollView()->content = &content;
-        view.scrollView()->enabled = false;
-        view.scrollView()->setVerticalNormalizedPosition(1);
+        SceneObject& view = ui::scrollList(engine_, viewName, page, {0, 0}, shape.view,
+                                           std::max(shape.view.y, rows * cell.y));
         theme.*names.page = &page;
         theme.*names.view = &view;
-        return {&view, &content, columns, cell, static_cast<int>(count)};
+        return {view.scrollView()->content, columns, cell, static_cast<int>(count)};
     }
 
     // A choice: `item` takes the press, its mark (hidden) frames it.

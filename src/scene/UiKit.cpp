@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "art/Catalog.h"
+#include "art/Icons.h"
 #include "platform/Engine.h"
 
 namespace scene::ui {
@@ -57,6 +59,16 @@ engine::SceneObject& button(engine::Engine& engine, const std::string& name,
         label(engine, "Label", made, caption, {0, 0}, size.y * 0.38f, kLight, true);
     text.setSize({size.x, size.y});
     return made;
+}
+
+engine::Vec2 closeCrossPlace(engine::Vec2 panelSize) {
+    return {panelSize.x / 2 - 64, panelSize.y / 2 - 58};
+}
+
+engine::SceneObject& closeCross(engine::Engine& engine, const art::Catalog& catalog,
+                                const std::string& name, engine::SceneObject& panel) {
+    return iconButton(engine, name, panel, catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
+                      closeCrossPlace(panel.size()), 76);
 }
 
 engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,

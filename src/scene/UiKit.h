@@ -10,6 +10,9 @@
 #include "platform/Picture.h"
 #include "platform/Vec2.h"
 
+namespace art {
+class Catalog;
+}
 namespace engine {
 class Engine;
 class SceneObject;
@@ -43,6 +46,11 @@ engine::SceneObject& button(engine::Engine& engine, const std::string& name,
 engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,
                                 engine::SceneObject& parent, engine::PicturePtr icon,
                                 engine::Vec2 position, float size, const std::string& caption = {});
+/// Where a panel `panelSize` large keeps its close cross: in its top-right corner.
+engine::Vec2 closeCrossPlace(engine::Vec2 panelSize);
+/// The close cross of `panel`, at closeCrossPlace of its present size.
+engine::SceneObject& closeCross(engine::Engine& engine, const art::Catalog& catalog,
+                                const std::string& name, engine::SceneObject& panel);
 /// A scroll view `viewSize` large showing a content object `contentHeight` tall, scrolled to
 /// its top; it takes no drags until its panel is fully open. Returns the view (its
 /// scrollView()->content is the content).
