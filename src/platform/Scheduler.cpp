@@ -73,13 +73,15 @@ bool Scheduler::running(std::uint64_t id) const {
 }
 
 void Scheduler::wake(std::uint64_t id, std::uint64_t tween) {
-    if (!running(id)) return;
-    Entry& entry = entries_.at(id);
+    auto it = entries_.find(id);
+    if (it == entries_.end() || it->second.dead || !it->second.routine) return;
+    Entry& entry = it->second;
     auto& promise = entry.routine.promise();
     if (promise.awaitedTween != tween) return;
     promise.awaitedTween = 0;
+    // Called from the tweens' update, once per landing card: a routine that ends here is
+    // left to the next update's sweep rather than walking every routine now.
     resume(id, entry);
-    if (iterating_ == 0) sweep();
 }
 
 void Scheduler::invoke(SceneObject* owner, std::string name, double delay,

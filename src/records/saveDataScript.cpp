@@ -22,11 +22,17 @@ saveDataScript::saveDataScript(engine::Storage& storage, engine::Log& log,
       log_(log),
       now_(std::move(now)) {}
 
+std::optional<engine::FileWrite> saveDataScript::encryptedFile(const GameValuesImp& record,
+                                                               const std::string& path) {
+    auto bytes = crypto.Encrypt(RecordJson::write(record), JSON_ENCRYPTED_KEY);
+    if (bytes.empty()) return std::nullopt;  // Encrypt has logged why; keep the old file.
+    return engine::FileWrite{path, std::string(bytes.begin(), bytes.end())};
+}
+
 bool saveDataScript::SaveDataWithEnc(const GameValuesImp& savedValues,
                                      const std::string& savePath) {
-    auto bytes = crypto.Encrypt(RecordJson::write(savedValues), JSON_ENCRYPTED_KEY);
-    if (bytes.empty()) return false;  // Encrypt has logged why; keep the old file.
-    return write({{savePath, std::string(bytes.begin(), bytes.end())}});
+    std::optional<engine::FileWrite> file = encryptedFile(savedValues, savePath);
+    return file && write({*file});
 }
 
 bool saveDataScript::SaveData(const GameValues& savedValues, const std::string& savePath) {
@@ -40,10 +46,9 @@ bool saveDataScript::saveBoth(const GameValues& record, const std::string& saveP
     // the last Tripeaks win at worst; the other order would leave the new win count
     // beside an old record that still resumes the deal, and that win would count twice.
     std::vector<engine::FileWrite> files{{savePath, RecordJson::write(record)}};
-    auto encrypted = crypto.Encrypt(RecordJson::write(second), JSON_ENCRYPTED_KEY);
-    if (!encrypted.empty()) {  // else Encrypt has logged why, and save1.json stays as it was
-        files.push_back({savePathImp, std::string(encrypted.begin(), encrypted.end())});
-    }
+    // Without its ciphertext save1.json stays as it was.
+    if (std::optional<engine::FileWrite> file = encryptedFile(second, savePathImp))
+        files.push_back(std::move(*file));
     return write(files);
 }
 

@@ -66,6 +66,10 @@ class saveDataScript {
     void recoverBoth(const std::string& savePath, const std::string& savePathImp);
 
   private:
+    /// The second record's file as it would be written; nothing (logged) when it could
+    /// not be encrypted.
+    std::optional<engine::FileWrite> encryptedFile(const GameValuesImp& record,
+                                                   const std::string& path);
     /// The file's bytes; nothing when it is missing, or when it cannot be read (then it
     /// is set aside and logged).
     std::optional<std::string> readExisting(const std::string& path);
