@@ -50,7 +50,7 @@ void downHudReference::settingsButtonClickFN() {
     // The button puts the settings in place of the quit panel or the New Game popup; over
     // any other panel it has nothing to do, as that panel has its own ways out (opened
     // beside a sub-panel, the settings panel would stand over it).
-    if (panelOpen(false)) return;
+    if (popUpscript->panelOpen(false)) return;
     // The quit panel is simply dropped: the settings panel takes its place.
     if (panel::isActive(popUpscript->QuitPop)) popUpscript->QuitPanelOff();
     if (panel::isActive(SettingsNotification)) SettingsNotification->setActive(false);
@@ -94,21 +94,9 @@ void downHudReference::newGameButtonClickFN() {
 // above the panels so that Settings and New Game can replace one, but a hint or an undo
 // would act on a table the panel hides.
 void downHudReference::hintButtonClickFN() {
-    if (ManagerScript && !panelOpen()) ManagerScript->playAids->hintButtonFunction();
+    if (ManagerScript && !popUpscript->panelOpen()) ManagerScript->playAids->hintButtonFunction();
 }
 
 void downHudReference::undoButtonClickFN() {
-    if (ManagerScript && !panelOpen()) ManagerScript->playAids->undoButtonFunction();
-}
-
-bool downHudReference::panelOpen(bool countQuitAndNewGame) const {
-    if (!popUpscript) return false;
-    const popUpsHandler& p = *popUpscript;
-    for (const engine::SceneObject* panel :
-         {p.YouWinPop, p.GameOVerPop, p.SettingsPopLandscape, p.SettingsPopPortrait,
-          p.ThemesPanelLandscape, p.ThemesPanelPortrait, p.PreviewPanelLandscape,
-          p.PreviewPanelPortrait, p.StatisticsPop, p.LayoutsPop, p.RateUsPop, p.HowToPlayPop}) {
-        if (panel::isActive(panel)) return true;
-    }
-    return countQuitAndNewGame && (panel::isActive(p.QuitPop) || panel::isActive(p.NewGamePop));
+    if (ManagerScript && !popUpscript->panelOpen()) ManagerScript->playAids->undoButtonFunction();
 }

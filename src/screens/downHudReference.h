@@ -39,10 +39,6 @@ class downHudReference {
     void newGameButtonClickFN();
     void hintButtonClickFN();
     void undoButtonClickFN();
-    /// Whether a panel or popup covers the table.
-    /// Whether a panel is open over the table; the quit panel and the New Game popup
-    /// count only with `countQuitAndNewGame`.
-    bool panelOpen(bool countQuitAndNewGame = true) const;
     void HudDownFN();
     void HudUpFN();
 

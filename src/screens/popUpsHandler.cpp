@@ -130,6 +130,17 @@ engine::Routine popUpsHandler::hintCardDisplayTime() {
     hint.setActive(false);
 }
 
+bool popUpsHandler::panelOpen(bool countQuitAndNewGame) const {
+    const popUpsHandler& p = *this;
+    for (const engine::SceneObject* panel :
+         {p.YouWinPop, p.GameOVerPop, p.SettingsPopLandscape, p.SettingsPopPortrait,
+          p.ThemesPanelLandscape, p.ThemesPanelPortrait, p.PreviewPanelLandscape,
+          p.PreviewPanelPortrait, p.StatisticsPop, p.LayoutsPop, p.RateUsPop, p.HowToPlayPop}) {
+        if (panel::isActive(panel)) return true;
+    }
+    return countQuitAndNewGame && (panel::isActive(p.QuitPop) || panel::isActive(p.NewGamePop));
+}
+
 void popUpsHandler::settingsPanelOn() {
     portrait() ? SettingPortraitOn() : SettingLandScapeOn();
 }

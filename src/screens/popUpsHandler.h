@@ -103,11 +103,13 @@ class popUpsHandler {
     /// Shows "draw a card" over the stock for one second (restarts a display in progress).
     void hintDrawCardDisplay();
 
+    /// Whether a panel is open over the table; the quit panel and the New Game popup
+    /// count only with `countQuitAndNewGame`.
+    bool panelOpen(bool countQuitAndNewGame = true) const;
     /// Opens the settings panel of the record's orientation.
     void settingsPanelOn();
     /// Closes the settings panel of the record's orientation.
     void settingsPanelOff();
-
 
     // Settings sub-panel toggles: each closes one panel and opens the other.
     /// Theme panel <-> settings panel of the current orientation.
