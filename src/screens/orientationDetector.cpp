@@ -41,8 +41,11 @@ void orientationDetector::detectOrientation(int Value) {
     PlayAreaPlacement::start(engine_, *gameManager);
     // The scene is built in landscape, so only portrait needs applying; a landscape scene
     // still gets fitted into whatever shape the screen has.
-    engine_.scene.setShape(shapeFor(Value == 1));
-    if (Value == 1) portraitOperations();
+    if (Value == 1) {
+        portraitOperations();
+    } else {
+        engine_.scene.setShape(shapeFor(false));
+    }
 }
 
 void orientationDetector::portraitOperations() {
