@@ -161,15 +161,11 @@ std::unique_ptr<LayoutsPopManager> buildLayoutPicker(engine::Engine& engine,
     ui::label(engine, "Note", root, "Deals come from ticked layouts; one stays on.", {0, 0}, 30,
               ui::kMuted)
         .setSize({kWide.panel.x - 100, 44});
-    SceneObject& close = ui::closeCross(engine, catalog, "LayoutCloseButton", root);
-    SceneObject& done = ui::button(engine, "LayoutDoneButton", root, art::ButtonColor::Green,
-                                   "Done", {0, 0}, {240, 76});
+    // The settings panel, which opens the picker, wires these and the tap beside it.
+    ui::closeCross(engine, catalog, "LayoutCloseButton", root);
+    ui::button(engine, "LayoutDoneButton", root, art::ButtonColor::Green, "Done", {0, 0},
+               {240, 76});
     keepArranged(engine, parts);
-    SceneObject& beside = *root.find("LayoutPanelButton");
-    beside.addButton();
-    popUpsHandler* handler = &panels;
-    for (SceneObject* way : {&close, &done, &beside})
-        panel::onClick(way, [handler] { handler->LayoutButton(); });
 
     LayoutsPopManager* events = picker.get();
     root.animator()->onClipEnd(triggers::kLayouts.open,
