@@ -13,7 +13,6 @@
 #include "rules/LayoutData.h"
 #include "rules/LayoutGeometry.h"
 #include "scene/UiKit.h"
-#include "screens/PanelObject.h"
 #include "screens/PanelTriggers.h"
 #include "screens/popUpsHandler.h"
 
