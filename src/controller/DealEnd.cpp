@@ -5,6 +5,7 @@
 
 #include "controller/GameScreens.h"
 #include "controller/PlayAids.h"
+#include "controller/WinCelebrations.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
@@ -76,7 +77,12 @@ engine::Routine gameManagerScript::youWinAnimation() {
     WinAnimationClear->setActive(true);
     co_await engine::Engine::wait(kTableClearedShow);
     WinAnimationClear->setActive(false);
-    enableRateUsWinPop();
+    // The celebration hands over to the win panel (or the rate prompt) when it ends.
+    if (gameTempValueSave.EndAnimation && EndAnimationManagerSCript) {
+        EndAnimationManagerSCript->SelectAndPlayARandomAnimation();
+    } else {
+        enableRateUsWinPop();
+    }
 }
 
 void gameManagerScript::enableRateUsWinPop() {

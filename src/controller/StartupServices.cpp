@@ -7,6 +7,7 @@
 
 #include "controller/GameScreens.h"
 #include "controller/PlayAids.h"
+#include "controller/WinCelebrations.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 
@@ -88,4 +89,8 @@ engine::Routine gameManagerScript::EnableHelpFtue() {
     // A settings panel that was never opened has not wired the panel's close button yet.
     gameScreens->AddCloseButtonFunctionHowToPLayFtue();
     isHowToPlayFtue = true;
+}
+
+void gameManagerScript::PlayAAnimation() {
+    if (EndAnimationManagerSCript) EndAnimationManagerSCript->SelectAndPlayARandomAnimation();
 }

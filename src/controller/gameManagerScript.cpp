@@ -11,6 +11,7 @@
 #include "controller/GameScreens.h"
 #include "controller/LayoutModes.h"
 #include "controller/PlayAids.h"
+#include "controller/WinCelebrations.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/moveScript.h"
@@ -45,6 +46,9 @@ void gameManagerScript::Start() {
     deal.clear();
     // The win panel's leaderboard button reaches the same screen as the settings panel's.
     gameScreens->initPanels([this] { ShowLeaderBoardFn(); });
+    if (EndAnimationManagerSCript) {
+        EndAnimationManagerSCript->Init([this] { enableRateUsWinPop(); }, *this);
+    }
     cardGenerator();
     CardsRef.assign(cards.size(), nullptr);
     loadData();

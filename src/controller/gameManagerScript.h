@@ -59,6 +59,7 @@ class CardEffectsManager;
 class BgInteraction;
 class LayoutsPopManager;
 class LayoutNameManager;
+class WinCelebrations;
 
 class gameManagerScript {
   public:
@@ -111,6 +112,9 @@ class gameManagerScript {
     BgInteraction* BgManagerScript = nullptr;
     LayoutsPopManager* LayoutManagerScript = nullptr;
     LayoutNameManager* LayoutNameManagerScript = nullptr;
+    /// The win celebrations (the scene's celebration manager); none: a win goes straight to
+    /// the win panel.
+    WinCelebrations* EndAnimationManagerSCript = nullptr;
     /// The file reader of the two save files.
     saveDataScript s;
     /// Layout cards played to the open pile in this deal; the deal is won at cardTurnCheck.
@@ -226,6 +230,9 @@ class gameManagerScript {
     /// service signs anybody in, and asking while nobody is signed in only tries to sign
     /// in: it shows nothing.
     void ShowLeaderBoardFn();
+    /// Plays a random win celebration at once (a scene control's way to try one); when it
+    /// ends the win panel or the rate prompt follows, as after a win.
+    void PlayAAnimation();
 
     // ---- the look of the table ---------------------------------------------------------
     /// Every card shows the record's card back, except the cards lying face up (the face-up

@@ -65,6 +65,7 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
       drag_(std::make_unique<clickDragScript>(engine, *playArea_.cardParent)) {
     aids_.build(*playArea_.cardAdjuster, main_);
     panels_ = buildPanels(engine, catalog, canvases_, *controller_);
+    celebrations_ = buildCelebrations(engine, catalog);
     // Over the cards, which the play area already holds.
     layoutName_ = buildLayoutBanner(engine, *canvases_.playArea);
 
@@ -112,6 +113,7 @@ void GameScene::checkWiring() const {
         {"BgManagerScript", gm.BgManagerScript},
         {"LayoutManagerScript", gm.LayoutManagerScript},
         {"LayoutNameManagerScript", gm.LayoutNameManagerScript},
+        {"EndAnimationManagerSCript", gm.EndAnimationManagerSCript},
         {"BackgroundLandscape", gm.BackgroundLandscape},
         {"BackgroundPortrait", gm.BackgroundPortrait},
         {"cardPrefab", gm.cardPrefab},
@@ -166,6 +168,7 @@ void GameScene::wireController() {
     gm.BgManagerScript = canvases_.bgInteraction.get();
     gm.LayoutManagerScript = panels_.layouts.get();
     gm.LayoutNameManagerScript = layoutName_.get();
+    gm.EndAnimationManagerSCript = celebrations_.manager.get();
     gm.BackgroundLandscape = canvases_.BackgroundLandscape;
     gm.BackgroundPortrait = canvases_.BackgroundPortrait;
     gm.cardPrefab = playArea_.cardPrefab;
@@ -195,6 +198,7 @@ void GameScene::start() {
     // ways back.
     startSettings(*panels_.handler, *controller_);
     controller_->Start();
+    scheduleCelebrationTrial(engine_, celebrations_);
 }
 
 }  // namespace scene

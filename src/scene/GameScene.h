@@ -8,6 +8,7 @@
 
 #include "scene/AidsBuilder.h"
 #include "scene/CanvasesBuilder.h"
+#include "scene/CelebrationsBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "scene/PlayAreaBuilder.h"
@@ -54,6 +55,7 @@ class GameScene {
     const Canvases& canvases() const { return canvases_; }
     const Hud& hud() const { return hud_; }
     const Panels& panels() const { return panels_; }
+    const Celebrations& celebrations() const { return celebrations_; }
     const PlayArea& playArea() const { return playArea_; }
     AidsBuilder& aids() { return aids_; }
 
@@ -74,6 +76,7 @@ class GameScene {
     PlayArea playArea_;
     AidsBuilder aids_;
     Panels panels_;
+    Celebrations celebrations_;
     std::unique_ptr<TripeaksMode> tripeaks_;
     std::unique_ptr<FlowerMode> flowers_;
     std::unique_ptr<PyramidMode> pyramid_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "controller/WinCelebrations.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
@@ -49,6 +50,13 @@ bool popUpsHandler::portrait() const {
 void popUpsHandler::QuitPopFN() {
     // Nothing may interrupt the table-cleared show: the win panel follows it by itself.
     if (host_.WinAnimationClear && host_.WinAnimationClear->activeSelf()) return;
+    // The back key cuts a celebration short as its close button does, and does nothing
+    // more: the win panel follows by itself.
+    if (WinCelebrations* celebrations = host_.EndAnimationManagerSCript;
+        celebrations && celebrations->isPlaying()) {
+        celebrations->endPlaying();
+        return;
+    }
 
     if (panel::isActive(QuitPop)) {
         QuitPanelOff();

@@ -43,6 +43,7 @@ TEST(DealEnd, WinShowsTheTableClearedBannerThenTheWinPanel) {
     game.dealLayout(0);
     game.dealOrder(winnableDeal());
     gameManagerScript& gm = game.gm();
+    gm.gameTempValueSave.EndAnimation = false;  // no celebration between banner and panel
     playToTheLastCard(game);
     // The statistics and the save happen at the winning click.
     EXPECT_EQ(gm.gameTempValueSave.saveValue, 0);
@@ -85,6 +86,7 @@ TEST(DealEnd, WinsInARowBuildTheStreakAndALossEndsIt) {
     GameHarness game;
     game.dealLayout(0);
     gameManagerScript& gm = game.gm();
+    gm.gameTempValueSave.EndAnimation = false;  // the win panel follows the banner at once
     game.dealOrder(winnableDeal());
     for (int win = 1; win <= 2; ++win) {
         if (win > 1) {  // the next deal comes from the win panel, as the player starts it

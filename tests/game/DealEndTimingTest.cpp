@@ -117,6 +117,7 @@ TEST_P(DealEndTiming, EndsOnceWithTheResultTheTableShows) {
     // A winning deal's run starts on the 22nd card drawn (position 29).
     game.dealOrder(s.winDeal ? winnableDeal(29) : lastDrawDeal(s.underBothRank));
     gameManagerScript& gm = game.gm();
+    gm.gameTempValueSave.EndAnimation = false;  // the win panel follows the banner at once
     for (int draw = 0; draw < 22; ++draw) {
         ASSERT_TRUE(game.clickCard(gm.SideCardList.back()));
         game.advance(0.3);

@@ -3,6 +3,8 @@
 
 #include <cairo.h>
 
+#include <filesystem>
+
 #include "WindowFixture.h"
 #include "frontend/sdl/WindowLoop.h"
 
@@ -122,6 +124,16 @@ TEST_F(WindowLoopTest, WritesTheScreenshotAfterTheAskedFrameAndExitsWhenAsked) {
     EXPECT_EQ(row[kWidth / 2] & 0xffffffu, 0x0000ffu);  // the blue tile at the centre
     EXPECT_EQ(row[2] & 0xffffffu, 0u);                  // the cleared background
     cairo_surface_destroy(png);
+}
+
+TEST_F(WindowLoopTest, ATimedScreenshotWaitsForItsGameTimeThenEndsTheRun) {
+    settings.set("window.screenshot", folder.path + "/timed.png");
+    settings.set("window.screenshotAt", "0.35");
+    WindowLoop loop(window, engine, device, LoopOptions::fromSettings(settings));
+    EXPECT_EQ(loop.run(), 0);
+    EXPECT_GE(engine.clock.time(), 0.35);
+    EXPECT_LT(engine.clock.time(), 0.35 + WindowLoop::kMaxFrameTime + 0.01);
+    EXPECT_TRUE(std::filesystem::exists(folder.path + "/timed.png"));
 }
 
 TEST(LoopOptions, UnusableValuesKeepTheDefaults) {

@@ -3,6 +3,7 @@
 #include "frontend/headless/ScreenRects.h"
 
 #include "aids/timerScript.h"
+#include "controller/WinCelebrations.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
@@ -25,6 +26,11 @@ nlohmann::json activePanels(const gameManagerScript& gm) {
           panels->StatisticsPop, panels->LayoutsPop, panels->RateUsPop, panels->HowToPlayPop,
           panels->QuitPop, panels->NewGamePop, gm.WinAnimationClear}) {
         if (panel != nullptr && panel->activeInHierarchy()) names.push_back(panel->name);
+    }
+    if (const WinCelebrations* celebrations = gm.EndAnimationManagerSCript) {
+        for (const engine::SceneObject* celebration : celebrations->celebrationObjects()) {
+            if (celebration->activeInHierarchy()) names.push_back(celebration->name);
+        }
     }
     return names;
 }

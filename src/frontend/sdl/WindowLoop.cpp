@@ -11,6 +11,7 @@ LoopOptions LoopOptions::fromSettings(const engine::Settings& settings, engine::
     options.screenshotPath = settings.text("window.screenshot", "");
     options.screenshotFrame = std::max(1, settings.integer("window.screenshotFrame", 1));
     options.exitAfterFrames = std::max(0, settings.integer("window.exitAfterFrames", 0));
+    options.screenshotAt = settings.number("window.screenshotAt", -1);
     const std::string presses = settings.text("window.press", "");
     std::size_t start = 0;
     while (start < presses.size()) {
@@ -79,6 +80,9 @@ double WindowLoop::secondsUntilDue() const {
         // Game time runs with real time while frames come at most kMaxFrameTime apart.
         wait = std::min(wait, *wake - engine_.clock.time() - since);
     }
+    if (options_.screenshotAt >= 0 && !screenshotTaken_) {
+        wait = std::min(wait, options_.screenshotAt - engine_.clock.time() - since);
+    }
     return std::max(0.0, wait);
 }
 
@@ -120,9 +124,16 @@ bool WindowLoop::step() {
     lastFrame_ = t;
     ++framesRun_;
     pressDue();
-    const bool screenshot = !options_.screenshotPath.empty() &&
-                            framesRun_ == static_cast<std::uint64_t>(options_.screenshotFrame);
+    const bool timed = options_.screenshotAt >= 0;
+    const bool screenshot =
+        !options_.screenshotPath.empty() && !screenshotTaken_ &&
+        (timed ? engine_.clock.time() >= options_.screenshotAt
+               : framesRun_ == static_cast<std::uint64_t>(options_.screenshotFrame));
     if (screenshot || needsDrawing()) draw(screenshot);
+    if (screenshot) {
+        screenshotTaken_ = true;
+        if (timed) return false;
+    }
     if (options_.exitAfterFrames > 0 &&
         framesRun_ >= static_cast<std::uint64_t>(options_.exitAfterFrames)) {
         return false;

@@ -22,6 +22,10 @@ struct LoopOptions {
     std::string screenshotPath;  ///< "window.screenshot": PNG of the window after a frame
     int screenshotFrame = 1;     ///< "window.screenshotFrame": after which frame (1 = first)
     int exitAfterFrames = 0;     ///< "window.exitAfterFrames": quit after that many frames
+    /// "window.screenshotAt": take the screenshot instead after the first frame at or after
+    /// this many seconds of game time, then quit (negative: unused). Frames come when the
+    /// game wants them, so a moment of an animation is reached by its time, not its frame.
+    double screenshotAt = -1;
     /// "window.press": "Name@frame,Name@frame": after that frame, press the object of that
     /// unique name (or path "Unique/Child") as a player would (to show a panel in a
     /// screenshot, say).
@@ -88,6 +92,7 @@ class WindowLoop {
     std::uint64_t framesRun_ = 0;
     std::uint64_t framesDrawn_ = 0;
     double lastFrame_ = 0;
+    bool screenshotTaken_ = false;
 };
 
 }  // namespace sdl

@@ -1,0 +1,260 @@
+#include "scene/CelebrationsBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "art/Catalog.h"
+#include "art/Icons.h"
+#include "platform/Engine.h"
+#include "scene/CelebrationFigures.h"
+#include "scene/UiKit.h"
+
+namespace scene {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vec2;
+using figures::PointSet;
+
+constexpr int kSortOrder = 37;  // over the bars (35), under the splash (40)
+constexpr float kBackdropAlpha = 0.6f;
+constexpr float kCloseSize = 96;
+constexpr float kCloseInset = 76;
+// The figure's share of the screen's width and height at most.
+constexpr float kWidthShare = 0.92f;
+constexpr float kHeightShare = 0.86f;
+constexpr Vec2 kStartPoint{0, -560};  // the pile the cards leave, just under the figure
+
+constexpr std::array<const char*, 6> kNames{"Castle", "Crown", "Shield",
+                                            "Smiley", "Star",  "Sword"};
+
+// The Star: as many runners as fill its path once, released a pass's share apart.
+constexpr int kStarCards = 30;
+constexpr float kStarSeconds = 10;
+
+class Builder {
+  public:
+    Builder(engine::Engine& engine, const art::Catalog& catalog, SceneObject& canvas)
+        : engine_(engine), catalog_(catalog), canvas_(canvas) {}
+
+    /// A celebration's object, hidden until it plays; dress() fills it.
+    SceneObject& root(const char* name) {
+        SceneObject& made =
+            ui::object(engine_, std::string(name) + "Animation", canvas_, {0, 0}, {0, 0});
+        made.setActive(false);
+        return made;
+    }
+
+    // The backdrop (which also keeps presses off the table), the figure with its card
+    // template and the close button. The group parents and points made next go on it.
+    void dress(SceneObject& root, const char* name, CelebrationBase& celebration) {
+        SceneObject& backdrop = ui::picture(engine_, "Backdrop", root,
+                                            ui::solid({0.01f, 0.03f, 0.02f, 1}), {0, 0},
+                                            {6000, 6000});
+        backdrop.image()->setAlpha(kBackdropAlpha);
+        figure_ = &ui::object(engine_, "Figure", root, {0, 0},
+                              {figures::kFigureSide, figures::kFigureSide});
+        points_ = &engine_.scene.create("Points", figure_);
+        points_->setActive(false);  // places only: nothing to draw or press
+        celebration.cardPrefab = &cardTemplate();
+        celebration.CloseButton =
+            &ui::iconButton(engine_, std::string(name) + "Close", root,
+                            catalog_.ui("icon/" + art::Icons::id(art::Icon::Close)), {0, 0},
+                            kCloseSize);
+    }
+
+    SceneObject& startPoint() { return ui::object(engine_, "StartPoint", *figure_, kStartPoint, {}); }
+
+    /// A group parent; parents made later are drawn over earlier ones.
+    SceneObject& parent(const char* name, Vec2 at = {}) {
+        return ui::object(engine_, name, *figure_, at, {0, 0});
+    }
+
+    std::vector<SceneObject*> points(const std::string& name, const PointSet& set) {
+        SceneObject& group = engine_.scene.create(name, points_);
+        std::vector<SceneObject*> made;
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            SceneObject& point =
+                ui::object(engine_, std::to_string(i), group, set[i].at, set[i].size);
+            point.setLocalRotation(set[i].rotation);
+            made.push_back(&point);
+        }
+        return made;
+    }
+
+  private:
+    SceneObject& cardTemplate() {
+        SceneObject& card = engine_.scene.create("CelebrationCard", figure_);
+        card.setLocalPosition(kStartPoint);
+        card.setSize(figures::kCardSize);
+        card.addImage().setPicture(catalog_.cardBacks().front());
+        card.image()->raycastTarget = false;
+        card.setActive(false);
+        return card;
+    }
+
+    engine::Engine& engine_;
+    const art::Catalog& catalog_;
+    SceneObject& canvas_;
+    SceneObject* figure_ = nullptr;
+    SceneObject* points_ = nullptr;
+};
+
+// Makes the controller on a new celebration object and dresses the object.
+template <class Controller>
+std::unique_ptr<Controller> celebration(engine::Engine& engine, Builder& b, const char* name) {
+    auto made = std::make_unique<Controller>(engine, b.root(name));
+    b.dress(made->object(), name, *made);
+    return made;
+}
+
+void buildCastle(engine::Engine& engine, Builder& b, Celebrations& into) {
+    into.castle = celebration<CastleAnimationController>(engine, b, "Castle");
+    CastleAnimationController& castle = *into.castle;
+    const figures::CastleFigure figure = figures::castle();
+    castle.StartPoint = &b.startPoint();
+    castle.CastleParent = &b.parent("CastleParent");
+    castle.BeltBasePoints = b.points("BeltBasePoints", figure.belt);
+    castle.MainCastlePoints = b.points("MainCastlePoints", figure.building);
+    castle.MiddleGatePoints = b.points("MiddleGatePoints", figure.gate);
+    castle.LeftTopTowerPoints = b.points("LeftTopTowerPoints", figure.leftTower);
+    castle.RightTopTowerPoints = b.points("RightTopTowerPoints", figure.rightTower);
+}
+
+void buildCrown(engine::Engine& engine, Builder& b, Celebrations& into) {
+    into.crown = celebration<CrownAnimationController>(engine, b, "Crown");
+    CrownAnimationController& crown = *into.crown;
+    crown.StartPoint = &b.startPoint();
+    crown.CrownParent = &b.parent("CrownParent");
+    crown.CrownPoints = b.points("CrownPoints", figures::crown());
+}
+
+void buildShield(engine::Engine& engine, Builder& b, Celebrations& into) {
+    into.shield = celebration<ShieldAnimationController>(engine, b, "Shield");
+    ShieldAnimationController& shield = *into.shield;
+    const figures::ShieldFigure figure = figures::shield();
+    shield.StartPoint = &b.startPoint();
+    // The swords lie under the shield.
+    shield.SwordOneParent = &b.parent("SwordOneParent");
+    shield.SwordTwoParent = &b.parent("SwordTwoParent");
+    shield.ShieldParent = &b.parent("ShieldParent");
+    shield.ShieldPoints = b.points("ShieldPoints", figure.shield);
+    shield.SwordOnePoints = b.points("SwordOnePoints", figure.swordOne);
+    shield.SwordTwoPoints = b.points("SwordTwoPoints", figure.swordTwo);
+}
+
+void buildSmiley(engine::Engine& engine, Builder& b, Celebrations& into) {
+    into.smiley = celebration<SmileyAnimationController>(engine, b, "Smiley");
+    SmileyAnimationController& smiley = *into.smiley;
+    const figures::SmileyFigure figure = figures::smiley();
+    smiley.StartPoint = &b.startPoint();
+    smiley.SmileParent = &b.parent("SmileParent");
+    smiley.BoarderPoints = b.points("BoarderPoints", figure.border);
+    smiley.EyesPoints = b.points("EyesPoints", figure.eyes);
+    smiley.SmilePoints = b.points("SmilePoints", figure.mouth);
+}
+
+void buildStar(engine::Engine& engine, Builder& b, Celebrations& into) {
+    into.star = celebration<StarAnimationController>(engine, b, "Star");
+    StarAnimationController& star = *into.star;
+    const std::vector<Vec2> path = figures::starPath();
+    PointSet places;
+    for (Vec2 at : path) places.push_back({at});
+    star.SplineTransform = b.points("SplineTransform", places);
+    star.CardParent = &b.parent("CardParent");
+    // The runners wait where the path begins (its second point).
+    star.cardPrefab->setLocalPosition(path[1]);
+    star.NumberOfCards = kStarCards;
+    star.DelayAdjuster = static_cast<float>(StarAnimationController::kPass) / kStarCards;
+    star.AnimationTime = kStarSeconds;
+}
+
+void buildSword(engine::Engine& engine, Builder& b, Celebrations& into) {
+    into.sword = celebration<SwordAnimationController>(engine, b, "Sword");
+    SwordAnimationController& sword = *into.sword;
+    const figures::SwordsFigure figure = figures::swords();
+    sword.StartPoint = &b.startPoint();
+    // Each sword turns about its hilt.
+    sword.SwordOneParent = &b.parent("SwordOneParent", figure.hiltOne);
+    sword.SwordTwoParent = &b.parent("SwordTwoParent", figure.hiltTwo);
+    sword.SwordOnePoints = b.points("SwordOnePoints", figure.one);
+    sword.SwordTwoPoints = b.points("SwordTwoPoints", figure.two);
+}
+
+SceneObject& makeCanvas(engine::Engine& engine) {
+    SceneObject& canvas = engine.scene.create("CelebrationCanvas");
+    engine::Canvas& part = canvas.addCanvas();
+    part.setReferenceResolution({1920, 1080});
+    part.setSortOrder(kSortOrder);
+    part.setMatchWeight(0.5f);
+    engine.scene.refreshCanvases();
+    return canvas;
+}
+
+// Whatever the screen, each figure (shown or not, so a play starts fitted) is as large as fits and its close button sits in the
+// screen's top-right corner. Only changes are written, so an idle window stays idle.
+void keepFitted(engine::Engine& engine, SceneObject& canvas) {
+    SceneObject* fitted = &canvas;
+    engine.scheduler.addUpdate(fitted, [fitted] {
+        const Vec2 room = fitted->size();
+        const float scale =
+            std::min(room.x * kWidthShare, room.y * kHeightShare) / figures::kFigureSide;
+        const Vec2 corner{room.x / 2 - kCloseInset, room.y / 2 - kCloseInset};
+        for (SceneObject* celebration : fitted->children()) {
+            SceneObject* figure = celebration->find("Figure");
+            if (figure && figure->localScale().x != scale) figure->setLocalScale({scale, scale});
+            // The close button is the one child with a button.
+            for (SceneObject* child : celebration->children()) {
+                if (child->button() && child->localPosition() != corner)
+                    child->setLocalPosition(corner);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catalog) {
+    Celebrations made;
+    made.canvas = &makeCanvas(engine);
+    Builder b(engine, catalog, *made.canvas);
+    buildCastle(engine, b, made);
+    buildCrown(engine, b, made);
+    buildShield(engine, b, made);
+    buildSmiley(engine, b, made);
+    buildStar(engine, b, made);
+    buildSword(engine, b, made);
+    keepFitted(engine, *made.canvas);
+
+    made.manager = std::make_unique<EndAnimationManager>(engine);
+    EndAnimationManager& manager = *made.manager;
+    for (CelebrationBase* celebration :
+         std::initializer_list<CelebrationBase*>{made.castle.get(), made.crown.get(),
+                                                 made.shield.get(), made.smiley.get(),
+                                                 made.star.get(), made.sword.get()}) {
+        manager.EndAnimationObjs.push_back(&celebration->object());
+        manager.EndAnimations.push_back(celebration);
+    }
+    return made;
+}
+
+void scheduleCelebrationTrial(engine::Engine& engine, Celebrations& celebrations) {
+    const std::string wanted = engine.settings.text("celebration.play", "");
+    if (wanted.empty()) return;
+    int index = -1;
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (wanted == kNames[i] || wanted == std::to_string(i)) index = static_cast<int>(i);
+    }
+    if (index < 0) {
+        engine.log.error("celebration.play names no celebration: " + wanted);
+        return;
+    }
+    EndAnimationManager* manager = celebrations.manager.get();
+    engine.scheduler.invoke(celebrations.canvas, "PlayCelebration",
+                            engine.settings.number("celebration.playAt", 3),
+                            [manager, index] { manager->playAnimation(index); });
+}
+
+}  // namespace scene
