@@ -23,6 +23,7 @@ std::vector<FigureCelebration::Step> CrownAnimationController::finale() {
 
 void CrownAnimationController::rock(std::size_t turn) {
     if (turn >= std::size(kRockAngles)) return;
-    engine_.tweener.rotateZ(*CrownParent, kRockAngles[turn], kRockTurn)
-        .setOnComplete([this, turn] { rock(turn + 1); });
+    engine_.tweener.rotateZ(*CrownParent, kRockAngles[turn], kRockTurn).setOnComplete([this, turn] {
+        rock(turn + 1);
+    });
 }

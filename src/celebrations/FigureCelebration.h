@@ -47,8 +47,7 @@ class FigureCelebration : public CelebrationBase {
     virtual std::vector<Step> finale() = 0;
 
     /// One card per point as children of `parent`, all on the start point.
-    std::vector<engine::SceneObject*> createGroup(engine::SceneObject& parent,
-                                                  std::size_t count);
+    std::vector<engine::SceneObject*> createGroup(engine::SceneObject& parent, std::size_t count);
     /// Appends cards[i] sent to points[i] for every point.
     static void addPlacements(std::vector<Placement>& into,
                               const std::vector<engine::SceneObject*>& cards,

@@ -24,7 +24,9 @@ void ShieldAnimationController::pulse() {
     engine::Tweener& tweener = engine_.tweener;
     engine::SceneObject* shield = ShieldParent;
     tweener.scale(*shield, {kPulseScale, kPulseScale}, kPulseHalf)
-        .setOnComplete([&tweener, shield] { tweener.scale(*shield, {1, 1}, kPulseHalf); });
+        .setOnComplete([&tweener, shield] {
+            tweener.scale(*shield, {1, 1}, kPulseHalf);
+        });
 }
 
 void ShieldAnimationController::destroyEverything() {

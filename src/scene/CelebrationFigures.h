@@ -16,8 +16,8 @@ inline constexpr float kFigureSide = 1000;
 
 struct FigurePoint {
     engine::Vec2 at;
-    float rotation = 0;              ///< degrees counter-clockwise
-    engine::Vec2 size = kCardSize;   ///< the rectangle of the point
+    float rotation = 0;             ///< degrees counter-clockwise
+    engine::Vec2 size = kCardSize;  ///< the rectangle of the point
 };
 using PointSet = std::vector<FigurePoint>;
 

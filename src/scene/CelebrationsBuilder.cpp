@@ -27,8 +27,7 @@ constexpr float kWidthShare = 0.92f;
 constexpr float kHeightShare = 0.86f;
 constexpr Vec2 kStartPoint{0, -560};  // the pile the cards leave, just under the figure
 
-constexpr std::array<const char*, 6> kNames{"Castle", "Crown", "Shield",
-                                            "Smiley", "Star",  "Sword"};
+constexpr std::array<const char*, 6> kNames{"Castle", "Crown", "Shield", "Smiley", "Star", "Sword"};
 
 // The Star: as many runners as fill its path once, released a pass's share apart.
 constexpr int kStarCards = 30;
@@ -50,22 +49,22 @@ class Builder {
     // The backdrop (which also keeps presses off the table), the figure with its card
     // template and the close button. The group parents and points made next go on it.
     void dress(SceneObject& root, const char* name, CelebrationBase& celebration) {
-        SceneObject& backdrop = ui::picture(engine_, "Backdrop", root,
-                                            ui::solid({0.01f, 0.03f, 0.02f, 1}), {0, 0},
-                                            {6000, 6000});
+        SceneObject& backdrop = ui::picture(
+            engine_, "Backdrop", root, ui::solid({0.01f, 0.03f, 0.02f, 1}), {0, 0}, {6000, 6000});
         backdrop.image()->setAlpha(kBackdropAlpha);
         figure_ = &ui::object(engine_, "Figure", root, {0, 0},
                               {figures::kFigureSide, figures::kFigureSide});
         points_ = &engine_.scene.create("Points", figure_);
         points_->setActive(false);  // places only: nothing to draw or press
         celebration.cardPrefab = &cardTemplate();
-        celebration.CloseButton =
-            &ui::iconButton(engine_, std::string(name) + "Close", root,
-                            catalog_.ui("icon/" + art::Icons::id(art::Icon::Close)), {0, 0},
-                            kCloseSize);
+        celebration.CloseButton = &ui::iconButton(
+            engine_, std::string(name) + "Close", root,
+            catalog_.ui("icon/" + art::Icons::id(art::Icon::Close)), {0, 0}, kCloseSize);
     }
 
-    SceneObject& startPoint() { return ui::object(engine_, "StartPoint", *figure_, kStartPoint, {}); }
+    SceneObject& startPoint() {
+        return ui::object(engine_, "StartPoint", *figure_, kStartPoint, {});
+    }
 
     /// A group parent; parents made later are drawn over earlier ones.
     SceneObject& parent(const char* name, Vec2 at = {}) {
@@ -193,8 +192,9 @@ SceneObject& makeCanvas(engine::Engine& engine) {
     return canvas;
 }
 
-// Whatever the screen, each figure (shown or not, so a play starts fitted) is as large as fits and its close button sits in the
-// screen's top-right corner. Only changes are written, so an idle window stays idle.
+// Whatever the screen, each figure (shown or not, so a play starts fitted) is as large as fits and
+// its close button sits in the screen's top-right corner. Only changes are written, so an idle
+// window stays idle.
 void keepFitted(engine::Engine& engine, SceneObject& canvas) {
     SceneObject* fitted = &canvas;
     engine.scheduler.addUpdate(fitted, [fitted] {
@@ -230,10 +230,9 @@ Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catal
 
     made.manager = std::make_unique<EndAnimationManager>(engine);
     EndAnimationManager& manager = *made.manager;
-    for (CelebrationBase* celebration :
-         std::initializer_list<CelebrationBase*>{made.castle.get(), made.crown.get(),
-                                                 made.shield.get(), made.smiley.get(),
-                                                 made.star.get(), made.sword.get()}) {
+    for (CelebrationBase* celebration : std::initializer_list<CelebrationBase*>{
+             made.castle.get(), made.crown.get(), made.shield.get(), made.smiley.get(),
+             made.star.get(), made.sword.get()}) {
         manager.EndAnimationObjs.push_back(&celebration->object());
         manager.EndAnimations.push_back(celebration);
     }
