@@ -13,6 +13,7 @@
 #include "records/LayoutStatistics.h"
 #include "rules/CardPositions.h"
 #include "rules/PlayRule.h"
+#include "services/LeaderBoard.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ void gameManagerScript::youWinFunction() {
     savedata();
     gameScreens->DisableCanvas();
     playAids->stopTimer();
+    reportScoreToLeaderBoard();
+}
+
+void gameManagerScript::reportScoreToLeaderBoard() {
+    const int total = totalWins();
+    if (total > 0 && leaderBoard->IsLoggedIn) leaderBoard->ReportToLeaderBoard(total);
 }
 
 void gameManagerScript::recordChecks() {

@@ -1,6 +1,7 @@
 // The services around play that the controller runs at start-up and with each deal:
 // the splash screen, the one-time settings migration after an update, the background
-// pictures, the music, the idle-hint switch and the first-time help.
+// pictures, the music, the idle-hint switch, the first-time help, the leaderboard
+// sign-in and the advert request after each deal.
 
 #include <string>
 #include <vector>
@@ -10,12 +11,16 @@
 #include "controller/WinCelebrations.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "services/AdMobIntrestitialAd.h"
+#include "services/LeaderBoard.h"
 
 namespace {
 
 constexpr double kSplashSeconds = 2.4;
 // Long enough for the first deal to have landed before the help covers the table.
 constexpr double kFirstHelpDelay = 3.5;
+// After the deal has started, so that loading an advert never competes with the deal.
+constexpr double kAdRequestDelay = 5.0;
 
 constexpr const char* kInstalledKey = "Game_Installed";
 constexpr const char* kMigratedKey = "update3.0";
@@ -71,9 +76,23 @@ void gameManagerScript::EnableAutomaticHint() {
 }
 
 void gameManagerScript::ShowLeaderBoardFn() {
-    // The place where a game service would open its board, or sign the player in first;
-    // the game has no such service, so nobody is ever signed in.
-    engine_.log.info("leaderboard: nobody is signed in");
+    leaderBoard->ShowLeaderBoardUIFn();
+}
+
+void gameManagerScript::LeaderBoardAuthentication() {
+    leaderBoard->Init([this](bool success) {
+        if (success) reportScoreToLeaderBoard();
+    });
+}
+
+engine::Routine gameManagerScript::AdRequestAfterDelay() {
+    co_await engine::Engine::wait(kAdRequestDelay);
+    requestAds();
+}
+
+void gameManagerScript::requestAds() {
+    if (gameTempValueSave.AdCounter >= AdInterval && !ADMobInterstitialObject->IsInterstitialLoaded)
+        ADMobInterstitialObject->RequestInterstitial();
 }
 
 engine::Routine gameManagerScript::EnableHelpFtue() {

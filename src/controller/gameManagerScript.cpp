@@ -19,6 +19,7 @@
 #include "records/LayoutStatistics.h"
 #include "rules/DeckOrder.h"
 #include "rules/LayoutCatalog.h"
+#include "services/AdMobIntrestitialAd.h"
 
 bool gameManagerScript::isHowToPlayFtue = false;
 
@@ -37,6 +38,7 @@ void gameManagerScript::Start() {
     // the first-time panel up, whatever an earlier controller left behind.
     isHowToPlayFtue = false;
     engine_.start(&self_, showSplashScreen());
+    ADMobInterstitialObject->Init();
     playAids->initScore();
     gameScreens->initBottomBar();
     savePath = engine_.storage.dataFolder() + "/save.json";
@@ -53,6 +55,7 @@ void gameManagerScript::Start() {
     CardsRef.assign(cards.size(), nullptr);
     loadData();
     checkForUpdation();
+    LeaderBoardAuthentication();
     std::copy(cards.begin(), cards.end(), CardsRef.begin());
     AddPossibleLayoutToList();
     gameScreens->initLayoutScreens();
@@ -234,6 +237,7 @@ void gameManagerScript::modeSelector() {
     }
     cardSpinScript->Init();
     engine_.start(&self_, EnableHelpFtue());
+    engine_.start(&self_, AdRequestAfterDelay());
 }
 
 void gameManagerScript::injectDependencies() {

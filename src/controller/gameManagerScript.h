@@ -60,6 +60,8 @@ class BgInteraction;
 class LayoutsPopManager;
 class LayoutNameManager;
 class WinCelebrations;
+class AdMobIntrestitialAd;
+class LeaderBoard;
 
 class gameManagerScript {
   public:
@@ -115,6 +117,8 @@ class gameManagerScript {
     /// The win celebrations (the scene's celebration manager); none: a win goes straight to
     /// the win panel.
     WinCelebrations* EndAnimationManagerSCript = nullptr;
+    /// The interstitial adverts.
+    AdMobIntrestitialAd* ADMobInterstitialObject = nullptr;
     /// The file reader of the two save files.
     saveDataScript s;
     /// Layout cards played to the open pile in this deal; the deal is won at cardTurnCheck.
@@ -159,7 +163,11 @@ class gameManagerScript {
     std::string savePathImp;
     /// Wins between two rate prompts (0: never).
     int rateUsInterval = 5;
+    /// Deals after which an interstitial advert is requested.
+    int AdInterval = 3;
     engine::SceneObject* CardAdjusterTransform = nullptr;
+    /// The leaderboard of total wins.
+    LeaderBoard* leaderBoard = nullptr;
     /// Every card motion on the table (flights, flips, shakes); the one owner of what
     /// is moving.
     MotionTracker motion;
@@ -221,18 +229,23 @@ class gameManagerScript {
     void enableRateUsWinPop();
     /// Total won deals over all six layouts.
     int totalWins() const;
+    /// Posts the total wins to the leaderboard when there are any and the player is
+    /// signed in; otherwise nothing (no sign-in attempt).
+    void reportScoreToLeaderBoard();
 
     // ---- start-up services -----------------------------------------------------------
     /// Switches the idle-time hint component on when the record's `AutomaticHint` is not
     /// 0, off when it is 0 (at start-up, and whenever the setting changes).
     void EnableAutomaticHint();
-    /// Shows the leaderboard (the settings panel's and the win panel's button). No game
-    /// service signs anybody in, and asking while nobody is signed in only tries to sign
-    /// in: it shows nothing.
+    /// Shows the leaderboard (the settings panel's and the win panel's button); asking
+    /// while nobody is signed in only tries to sign in and shows nothing.
     void ShowLeaderBoardFn();
     /// Plays a random win celebration at once (a scene control's way to try one); when it
     /// ends the win panel or the rate prompt follows, as after a win.
     void PlayAAnimation();
+    /// Asks the advert wrapper for an interstitial when `AdCounter` has reached
+    /// `AdInterval` and none is loaded yet.
+    void requestAds();
 
     // ---- the look of the table ---------------------------------------------------------
     /// Every card shows the record's card back, except the cards lying face up (the face-up
@@ -296,6 +309,8 @@ class gameManagerScript {
     void checkForUpdation();
     void setupAudio();
     engine::Routine EnableHelpFtue();
+    void LeaderBoardAuthentication();
+    engine::Routine AdRequestAfterDelay();
     // end of a deal
     void recordChecks();
     engine::Routine moveRemainingCardsToCenter();

@@ -30,6 +30,8 @@ void Engine::forget(SceneObject& object) {
 
 void Engine::frame(double dt) {
     Scene::Dispatch dispatch(scene);
+    // Between frames, as far as the game can tell: nothing of the last frame is half done.
+    mainThread.drain(log);
     clock.advance(dt);
     // The screen may have turned or been resized since the last frame; canvases follow.
     scene.setScreenSize(device.screenWidth(), device.screenHeight());

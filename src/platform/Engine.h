@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Routine.h"
@@ -38,13 +39,16 @@ class Engine {
     Input input{scene, log};
     Random random;
     Application application{log};
+    /// The platform services' answers, run at the start of each frame (see ServiceDelivery).
+    MainThreadQueue mainThread;
     AudioOutput& audio;
     Storage& storage;
     Preferences& preferences;
     Settings& settings;
     Device& device;
 
-    /// One frame dt seconds after the last: advances the clock, takes the device's screen
+    /// One frame dt seconds after the last: runs the services' answers posted since the
+    /// last frame, advances the clock, takes the device's screen
     /// size into the scene, latches the back key, runs
     /// per-frame updates, due routines and calls, tweens, animators and particles, then
     /// removes destroyed objects.

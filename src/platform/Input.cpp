@@ -85,10 +85,24 @@ void Input::removeBackListener(std::uint64_t id) {
     backListeners_.erase(id);
 }
 
+std::uint64_t Input::grabBack(std::function<void()> fn) {
+    backGrabs_[nextId_] = std::move(fn);
+    return nextId_++;
+}
+
+void Input::releaseBack(std::uint64_t id) {
+    backGrabs_.erase(id);
+}
+
 void Input::beginFrame() {
     backDown_ = backPending_;
     backPending_ = false;
     if (!backDown_) return;
+    if (!backGrabs_.empty()) {
+        auto fn = backGrabs_.rbegin()->second;  // it may release itself
+        if (fn) guarded(log_, "back key grab", fn);
+        return;
+    }
     for (auto id : keys(backListeners_)) {
         auto it = backListeners_.find(id);
         if (it == backListeners_.end()) continue;

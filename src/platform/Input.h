@@ -47,6 +47,10 @@ class Input {
     /// Calls fn in each frame whose backKeyDown() is true. Returns an id.
     std::uint64_t addBackListener(std::function<void()> fn);
     void removeBackListener(std::uint64_t id);
+    /// While a grab is held, the back key goes only to the latest grab's fn (a screen in
+    /// front of the game, as an advert is, takes the key). Returns an id for releaseBack.
+    std::uint64_t grabBack(std::function<void()> fn);
+    void releaseBack(std::uint64_t id);
 
     /// Drag notifications from the front end, in screen pixels.
     void beginDrag(Vec2 screen);
@@ -71,6 +75,7 @@ class Input {
     bool backPending_ = false;
     bool backDown_ = false;
     std::map<std::uint64_t, std::function<void()>> backListeners_;
+    std::map<std::uint64_t, std::function<void()>> backGrabs_;
     struct DragListener {
         SceneObject* object;
         std::function<void(const DragEvent&)> fn;

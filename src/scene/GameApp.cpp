@@ -1,5 +1,6 @@
 #include "scene/GameApp.h"
 
+#include "platform/FrameDelivery.h"
 #include "platform/SettingsFile.h"
 
 namespace scene {
@@ -32,7 +33,8 @@ GameApp::GameApp(const AppConfig& config, FrontEndServices frontEnd) {
     }
     engine::Device* device = frontEnd.device;
     if (device == nullptr) {
-        ownDevice_ = std::make_unique<engine::LocalDevice>(config.width, config.height, true);
+        ownDevice_ = std::make_unique<engine::LocalDevice>(
+            config.width, config.height, settings_.integer("device.online", 1) != 0);
         device = ownDevice_.get();
     }
     engine_ =
@@ -41,8 +43,46 @@ GameApp::GameApp(const AppConfig& config, FrontEndServices frontEnd) {
     servicesLog_.setSink([this](const engine::Log::Line& line) { forward(engine_->log, line); });
     engine_->random.seed(config.seed ? *config.seed : std::random_device{}());
 
-    scene_ = std::make_unique<GameScene>(*engine_, catalog_);
+    makeServices(frontEnd);
+    scene_ = std::make_unique<GameScene>(*engine_, catalog_, Sdks{*adverts_, *games_, *updates_});
+    connectServiceScreens();
     scene_->start();
+}
+
+void GameApp::makeServices(const FrontEndServices& frontEnd) {
+    engine::Engine& e = *engine_;
+    delivery_ = frontEnd.delivery
+                    ? frontEnd.delivery(e)
+                    : std::make_unique<engine::FrameDelivery>(e.scheduler, e.mainThread);
+    engine::LocalAdNetwork::Behaviour ads;
+    ads.loadSeconds = settings_.number("ads.loadSeconds", ads.loadSeconds);
+    ads.failLoads = settings_.integer("ads.failLoads", 0) != 0;
+    adverts_ = std::make_unique<engine::LocalAdNetwork>(*delivery_, ads);
+    engine::LocalGameServices::Behaviour games;
+    games.failSignIn = settings_.integer("games.failSignIn", 0) != 0;
+    games_ =
+        std::make_unique<engine::LocalGameServices>(*storage_, e.log, e.device, *delivery_, games);
+    updates_ = std::make_unique<engine::LocalStoreUpdate>(
+        *storage_, e.log, e.device, *delivery_,
+        engine::LocalStoreUpdate::Options{settings_.text("update.manifest", ""), TRIPEAKS_VERSION,
+                                          settings_.text("store.pageUrl", "")});
+}
+
+void GameApp::connectServiceScreens() {
+    const Services& screens = scene_->services();
+    HouseAdvertPanel* advert = screens.houseAdvert.get();
+    adverts_->presentInterstitial = [advert](std::function<void()> closed) {
+        advert->show(std::move(closed));
+    };
+    LeaderboardPanel* board = screens.leaderboard.get();
+    games_->presentLeaderboard = [board](const std::vector<engine::LeaderboardEntry>& rows) {
+        board->show(rows);
+    };
+    UpdatePromptPanel* update = screens.updatePrompt.get();
+    updates_->presentUpdate = [update](const engine::AppUpdateInfo& info,
+                                       std::function<void(bool)> chosen) {
+        update->show(info, std::move(chosen));
+    };
 }
 
 void GameApp::advance(double seconds, double step) {
@@ -60,6 +100,8 @@ GameApp::~GameApp() {
     // The scene's components go before the engine whose objects they point into.
     scene_.reset();
     servicesLog_.setSink({});
+    // The worker thread (if any) stops before the stand-ins it answers for.
+    delivery_.reset();
 }
 
 }  // namespace scene

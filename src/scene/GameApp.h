@@ -3,14 +3,18 @@
 // device, audio output), the engine, the art and the scene, built from the command
 // line's AppConfig. Both front ends create one and drive frame(dt).
 
+#include <functional>
 #include <memory>
 #include <random>
 
 #include "art/Catalog.h"
 #include "platform/Engine.h"
+#include "platform/LocalAdNetwork.h"
 #include "platform/LocalDevice.h"
+#include "platform/LocalGameServices.h"
 #include "platform/LocalPreferences.h"
 #include "platform/LocalStorage.h"
+#include "platform/LocalStoreUpdate.h"
 #include "platform/RecordingAudioOutput.h"
 #include "platform/Settings.h"
 #include "scene/AppConfig.h"
@@ -19,10 +23,14 @@
 namespace scene {
 
 /// What a front end brings of its own; null members get the headless stand-ins (a
-/// recording audio output, a local device of the configured size).
+/// recording audio output, a local device of the configured size, the services' answers
+/// delivered in game time on the main thread).
 struct FrontEndServices {
     engine::AudioOutput* audio = nullptr;
     engine::Device* device = nullptr;
+    /// Makes the delivery of the local SDKs' answers into the engine's queue (the window's
+    /// answers come from a worker thread, as a phone's SDKs do).
+    std::function<std::unique_ptr<engine::ServiceDelivery>(engine::Engine&)> delivery;
 };
 
 class GameApp {
@@ -49,8 +57,16 @@ class GameApp {
     /// The headless stand-ins; null when the front end gave its own.
     engine::RecordingAudioOutput* recordingAudio() const { return ownAudio_.get(); }
     engine::LocalDevice* localDevice() const { return ownDevice_.get(); }
+    /// The local stand-ins of the three SDKs (tests switch their failures on).
+    engine::LocalAdNetwork& adNetwork() const { return *adverts_; }
+    engine::LocalGameServices& gameServices() const { return *games_; }
+    engine::LocalStoreUpdate& storeUpdate() const { return *updates_; }
 
   private:
+    void makeServices(const FrontEndServices& frontEnd);
+    /// The stand-ins show their screens through the scene's.
+    void connectServiceScreens();
+
     // Lines the services write before the engine's log exists (and later ones) go on
     // to the engine's log.
     engine::Log servicesLog_;
@@ -60,6 +76,11 @@ class GameApp {
     std::unique_ptr<engine::RecordingAudioOutput> ownAudio_;
     std::unique_ptr<engine::LocalDevice> ownDevice_;
     std::unique_ptr<engine::Engine> engine_;
+    // After the engine, so that they go before its queue does (a worker thread stops).
+    std::unique_ptr<engine::ServiceDelivery> delivery_;
+    std::unique_ptr<engine::LocalAdNetwork> adverts_;
+    std::unique_ptr<engine::LocalGameServices> games_;
+    std::unique_ptr<engine::LocalStoreUpdate> updates_;
     art::Catalog catalog_;
     std::unique_ptr<GameScene> scene_;
 };

@@ -31,6 +31,7 @@ namespace scene {
 namespace {
 
 constexpr int kRateUsInterval = 5;
+constexpr int kAdInterval = 3;
 
 // A scene setting that must not be negative, from the settings or its default.
 int countSetting(engine::Engine& engine, const char* name, int fallback) {
@@ -43,7 +44,7 @@ int countSetting(engine::Engine& engine, const char* name, int fallback) {
 
 }  // namespace
 
-GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
+GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const Sdks& sdks)
     : engine_(engine),
       canvases_(buildCanvases(engine, catalog)),
       main_(engine.scene.create("GameManager")),
@@ -66,6 +67,7 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog)
     aids_.build(*playArea_.cardAdjuster, main_);
     panels_ = buildPanels(engine, catalog, canvases_, *controller_);
     celebrations_ = buildCelebrations(engine, catalog);
+    services_ = buildServices(engine, catalog, sdks, *panels_.handler, main_);
     // Over the cards, which the play area already holds.
     layoutName_ = buildLayoutBanner(engine, *canvases_.playArea);
 
@@ -120,6 +122,9 @@ void GameScene::checkWiring() const {
         {"CardParent", gm.CardParent},
         {"hintParent", gm.hintParent},
         {"WinAnimationClear", gm.WinAnimationClear},
+        {"ADMobInterstitialObject", gm.ADMobInterstitialObject},
+        {"leaderBoard", gm.leaderBoard},
+        {"popUpsHandler.rateUsScript", panels_.handler->rateUsScript},
         {"CardAdjusterTransform", gm.CardAdjusterTransform},
         {"canvasReferences.SplashScreenCanvas", canvases_.references->SplashScreenCanvas},
         {"downHudReference.UndoButton", hud_.down->UndoButton},
@@ -176,6 +181,9 @@ void GameScene::wireController() {
     gm.CardAdjusterTransform = playArea_.cardAdjuster;
     gm.WinAnimationClear = playArea_.winAnimationClear;
     gm.rateUsInterval = countSetting(engine_, "rateUsInterval", kRateUsInterval);
+    gm.AdInterval = countSetting(engine_, "AdInterval", kAdInterval);
+    gm.ADMobInterstitialObject = services_.interstitial.get();
+    gm.leaderBoard = services_.leaderBoard.get();
 }
 
 void GameScene::wireCardMover() {
@@ -199,6 +207,7 @@ void GameScene::start() {
     startSettings(*panels_.handler, *controller_);
     controller_->Start();
     scheduleCelebrationTrial(engine_, celebrations_);
+    services_.inAppUpdate->Start();
 }
 
 }  // namespace scene

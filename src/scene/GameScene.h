@@ -12,6 +12,7 @@
 #include "scene/HudBuilder.h"
 #include "scene/PanelsBuilder.h"
 #include "scene/PlayAreaBuilder.h"
+#include "scene/ServicesBuilder.h"
 
 namespace art {
 class Catalog;
@@ -40,14 +41,14 @@ class GameScreensLink;
 
 class GameScene {
   public:
-    /// Builds and wires everything; `engine` and `catalog` must outlive the scene. Nothing
-    /// runs until start().
-    GameScene(engine::Engine& engine, const art::Catalog& catalog);
+    /// Builds and wires everything; `engine`, `catalog` and the SDKs must outlive the scene.
+    /// Nothing runs until start().
+    GameScene(engine::Engine& engine, const art::Catalog& catalog, const Sdks& sdks);
     ~GameScene();
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
 
-    /// Runs the controller's start-up sequence (once).
+    /// Runs the controller's start-up sequence, then starts the update check (once).
     void start();
 
     /// The controller and the parts built here; owned by the scene and alive as long as it.
@@ -58,6 +59,7 @@ class GameScene {
     const Celebrations& celebrations() const { return celebrations_; }
     const PlayArea& playArea() const { return playArea_; }
     AidsBuilder& aids() { return aids_; }
+    const Services& services() const { return services_; }
 
   private:
     void wireController();
@@ -77,6 +79,7 @@ class GameScene {
     AidsBuilder aids_;
     Panels panels_;
     Celebrations celebrations_;
+    Services services_;
     std::unique_ptr<TripeaksMode> tripeaks_;
     std::unique_ptr<FlowerMode> flowers_;
     std::unique_ptr<PyramidMode> pyramid_;

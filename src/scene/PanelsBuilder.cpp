@@ -261,8 +261,9 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
     // Tapping beside the picker is one of its ways out (its component wires them).
     h.LayoutsPop =
         &b.panel({"LayoutsPop", "Layouts", {900, 760}, triggers::kLayouts}, "LayoutPanelButton");
-    // The rate prompt is shown by activating it; its clips only matter for its own closing.
-    h.RateUsPop = &b.placeholder({"RateUsPop", "Rate Us", {800, 600}, triggers::kRateUs});
+    // The rate prompt opens with its clip when the controller shows it and closes at once
+    // (its component answers the opening clip's end and fills it).
+    h.RateUsPop = &b.panel({"RateUsPop", "Rate Us", {860, 640}, triggers::kRateUs});
     // Its backdrop is its tap-beside way back (the settings panels wire it); its own builder
     // fills it.
     h.HowToPlayPop = &b.panel(

@@ -9,6 +9,7 @@
 #include "screens/canvasReferences.h"
 #include "screens/popUpsHandler.h"
 #include "screens/topHudReferences.h"
+#include "services/AdMobIntrestitialAd.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void orientationDetector::detectOrientation(int Value) {
     // The scene is built in landscape, so only portrait needs applying; a landscape scene
     // still gets fitted into whatever shape the screen has.
     if (Value == 1) {
-        portraitOperations();
+        applyOrientation(true);
     } else {
         engine_.scene.setShape(shapeFor(false));
     }
@@ -50,10 +51,20 @@ void orientationDetector::detectOrientation(int Value) {
 
 void orientationDetector::portraitOperations() {
     applyOrientation(true);
+    resetAdvert();
 }
 
 void orientationDetector::landscpeOperations() {
     applyOrientation(false);
+    resetAdvert();
+}
+
+void orientationDetector::resetAdvert() {
+    // An advert made for the other shape of screen would show wrongly: it is thrown away
+    // and loaded again. With none loading or loaded there is nothing to replace, and a
+    // request now would come before the deals due for it.
+    AdMobIntrestitialAd* ads = gameManager->ADMobInterstitialObject;
+    if (ads && ads->interstitial) ads->ResetAd();
 }
 
 void orientationDetector::applyOrientation(bool portrait) {
@@ -97,5 +108,5 @@ void orientationDetector::PortraitLandscapeButton() {
         engine_.device.requestOrientation(true);
         portraitOperations();
     }
-    // A loaded advert is reset here once the advert wrapper is part of the game.
+    if (gameManager->ADMobInterstitialObject) gameManager->ADMobInterstitialObject->ResetAd();
 }

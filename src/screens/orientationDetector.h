@@ -22,9 +22,10 @@ class orientationDetector {
     /// At start-up with the record's orientation: takes the references, initialises the
     /// card mover, and applies portrait when `Value` is 1 (the scene is built landscape).
     void detectOrientation(int Value);
-    /// Applies portrait (the record's `orientation` is already 1).
+    /// Applies portrait (the record's `orientation` is already 1) and replaces an advert
+    /// loading or loaded for the other shape.
     void portraitOperations();
-    /// Applies landscape (the record's `orientation` is already 0).
+    /// Applies landscape (the record's `orientation` is already 0), the same way.
     void landscpeOperations();
     /// Rebuilds the flight paths, applies portrait and resets a loaded advert; the record
     /// is not changed.
@@ -38,6 +39,7 @@ class orientationDetector {
     void takeReferences();
     /// What the two orientation operations do, for portrait (true) or landscape.
     void applyOrientation(bool portrait);
+    void resetAdvert();
 
     engine::Engine& engine_;
     canvasReferences* canvasReferenceScript = nullptr;

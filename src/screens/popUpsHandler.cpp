@@ -12,6 +12,8 @@
 #include "screens/YouwinPop.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
+#include "services/AdMobIntrestitialAd.h"
+#include "services/RateUsScript.h"
 
 popUpsHandler* popUpsHandler::instance = nullptr;
 
@@ -28,6 +30,7 @@ popUpsHandler::~popUpsHandler() {
 
 void popUpsHandler::Init(std::function<void()> showLeaderboard) {
     _showLeaderboardAction = std::move(showLeaderboard);
+    if (rateUsScript) rateUsScript->init(*this);
     managerScript = &host_;
     canvasReferenceScript = host_.canvasReferenceScript;
     panel::onClick(YouWinRestartButton, [this] { YouWinrestartLevel(); });
@@ -90,9 +93,7 @@ void popUpsHandler::QuitPopFN() {
         quitRemember = 3;
         // The prompt closes as its own close button closes it, handing over to the win
         // panel, which stays up beside the quit panel: the deal was won either way.
-        panel::armAnimator(RateUsPop);
-        panel::hide(RateUsPop);
-        YouwinPopPanelOn();
+        if (rateUsScript) rateUsScript->CloseFN();
     }
     QuitPanelOn();
 }
@@ -297,5 +298,16 @@ void popUpsHandler::gameOverClose() {
 }
 
 void popUpsHandler::showAds() {
-    // No advert to show: AdCounter stays as it is.
+    AdMobIntrestitialAd* ads = host_.ADMobInterstitialObject;
+    if (!ads || !ads->IsInterstitialLoaded) return;
+    ads->ShowIntrestiatial();
+    host_.gameTempValueSave.AdCounter = 0;
+}
+
+GameValues& popUpsHandler::gameRecord() {
+    return host_.gameTempValueSave;
+}
+
+void popUpsHandler::saveRecords() {
+    host_.savedata();
 }

@@ -15,6 +15,7 @@
 
 #include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
+#include "services/RateUsHost.h"
 
 namespace engine {
 class Engine;
@@ -28,8 +29,9 @@ class YouwinPop;
 class YouLosePop;
 class NewGamePop;
 class SettingsPanelScript;
+class RateUsScript;
 
-class popUpsHandler {
+class popUpsHandler : public RateUsHost {
   public:
     /// The panel controller of the scene: the first one created registers itself here
     /// and clears it again when it is destroyed.
@@ -79,16 +81,18 @@ class popUpsHandler {
     ::NewGamePop* newGamePopScript = nullptr;
     SettingsPanelScript* settingsLandscapeScript = nullptr;
     SettingsPanelScript* settingsPortraitScript = nullptr;
+    RateUsScript* rateUsScript = nullptr;
 
     /// Registers as `instance` when none is set. `host` is the controller this component
     /// lives beside; both must outlive it.
     popUpsHandler(engine::Engine& engine, gameManagerScript& host);
-    ~popUpsHandler();
+    ~popUpsHandler() override;
     popUpsHandler(const popUpsHandler&) = delete;
     popUpsHandler& operator=(const popUpsHandler&) = delete;
 
-    /// Once at start-up: keeps the leaderboard action, wires the win/lose buttons, takes
-    /// the controller and its canvases, starts listening to the back key, quitRemember = 0.
+    /// Once at start-up: keeps the leaderboard action, hands itself to the rate prompt,
+    /// wires the win/lose buttons, takes the controller and its canvases, starts listening
+    /// to the back key, quitRemember = 0.
     void Init(std::function<void()> showLeaderboard);
 
     /// Back key and the quit panel's No/close buttons: toggles the quit panel, putting
@@ -122,7 +126,7 @@ class popUpsHandler {
     void HowToPlayFN();
 
     // Open = activate + opening trigger; close = enable animator + closing trigger.
-    void YouwinPopPanelOn();
+    void YouwinPopPanelOn() override;
     void YouwinPopPanelOff();
     void YouLoosePopOn();
     void YouLoosePopOff();
@@ -144,6 +148,10 @@ class popUpsHandler {
     void QuitPanelOff();
     void NewGamePopOn();
     void NewGamePopOff();
+
+    /// The rate prompt's way to the record: the controller's game record and its save.
+    GameValues& gameRecord() override;
+    void saveRecords() override;
 
   private:
     void showLeaderBoard();

@@ -34,23 +34,12 @@ TEST(WinPanelChoice, RatePromptEveryIntervalOfTotalWinsUntilRated) {
                                         << " + " << c.flowerWins << (c.rated ? ", rated" : ""));
         GameHarness game;
         gameManagerScript& gm = game.gm();
-        // A prompt the player can answer.
-        game.app().engine().scene.create("Later", gm.popUpsHandlerScript->RateUsPop).addButton();
         setWins(gm, c);
         gm.enableRateUsWinPop();
         game.advance(0.5);
         EXPECT_EQ(game.active("RateUsPop"), c.prompt);
         EXPECT_EQ(game.active("YouWinPop"), !c.prompt);
     }
-}
-
-TEST(WinPanelChoice, APromptWithoutButtonsNeverTrapsThePlayer) {
-    GameHarness game;
-    setWins(game.gm(), Choice{5, 5, 0, false, true});
-    game.gm().enableRateUsWinPop();
-    game.advance(0.5);
-    EXPECT_FALSE(game.active("RateUsPop"));
-    EXPECT_TRUE(game.active("YouWinPop"));
 }
 
 }  // namespace

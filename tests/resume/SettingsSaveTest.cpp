@@ -127,10 +127,10 @@ INSTANTIATE_TEST_SUITE_P(EveryWay, SettingsWayOut,
                          ::testing::Values("SettingsDone", "SettingsClose", "PanelButton",
                                            "LeaderBoardButton"));
 
-TEST_F(SettingsSave, TheLeaderboardButtonAsksForTheBoardWhichNobodyIsSignedInToShow) {
+TEST_F(SettingsSave, TheLeaderboardButtonShowsTheBoardOfThePlayerSignedInAtStart) {
     open();
     ASSERT_TRUE(game.press(in("LeaderBoardButton")));
-    EXPECT_TRUE(game.logHas("leaderboard: nobody is signed in"));
+    EXPECT_TRUE(game.active("LeaderboardPanel"));
 }
 
 TEST_F(SettingsSave, TheAutomaticHintCountsFromTheSwitchAndStopsAtOnceWhenOff) {

@@ -8,7 +8,10 @@ ScreensRig::ScreensRig()
       canvases(scene::buildCanvases(engine, catalog)),
       hud(scene::buildHud(engine, catalog, canvases)),
       panels(scene::buildPanels(engine, catalog, canvases, gm)),
+      services(scene::buildServices(engine, catalog, localSdks.sdks(), *panels.handler, self)),
       popups(*panels.handler) {
+    gm.leaderBoard = services.leaderBoard.get();
+    gm.ADMobInterstitialObject = services.interstitial.get();
     gm.canvasReferenceScript = canvases.references.get();
     gm.topHudReferencesScript = hud.top.get();
     gm.downHudScript = hud.down.get();

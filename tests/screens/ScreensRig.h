@@ -12,8 +12,10 @@
 #include "scene/CanvasesBuilder.h"
 #include "scene/HudBuilder.h"
 #include "scene/PanelsBuilder.h"
+#include "scene/ServicesBuilder.h"
 #include "screens/orientationDetector.h"
 #include "support/BareEngine.h"
+#include "support/LocalSdks.h"
 
 class ScreensRig : public BareEngine {
   public:
@@ -37,6 +39,8 @@ class ScreensRig : public BareEngine {
     scene::Canvases canvases;
     scene::Hud hud;
     scene::Panels panels;
+    LocalSdks localSdks{engine};
+    scene::Services services;
     orientationDetector orientation{engine, gm};
     popUpsHandler& popups;
     int leaderboardShown = 0;

@@ -42,7 +42,7 @@ class GameWindowTest : public ::testing::Test {
     sdl::Window window{"tripeaks test", {kWidth, kHeight}};
     sdl::SilentAudioOutput audio;
     sdl::WindowDevice device{window};
-    scene::GameApp app{configFor(folder.path), {&audio, &device}};
+    scene::GameApp app{configFor(folder.path), {&audio, &device, {}}};
     engine::Engine& engine = app.engine();
     sdl::WindowLoop loop{window, engine, device};
 };

@@ -1,6 +1,7 @@
 #include "support/GameDriver.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr double kDealSettles = 4;
 // The splash shows for 2.4 s.
 constexpr double kSplashLimit = 3;
+// More deals than any test plays.
+constexpr int kNoAdverts = 1000000;
 
 }  // namespace
 
@@ -37,7 +40,10 @@ void GameDriver::restart() {
     scene::AppConfig config;
     config.dataDir = dataDir_.string();
     config.seed = seed_;
-    config.settings = settings_;
+    // An interstitial covers the table whenever a test leaves a win or lose panel; only the
+    // tests that are about adverts (and give an interval) get them.
+    config.settings = {{"AdInterval", std::to_string(kNoAdverts)}};
+    config.settings.insert(config.settings.end(), settings_.begin(), settings_.end());
     app_ = std::make_unique<scene::GameApp>(config);
 }
 

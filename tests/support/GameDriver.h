@@ -3,6 +3,7 @@
 // temporary data folder that outlives its runs: a run can end without telling the game
 // (as a crash would) and the next start on the same files. Seeded, with a fixed frame
 // step of 1/60 s; tests press buttons and cards as a player would and advance game time.
+// Adverts are off (an AdInterval beyond any run) unless a test sets "AdInterval".
 
 #include <cstdint>
 #include <filesystem>

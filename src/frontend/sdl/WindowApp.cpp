@@ -10,6 +10,7 @@
 #include "frontend/sdl/Window.h"
 #include "frontend/sdl/WindowDevice.h"
 #include "frontend/sdl/WindowLoop.h"
+#include "platform/ThreadedDelivery.h"
 #include "scene/GameApp.h"
 
 namespace sdl {
@@ -25,7 +26,12 @@ int run(const scene::AppConfig& config) {
         if (!audio) audio = std::make_unique<SilentAudioOutput>();
         WindowDevice device(window);
         // The game goes before the services it was given (declared after them).
-        scene::GameApp app(config, {audio.get(), &device});
+        // The SDK stand-ins answer from a worker thread, as a phone's SDKs do; the engine
+        // takes their answers between frames.
+        scene::GameApp app(
+            config, {audio.get(), &device, [](engine::Engine& engine) {
+                         return std::make_unique<engine::ThreadedDelivery>(engine.mainThread);
+                     }});
         engine::Engine& engine = app.engine();
         logOutput.attach(engine.log);
         device.setLog(engine.log);

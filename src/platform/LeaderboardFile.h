@@ -1,0 +1,42 @@
+#pragma once
+// The local game services' record of posted scores: the best score per leaderboard, in
+// "leaderboard.json" of the data folder, replaced whole on each change (atomically, through
+// Storage). A damaged file is set aside and logged, and the board starts empty; a file that
+// cannot be set aside is never written over.
+
+#include <map>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace engine {
+
+class LeaderboardFile {
+  public:
+    /// Larger files are not read (a leaderboard file is a few dozen bytes).
+    static constexpr std::uintmax_t kMaxBytes = 64 * 1024;
+
+    /// Reads the file at once. `storage` and `log` must outlive it.
+    LeaderboardFile(Storage& storage, Log& log, WallClock now = std::chrono::system_clock::now);
+
+    /// The best score posted to `leaderboardId`, or nothing.
+    std::optional<long long> best(const std::string& leaderboardId) const;
+    /// Keeps `score` when it beats the best of `leaderboardId` and writes the file; false
+    /// when nothing changed or the write failed (logged).
+    bool post(const std::string& leaderboardId, long long score);
+
+    const std::string& path() const { return path_; }
+
+  private:
+    void load(const WallClock& now);
+    void damaged(const std::string& why, const WallClock& now);
+
+    Storage& storage_;
+    Log& log_;
+    std::string path_;
+    std::map<std::string, long long> best_;
+    bool writable_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+// The local stand-in for the game-services SDK: signing in succeeds when the device
+// reports a connection (or fails when told to), posted scores are kept in the data folder
+// (LeaderboardFile), and the leaderboard screen is whatever the front end's scene hands
+// it, shown with a few house players around the local one.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Device.h"
+#include "platform/GameServices.h"
+#include "platform/LeaderboardFile.h"
+#include "platform/ServiceDelivery.h"
+
+namespace engine {
+
+class LocalGameServices : public GameServices {
+  public:
+    struct Behaviour {
+        double answerSeconds = 0.4;  ///< from a request to its answer
+        bool failSignIn = false;     ///< every sign-in fails
+    };
+    /// Rows on the leaderboard screen: the best ones, then the local player's own if lower.
+    static constexpr int kTopRows = 8;
+
+    /// Everything must outlive the services.
+    LocalGameServices(Storage& storage, Log& log, Device& device, ServiceDelivery& delivery,
+                      Behaviour behaviour);
+
+    Behaviour behaviour;
+    /// Shows the leaderboard screen with these rows. Set by the scene; without one the
+    /// request only logs.
+    std::function<void(const std::vector<LeaderboardEntry>& rows)> presentLeaderboard;
+
+    void activate() override { activated_ = true; }
+    void authenticate(std::function<void(bool success)> done) override;
+    bool isAuthenticated() const override { return signedIn_; }
+    void reportScore(long long score, const std::string& leaderboardId,
+                     std::function<void(bool success)> done) override;
+    void showLeaderboardUI(const std::string& leaderboardId) override;
+
+    /// The player signs out outside the game (tests).
+    void signOut() { signedIn_ = false; }
+    /// The rows of a leaderboard screen: the house players and the local player's best,
+    /// highest first, ranked; the local player's row comes last when it is below the top.
+    std::vector<LeaderboardEntry> rows(const std::string& leaderboardId) const;
+    /// Scores posted (accepted or not) and sign-ins asked for so far.
+    int reportsReceived() const { return reports_; }
+    int signInsAsked() const { return signIns_; }
+
+  private:
+    Log& log_;
+    Device& device_;
+    ServiceDelivery& delivery_;
+    LeaderboardFile file_;
+    bool activated_ = false;
+    bool signedIn_ = false;
+    int reports_ = 0;
+    int signIns_ = 0;
+};
+
+}  // namespace engine

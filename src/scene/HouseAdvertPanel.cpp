@@ -1,0 +1,57 @@
+#include "scene/HouseAdvertPanel.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "platform/Engine.h"
+
+namespace scene {
+
+namespace {
+
+engine::Routine countDown(engine::SceneObject& countdown, engine::SceneObject& closeButton,
+                          double seconds) {
+    closeButton.setActive(false);
+    countdown.setActive(true);
+    for (double left = seconds; left > 0; left -= 1) {
+        countdown.text()->setText("Close in " + std::to_string(static_cast<int>(std::ceil(left))));
+        co_await engine::Engine::wait(left >= 1 ? 1.0 : left);
+    }
+    countdown.setActive(false);
+    closeButton.setActive(true);
+}
+
+}  // namespace
+
+HouseAdvertPanel::HouseAdvertPanel(engine::Engine& engine, engine::SceneObject& panel,
+                                   engine::SceneObject& closeButton, engine::SceneObject& countdown)
+    : engine_(engine), screen_(engine, panel), closeButton_(closeButton), countdown_(countdown) {
+    closeButton_.addButton().addListener([this] { close(); });
+}
+
+HouseAdvertPanel::~HouseAdvertPanel() {
+    countdownRoutine_.stop();
+}
+
+void HouseAdvertPanel::show(std::function<void()> closed) {
+    if (showing()) close();
+    closed_ = std::move(closed);
+    // The back key belongs to the advert while it is up; it only closes it once the close
+    // button is there.
+    screen_.open([this] {
+        if (closeButton_.activeSelf()) close();
+    });
+    const double delay = engine_.settings.number("ads.houseCloseDelay", kCloseDelay);
+    countdownRoutine_ =
+        engine_.start(&screen_.root(), countDown(countdown_, closeButton_, delay > 0 ? delay : 0));
+}
+
+void HouseAdvertPanel::close() {
+    if (!showing()) return;
+    countdownRoutine_.stop();
+    screen_.dismiss();
+    if (std::function<void()> closed = std::exchange(closed_, {})) closed();
+}
+
+}  // namespace scene

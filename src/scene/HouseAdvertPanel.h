@@ -1,0 +1,42 @@
+#pragma once
+// The house advert network's interstitial screen: a poster over the whole screen, in front
+// of the game, which takes every press and the back key. Its close button appears after a
+// short delay (the settings' "ads.houseCloseDelay" seconds, 3 unless set), as an
+// interstitial's does; until then a countdown stands in its place.
+
+#include <functional>
+
+#include "platform/RoutineHandle.h"
+#include "scene/ModalScreen.h"
+
+namespace scene {
+
+class HouseAdvertPanel {
+  public:
+    static constexpr double kCloseDelay = 3.0;
+
+    /// `panel` is the hidden full-screen object; `closeButton` and `countdown` are its
+    /// children. All must outlive the component.
+    HouseAdvertPanel(engine::Engine& engine, engine::SceneObject& panel,
+                     engine::SceneObject& closeButton, engine::SceneObject& countdown);
+    ~HouseAdvertPanel();
+    HouseAdvertPanel(const HouseAdvertPanel&) = delete;
+    HouseAdvertPanel& operator=(const HouseAdvertPanel&) = delete;
+
+    /// Shows the advert; `closed` runs once the player has closed it. An advert already up
+    /// is closed first.
+    void show(std::function<void()> closed);
+    /// The player closes it (the close button, or the back key once the button shows).
+    void close();
+    bool showing() const { return screen_.showing(); }
+
+  private:
+    engine::Engine& engine_;
+    ModalScreen screen_;
+    engine::SceneObject& closeButton_;
+    engine::SceneObject& countdown_;
+    std::function<void()> closed_;
+    engine::RoutineHandle countdownRoutine_;
+};
+
+}  // namespace scene

@@ -1,0 +1,93 @@
+#include "services/AdMobIntrestitialAd.h"
+
+#include "platform/Engine.h"
+#include "services/AdEventLines.h"
+
+namespace {
+
+// A stand-in unit that the house network accepts; a published game sets its own.
+constexpr const char* kDefaultUnit = "house-interstitial";
+
+engine::Routine requestLater(AdMobIntrestitialAd& ads, double seconds) {
+    co_await engine::Engine::wait(seconds);
+    ads.RequestInterstitial();
+}
+
+}  // namespace
+
+AdMobIntrestitialAd::AdMobIntrestitialAd(engine::Engine& engine, engine::AdNetwork& network,
+                                         engine::SceneObject& owner)
+    : engine_(engine), network_(network), owner_(owner) {}
+
+AdMobIntrestitialAd::~AdMobIntrestitialAd() {
+    reset_.stop();
+    destroyAdvert();
+}
+
+void AdMobIntrestitialAd::Init() {
+    network_.initialize([] {});
+}
+
+void AdMobIntrestitialAd::RequestInterstitial() {
+    // The old advert goes with its pending reports: only the new one's count.
+    destroyAdvert();
+    IsInterstitialLoaded = false;
+    interstitial = network_.createInterstitial(engine_.settings.text(kUnitSetting, kDefaultUnit));
+    engine::AdEvents& events = interstitial->events;
+    events.loaded = [this] { HandleOnAdLoaded(); };
+    events.failedToLoad = [this](const std::string& message) { HandleOnAdFailedToLoad(message); };
+    events.opening = [this] { HandleOnAdOpened(); };
+    events.closed = [this] { HandleOnAdClosed(); };
+    interstitial->load();
+}
+
+void AdMobIntrestitialAd::ShowIntrestiatial() {
+    IsInterstitialLoaded = false;
+    if (interstitial) interstitial->show();
+}
+
+void AdMobIntrestitialAd::showIfLoaded() {
+    if (IsAdLoaded()) ShowIntrestiatial();
+}
+
+void AdMobIntrestitialAd::ResetAd() {
+    destroyAdvert();
+    reset_.stop();
+    reset_ = engine_.start(&owner_, requestLater(*this, kResetDelay));
+}
+
+bool AdMobIntrestitialAd::IsAdLoaded() const {
+    return interstitial && interstitial->isLoaded();
+}
+
+void AdMobIntrestitialAd::HandleOnAdLoaded() {
+    engine_.log.info(adlines::kLoaded);
+    IsInterstitialLoaded = true;
+}
+
+void AdMobIntrestitialAd::HandleOnAdFailedToLoad(const std::string& message) {
+    engine_.log.info(adlines::failed(message));
+    IsInterstitialLoaded = false;
+}
+
+void AdMobIntrestitialAd::HandleOnAdOpened() {
+    engine_.log.info(adlines::kOpened);
+}
+
+void AdMobIntrestitialAd::HandleOnAdClosed() {
+    engine_.log.info(adlines::kClosed);
+    destroyAdvert();
+    IsInterstitialLoaded = false;
+}
+
+void AdMobIntrestitialAd::HandleOnAdLeavingApplication() {
+    engine_.log.info(adlines::kLeaving);
+}
+
+void AdMobIntrestitialAd::AdmobPrinter(const std::string&) {}
+
+void AdMobIntrestitialAd::destroyAdvert() {
+    if (!interstitial) return;
+    interstitial->destroy();
+    interstitial.reset();
+}
