@@ -94,7 +94,8 @@ engine::Routine gameManagerScript::youWinAnimation() {
 
 void gameManagerScript::enableRateUsWinPop() {
     const int total = totalWins();
-    const bool rateTime = rateUsInterval != 0 && total % rateUsInterval == 0;
+    // Without a win (a celebration played on its own) there is nothing to rate yet.
+    const bool rateTime = total > 0 && rateUsInterval != 0 && total % rateUsInterval == 0;
     // A rate prompt that cannot be shown leaves the win panel to stand in for it.
     if (rateTime && !gameTempValueSave.Rated && gameScreens->showRatePrompt()) return;
     gameScreens->YouwinPopPanelOn();

@@ -300,6 +300,11 @@ void popUpsHandler::gameOverClose() {
 void popUpsHandler::showAds() {
     AdMobIntrestitialAd* ads = host_.ADMobInterstitialObject;
     if (!ads || !ads->IsInterstitialLoaded) return;
+    // Never over a celebration: it is the player's moment, and the advert waits for the
+    // next way out of a panel.
+    if (WinCelebrations* celebrations = host_.EndAnimationManagerSCript;
+        celebrations && celebrations->isPlaying())
+        return;
     ads->ShowIntrestiatial();
     host_.gameTempValueSave.AdCounter = 0;
 }

@@ -22,6 +22,7 @@ struct Shown {
     int deal;  ///< the deal whose panel the player was leaving
     bool tableAtRest;
     bool dealEnded;
+    bool celebrating;
 };
 
 class Adverts : public ::testing::Test {
@@ -35,7 +36,8 @@ class Adverts : public ::testing::Test {
         network.presentInterstitial = [this, present](std::function<void()> closed) {
             gameManagerScript& gm = game.gm();
             shows.push_back({deal, gm.motion.settled() && !gm.WinAnimationClear->activeSelf(),
-                             gm.gameTempValueSave.saveValue == 0});
+                             gm.gameTempValueSave.saveValue == 0,
+                             gm.EndAnimationManagerSCript->isPlaying()});
             present(std::move(closed));
         };
     }
@@ -83,6 +85,28 @@ TEST_F(Adverts, EveryThirdDealEndsWithAnAdvertWhenTheNetworkDelivers) {
         EXPECT_TRUE(game.logHas("HandleAdLoaded event received"));
         EXPECT_TRUE(game.logHas("HandleAdClosed event received"));
         game.restart();
+    }
+}
+
+TEST_F(Adverts, AfterAWinTheAdvertWaitsForTheCelebrationAndTheWinPanel) {
+    game.gm().AdInterval = 1;
+    watchShows();
+    game.dealLayout(0);
+    game.dealOrder(winnableDeal());
+    for (deal = 1; deal <= 2; ++deal) {
+        ASSERT_TRUE(game.gm().gameTempValueSave.EndAnimation) << "a celebration follows the win";
+        ASSERT_NO_FATAL_FAILURE(services_play::playTheWin(game));
+        EXPECT_TRUE(shows.empty() || shows.back().deal < deal) << "nothing before the panel";
+        replayFromThePanel(game, winnableDeal());
+        ASSERT_TRUE(game.active("HouseAdvert"));
+        game.advance(3);
+        ASSERT_TRUE(game.press("HouseAdvertClose"));
+    }
+    ASSERT_EQ(shows.size(), 2u);
+    for (const Shown& shown : shows) {
+        EXPECT_FALSE(shown.celebrating);
+        EXPECT_TRUE(shown.tableAtRest);
+        EXPECT_TRUE(shown.dealEnded);
     }
 }
 

@@ -12,9 +12,9 @@
 
 namespace services_play {
 
-/// Seconds from the winning click to the win panel (the stock gathered, the table-cleared
-/// show), with room to spare.
-inline constexpr double kToWinPanel = 7;
+/// Seconds from the winning click to the win panel at the latest (the stock gathered, the
+/// table-cleared show, a celebration), with room to spare.
+inline constexpr double kToWinPanel = 40;
 
 /// Plays the designed Tripeaks deal on the table to its end: the win panel (or the rate
 /// prompt in its place) is up.
@@ -23,8 +23,10 @@ inline void playTheWin(GameHarness& game) {
         ASSERT_TRUE(game.clickCard(position)) << "play " << position;
         game.advance(0.7);
     }
-    game.advance(kToWinPanel);
-    ASSERT_TRUE(game.active("YouWinPop") || game.active("RateUsPop"));
+    for (double waited = 0; !game.active("YouWinPop") && !game.active("RateUsPop"); waited += 0.1) {
+        ASSERT_LT(waited, kToWinPanel) << "no win panel";
+        game.advance(0.1);
+    }
 }
 
 /// Draws the whole stock of the hopeless deal on the table: the lose panel is up.
