@@ -282,4 +282,15 @@ engine::PicturePtr UiPictures::selectionMark(float width, float height) {
                    });
 }
 
+engine::PicturePtr UiPictures::focusRing(float width, float height) {
+    return picture("focus/" + sizeText(width, height), width, height,
+                   [width, height](engine::Painter& p) {
+                       const float radius = std::min(24.0f, std::min(width, height) / 2 - 6);
+                       p.roundedRect(6, 6, width - 12, height - 12, radius);
+                       p.stroke(Paint::solid(ColorMath::hex(0x061018, 0.75f)), 12);
+                       p.roundedRect(6, 6, width - 12, height - 12, radius);
+                       p.stroke(Paint::solid(ColorMath::hex(0x5ce1ff)), 7);
+                   });
+}
+
 }  // namespace art

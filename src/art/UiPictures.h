@@ -43,6 +43,9 @@ class UiPictures {
     static engine::PicturePtr suitParticle(int suit, float size = 48);
     /// The ring drawn round a chosen entry of a theme grid. Key "selection/<w>x<h>".
     static engine::PicturePtr selectionMark(float width = 140, float height = 188);
+    /// The keyboard's focus ring, a bright outline with a dark halo that reads on the felt,
+    /// on cards and on panels, `width` x `height` units. Key "focus/<w>x<h>".
+    static engine::PicturePtr focusRing(float width, float height);
 };
 
 }  // namespace art

@@ -94,6 +94,29 @@ void Input::releaseBack(std::uint64_t id) {
     backGrabs_.erase(id);
 }
 
+void Input::pressKey(const KeyPress& press) {
+    if (press.key == Key::Escape) {
+        pressBack();
+        return;
+    }
+    Scene::Dispatch dispatch(scene_);
+    for (auto id : keys(keyListeners_)) {
+        auto it = keyListeners_.find(id);
+        if (it == keyListeners_.end()) continue;
+        auto fn = it->second;  // a listener may remove itself
+        if (fn) guarded(log_, "key listener", [&] { fn(press); });
+    }
+}
+
+std::uint64_t Input::addKeyListener(std::function<void(const KeyPress&)> fn) {
+    keyListeners_[nextId_] = std::move(fn);
+    return nextId_++;
+}
+
+void Input::removeKeyListener(std::uint64_t id) {
+    keyListeners_.erase(id);
+}
+
 void Input::beginFrame() {
     backDown_ = backPending_;
     backPending_ = false;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/KeyPress.h"
 #include "platform/Log.h"
 #include "platform/Vec2.h"
 
@@ -52,6 +53,13 @@ class Input {
     std::uint64_t grabBack(std::function<void()> fn);
     void releaseBack(std::uint64_t id);
 
+    /// A key went down: Escape is the back key (see pressBack); every other key goes at once
+    /// to the key listeners, in the order they were added.
+    void pressKey(const KeyPress& press);
+    /// Calls fn for every key press but Escape. Returns an id.
+    std::uint64_t addKeyListener(std::function<void(const KeyPress&)> fn);
+    void removeKeyListener(std::uint64_t id);
+
     /// Drag notifications from the front end, in screen pixels.
     void beginDrag(Vec2 screen);
     void drag(Vec2 screen);
@@ -76,6 +84,7 @@ class Input {
     bool backDown_ = false;
     std::map<std::uint64_t, std::function<void()>> backListeners_;
     std::map<std::uint64_t, std::function<void()>> backGrabs_;
+    std::map<std::uint64_t, std::function<void(const KeyPress&)>> keyListeners_;
     struct DragListener {
         SceneObject* object;
         std::function<void(const DragEvent&)> fn;

@@ -19,8 +19,10 @@
 #include "platform/Engine.h"
 #include "rules/FlightPaths.h"
 #include "scene/GameScreensLink.h"
+#include "scene/KeyboardFocusBuilder.h"
 #include "scene/LayoutBannerBuilder.h"
 #include "scene/PlayAidsLink.h"
+#include "screens/KeyboardFocus.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
 #include "screens/orientationDetector.h"
@@ -70,6 +72,7 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const 
     services_ = buildServices(engine, catalog, sdks, *panels_.handler, main_);
     // Over the cards, which the play area already holds.
     layoutName_ = buildLayoutBanner(engine, *canvases_.playArea);
+    keyboard_ = buildKeyboardFocus(engine, *controller_, *hud_.down);
 
     gameManagerScript& gm = *controller_;
     for (const art::FaceSet& set : catalog.faceSets()) {
@@ -208,6 +211,7 @@ void GameScene::start() {
     controller_->Start();
     scheduleCelebrationTrial(engine_, celebrations_);
     services_.inAppUpdate->Start();
+    keyboard_->Start();
 }
 
 }  // namespace scene

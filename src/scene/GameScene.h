@@ -33,6 +33,7 @@ class cardSpinMover;
 class orientationDetector;
 class clickDragScript;
 class LayoutNameManager;
+class KeyboardFocus;
 
 namespace scene {
 
@@ -60,6 +61,7 @@ class GameScene {
     const PlayArea& playArea() const { return playArea_; }
     AidsBuilder& aids() { return aids_; }
     const Services& services() const { return services_; }
+    KeyboardFocus& keyboard() const { return *keyboard_; }
 
   private:
     void wireController();
@@ -91,6 +93,7 @@ class GameScene {
     std::unique_ptr<orientationDetector> orientation_;
     std::unique_ptr<clickDragScript> drag_;
     std::unique_ptr<LayoutNameManager> layoutName_;
+    std::unique_ptr<KeyboardFocus> keyboard_;
 };
 
 }  // namespace scene

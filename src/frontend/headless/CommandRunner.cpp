@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "controller/gameManagerScript.h"
 #include "frontend/headless/StateDump.h"
 #include "platform/Engine.h"
+#include "platform/KeyPress.h"
 #include "scene/GameApp.h"
 
 namespace headless {
@@ -47,6 +49,8 @@ bool CommandRunner::execute(std::string_view rawLine) {
         click(argument);
     } else if (command == "card") {
         card(argument);
+    } else if (command == "key") {
+        key(argument);
     } else if (command == "focus") {
         focus(argument);
     } else if (command == "back" && bare) {
@@ -109,6 +113,19 @@ void CommandRunner::card(std::string_view argument) {
 
 void CommandRunner::press(engine::SceneObject& object, std::string_view name) {
     if (!app_.engine().pressObject(object)) out_ << "ignored " << name << '\n';
+}
+
+void CommandRunner::key(std::string_view argument) {
+    const std::optional<engine::KeyPress> press = engine::keyFromName(argument);
+    if (!press) {
+        error("key " + std::string(argument),
+              "needs a key: Left, Right, Up, Down, Enter, Space, Tab, Shift+Tab, Escape, D, U, "
+              "H, N or Ctrl+Z");
+        return;
+    }
+    app_.engine().input.pressKey(*press);
+    // Escape is the back key, seen by the next frame; the others act at once.
+    if (press->key == engine::Key::Escape) app_.advance(kFrameStep, kFrameStep);
 }
 
 void CommandRunner::focus(std::string_view argument) {

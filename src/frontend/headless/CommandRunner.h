@@ -1,6 +1,6 @@
 #pragma once
 // Carries out the headless runner's commands on one run of the game, one line at a
-// time: wait, click, card, back, focus, quit, dump and log. Answers go to `out`; a
+// time: wait, click, card, key, back, focus, quit, dump and log. Answers go to `out`; a
 // malformed or unknown line gets one error line on `err` and changes nothing.
 
 #include <iosfwd>
@@ -34,6 +34,7 @@ class CommandRunner {
     void wait(std::string_view argument);
     void click(std::string_view argument);
     void card(std::string_view argument);
+    void key(std::string_view argument);
     void press(engine::SceneObject& object, std::string_view name);
     void focus(std::string_view argument);
     void printLog();

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "records/RecordJson.h"
 #include "scene/GameApp.h"
+#include "screens/KeyboardFocus.h"
 #include "screens/popUpsHandler.h"
 
 namespace headless {
@@ -33,6 +34,19 @@ nlohmann::json activePanels(const gameManagerScript& gm) {
         }
     }
     return names;
+}
+
+// The keyboard's focus: its object's name and, for a card, its position; null while no
+// focus shows.
+nlohmann::json keyFocus(const scene::GameApp& app) {
+    const engine::SceneObject* focused = app.scene().keyboard().focused();
+    if (focused == nullptr) return nullptr;
+    nlohmann::json focus{{"name", focused->name}, {"card", nullptr}};
+    const std::vector<cardPrefabScript*>& cards = app.controller().cards;
+    for (std::size_t p = 0; p < cards.size(); ++p) {
+        if (&cards[p]->object() == focused) focus["card"] = p;
+    }
+    return focus;
 }
 
 }  // namespace
@@ -59,6 +73,7 @@ nlohmann::json StateDump::of(const scene::GameApp& app) {
         {"moves", gm.moveScriptReference->MoveCounter},
         {"enabledCards", enabled},
         {"activePanels", activePanels(gm)},
+        {"keyFocus", keyFocus(app)},
         {"time", app.engine().clock.time()},
         {"GameValues", nlohmann::json::parse(RecordJson::write(gm.gameTempValueSave))},
         {"GameValuesImp", nlohmann::json::parse(RecordJson::write(gm.gameTempValuesImp))},

@@ -17,6 +17,51 @@ engine::Vec2 InputBridge::fromFinger(float x, float y) const {
     return {x * static_cast<float>(pixels.width), (1 - y) * static_cast<float>(pixels.height)};
 }
 
+std::optional<engine::KeyPress> InputBridge::toKey(const SDL_KeyboardEvent& key) {
+    using engine::Key;
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+    const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    // The back key must not repeat (a held Escape would toggle the quit panel on and
+    // off); moving the focus may.
+    const bool moves = key.keysym.sym == SDLK_LEFT || key.keysym.sym == SDLK_RIGHT ||
+                       key.keysym.sym == SDLK_UP || key.keysym.sym == SDLK_DOWN ||
+                       key.keysym.sym == SDLK_TAB;
+    if (key.repeat && !moves) return std::nullopt;
+    auto make = [&](Key k) { return engine::KeyPress{k, ctrl, shift}; };
+    switch (key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return make(Key::Escape);
+        case SDLK_LEFT:
+            return make(Key::Left);
+        case SDLK_RIGHT:
+            return make(Key::Right);
+        case SDLK_UP:
+            return make(Key::Up);
+        case SDLK_DOWN:
+            return make(Key::Down);
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return make(Key::Enter);
+        case SDLK_SPACE:
+            return make(Key::Space);
+        case SDLK_TAB:
+            return make(Key::Tab);
+        case SDLK_d:
+            return make(Key::D);
+        case SDLK_u:
+            return make(Key::U);
+        case SDLK_h:
+            return make(Key::H);
+        case SDLK_n:
+            return make(Key::N);
+        case SDLK_z:
+            return make(Key::Z);
+        default:
+            return std::nullopt;
+    }
+}
+
 InputBridge::Outcome InputBridge::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
@@ -47,9 +92,9 @@ InputBridge::Outcome InputBridge::handle(const SDL_Event& event) {
                     return Outcome::None;
             }
         case SDL_KEYDOWN:
-            if (!event.key.repeat &&
-                (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-                engine_.input.pressBack();
+            if (const std::optional<engine::KeyPress> press = toKey(event.key)) {
+                engine_.input.pressKey(*press);
+                return Outcome::Redraw;
             }
             return Outcome::None;
         case SDL_MOUSEBUTTONDOWN:

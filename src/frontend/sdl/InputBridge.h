@@ -1,8 +1,8 @@
 #pragma once
 // Hands SDL's events to the engine: the mouse or a finger as the player's finger (a press
-// is a tap released where it began; moving further makes a drag instead), Escape and the
-// phone's back key as the back key, window focus and close as the application's focus and
-// quit.
+// is a tap released where it began; moving further makes a drag instead), the keys the
+// game plays by (Escape and the phone's back key being the back key), window focus and close as the
+// application's focus and quit.
 
 #include <SDL.h>
 
@@ -10,6 +10,7 @@
 
 #include "frontend/sdl/Window.h"
 #include "platform/Engine.h"
+#include "platform/KeyPress.h"
 
 namespace sdl {
 
@@ -28,6 +29,10 @@ class InputBridge {
     /// origin bottom-left, y up) for a window `density` pixels per point and `pixelHeight`
     /// pixels tall.
     static engine::Vec2 toScreen(float x, float y, float density, int pixelHeight);
+
+    /// The game's key for an SDL key press; empty for keys the game does not use and for
+    /// repeats of keys that must not repeat.
+    static std::optional<engine::KeyPress> toKey(const SDL_KeyboardEvent& key);
 
     /// Travel, in points, beyond which a press becomes a drag.
     static constexpr float kDragThreshold = 10;

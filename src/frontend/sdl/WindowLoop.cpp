@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace sdl {
 
@@ -144,6 +145,16 @@ bool WindowLoop::step() {
 void WindowLoop::pressDue() {
     for (const auto& [name, frame] : options_.presses) {
         if (static_cast<std::uint64_t>(frame) != framesRun_) continue;
+        if (name.rfind(LoopOptions::kKeyPrefix, 0) == 0) {
+            const auto press =
+                engine::keyFromName(name.substr(std::strlen(LoopOptions::kKeyPrefix)));
+            if (press) {
+                engine_.input.pressKey(*press);
+            } else {
+                engine_.log.error("window.press: " + name + " names no key");
+            }
+            continue;
+        }
         engine::SceneObject* target = engine_.scene.findUnique(name);
         if (target == nullptr || !engine_.pressObject(*target)) {
             engine_.log.error("window.press: " + name + " could not be pressed at frame " +

@@ -28,8 +28,10 @@ struct LoopOptions {
     double screenshotAt = -1;
     /// "window.press": "Name@frame,Name@frame": after that frame, press the object of that
     /// unique name (or path "Unique/Child") as a player would (to show a panel in a
-    /// screenshot, say).
+    /// screenshot, say); "key:Tab@frame" presses that key instead (see KeyPress.h).
     std::vector<std::pair<std::string, int>> presses;
+    /// What marks a press as a key in "window.press".
+    static constexpr const char* kKeyPrefix = "key:";
 
     /// Reads the settings; unusable values keep the defaults (a malformed press is logged).
     static LoopOptions fromSettings(const engine::Settings& settings, engine::Log* log = nullptr);

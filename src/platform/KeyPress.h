@@ -1,0 +1,26 @@
+#pragma once
+// The keys the game answers to, as a front end reports them: the arrows, Enter, Space,
+// Tab, Escape and a few letters, with the Ctrl and Shift modifiers held at the press.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class Key { Left, Right, Up, Down, Enter, Space, Tab, Escape, D, U, H, N, Z };
+
+struct KeyPress {
+    Key key = Key::Enter;
+    bool ctrl = false;
+    bool shift = false;
+    friend bool operator==(const KeyPress&, const KeyPress&) = default;
+};
+
+/// The key named like "Left", "Enter", "Space", "Tab", "Escape", "D", "Ctrl+Z" or
+/// "Shift+Tab" (case-insensitive); empty for any other text.
+std::optional<KeyPress> keyFromName(std::string_view name);
+/// The name keyFromName reads back ("Ctrl+Z", "Shift+Tab", "Left").
+std::string keyName(const KeyPress& press);
+
+}  // namespace engine
