@@ -31,7 +31,7 @@ std::string usageText() {
            "  --setting NAME=VALUE   override one setting (may be repeated)\n"
            "  --headless             run without a window: commands on standard input\n"
            "  --size WxH             window size in pixels (default 1280x720)\n"
-           "  --log FILE             write the debug log to FILE instead of standard error\n";
+           "  --log FILE             write the debug log to FILE (-: standard error)\n";
 }
 
 std::variant<Options, std::string> parseOptions(int argc, const char* const* argv) {

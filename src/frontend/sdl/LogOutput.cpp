@@ -6,6 +6,8 @@ namespace sdl {
 
 LogOutput::LogOutput(const std::string& path) {
     if (path.empty()) return;
+    toStandardError_ = true;
+    if (path == kStandardError) return;
     file_.open(path, std::ios::app);
     if (!file_) std::cerr << "tripeaks: cannot write the log file; logging to standard error\n";
 }
@@ -16,6 +18,7 @@ void LogOutput::attach(engine::Log& log) {
 }
 
 void LogOutput::write(const engine::Log::Line& line) {
+    if (!file_.is_open() && !toStandardError_) return;
     std::ostream& out = file_.is_open() ? static_cast<std::ostream&>(file_) : std::cerr;
     out << (line.level == engine::Log::Level::Error ? "error: " : "") << line.text << '\n';
     out.flush();

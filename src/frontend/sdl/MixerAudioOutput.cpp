@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "frontend/sdl/QuietStandardError.h"
+
 namespace sdl {
 
 namespace {
@@ -17,6 +19,8 @@ constexpr int kOneShotGroup = 1;
 }  // namespace
 
 std::unique_ptr<MixerAudioOutput> MixerAudioOutput::open(std::string& whyNot) {
+    // Looking for a sound device is noisy where there is none; the reason is kept instead.
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         whyNot = std::string("no audio: ") + SDL_GetError();
         return nullptr;

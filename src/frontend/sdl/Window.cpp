@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "frontend/sdl/RendererChoice.h"
+
 namespace sdl {
 
 Window::Window(const std::string& title, PixelSize size) {
@@ -24,12 +26,12 @@ Window::Window(const std::string& title, PixelSize size) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open the window: " + why);
     }
-    // Without a display (the offscreen and dummy drivers) the frames go to memory and any
-    // GL renderer is Mesa rasterising on the CPU, which costs about 100 ms and 75 MB to
-    // start; SDL's software renderer draws the same frames at once, into the window's
-    // own memory (SDL would otherwise back that with a GL texture too). SDL_RENDER_DRIVER
-    // still picks another renderer where someone asks for one.
-    if (displayless() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    // Where GL would be Mesa rasterising on the CPU (no display, no GPU), it costs about
+    // 100 ms and 75 MB to start; SDL's software renderer draws the same frames at once,
+    // into the window's own memory (SDL would otherwise back that with a GL texture too).
+    // SDL_RENDER_DRIVER still picks another renderer where someone asks for one.
+    if (preferSoftwareRenderer(RendererFacts::gather(displayless())) &&
+        !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "frontend/sdl/LogOutput.h"
 #include "frontend/sdl/MixerAudioOutput.h"
@@ -21,6 +22,8 @@ int run(const scene::AppConfig& config) {
     int code = 1;
     try {
         Window window("Tripeaks", {config.width, config.height});
+        // SDL starts with the window, the run's first step.
+        const Uint64 windowOpen = SDL_GetTicks64();
         std::string whyNoSound;
         std::unique_ptr<engine::AudioOutput> audio = MixerAudioOutput::open(whyNoSound);
         if (!audio) audio = std::make_unique<SilentAudioOutput>();
@@ -37,7 +40,12 @@ int run(const scene::AppConfig& config) {
         device.setLog(engine.log);
         engine.log.info("window: " + window.rendererName() + " renderer on the " +
                         SDL_GetCurrentVideoDriver() + " video driver");
-        if (!whyNoSound.empty()) engine.log.info(whyNoSound + "; the game plays silently");
+        engine.log.info("window open " + std::to_string(windowOpen) + " ms after start");
+        if (!whyNoSound.empty()) {
+            // The one line a player sees on standard error; the reason goes to the log.
+            std::cerr << kNoAudioLine << '\n';
+            engine.log.info(whyNoSound + "; the game plays silently");
+        }
         WindowLoop loop(window, engine, device,
                         LoopOptions::fromSettings(engine.settings, &engine.log));
         code = loop.run();

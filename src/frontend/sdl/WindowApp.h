@@ -5,6 +5,10 @@
 
 namespace sdl {
 
+/// What the window says on standard error when it finds no sound device, and all it says
+/// there unless asked for its debug log (--log -).
+inline constexpr const char* kNoAudioLine = "no audio device; playing silently";
+
 /// Opens the window and runs the game until it quits; returns the process exit code.
 int run(const scene::AppConfig& config);
 
