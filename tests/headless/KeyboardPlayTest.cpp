@@ -120,7 +120,11 @@ TEST_P(KeyboardPlay, AWholeDealWithKeysOnly) {
         }
         keys.wait(1.5);
     }
-    keys.wait(8);  // the end of a deal takes its time to show
+    // The end of a deal takes its time to show (a win its celebration first).
+    for (int second = 0; second < 60; ++second) {
+        if (game.active("YouWinPop") || game.active("GameOVerPop")) break;
+        keys.wait(1);
+    }
     EXPECT_TRUE(game.active("YouWinPop") || game.active("GameOVerPop"));
     EXPECT_EQ(gm.winCheckCounter, plays);
     EXPECT_EQ(game.dump()["moves"], plays + draws) << "every key press made its move";
