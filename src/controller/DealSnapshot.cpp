@@ -72,6 +72,10 @@ void gameManagerScript::loadData() {
         isReplayPossible = true;
     } else {
         gameTempValueSave = GameValues::firstRun();
+        // A front end on a phone held upright starts a fresh installation in portrait.
+        if (engine_.settings.integer(kFirstRunOrientation, 0) == 1) {
+            gameTempValueSave.orientation = 1;
+        }
     }
     // A second record that could be read is kept even without the game record (that
     // one may have been damaged and set aside): its won deals are the player's.

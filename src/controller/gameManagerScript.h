@@ -161,6 +161,9 @@ class gameManagerScript {
     engine::SceneObject* WinAnimationClear = nullptr;
     std::string savePath;
     std::string savePathImp;
+    /// Setting: 1 starts a fresh installation (no game record yet) in portrait, else in the
+    /// record's first-run landscape. The web page sets it on a screen taller than wide.
+    static constexpr const char* kFirstRunOrientation = "FirstRunOrientation";
     /// Wins between two rate prompts (0: never).
     int rateUsInterval = 5;
     /// Deals after which an interstitial advert is requested.

@@ -22,11 +22,11 @@
 // no longer runs (isTweening is false: it ended, was cancelled or was never started) ends the
 // routine in the same way. Stopping an awaiting routine leaves its tween running.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "platform/Coroutine.h"
 #include "platform/RoutineHandle.h"
 #include "platform/TweenHandle.h"
 

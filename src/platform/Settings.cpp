@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 
-#include <charconv>
 #include <cmath>
 #include <string_view>
-#include <system_error>
+
+#include "platform/NumberText.h"
 
 namespace engine {
 
@@ -24,11 +24,7 @@ template <typename Number>
 bool parse(std::string_view text, Number& out) {
     text = numeral(text);
     if (text.empty()) return false;
-    Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return false;
-    out = value;
-    return true;
+    return readNumber(text, out);
 }
 
 }  // namespace

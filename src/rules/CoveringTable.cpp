@@ -43,9 +43,11 @@ std::vector<int> CoveringTable::freedBy(std::span<const int> status, int cardPos
     // entry of cardPosition itself is left out, so opening and closing ask the same thing.
     std::vector<int> freed;
     for (int card : covers_[cardPosition]) {
-        const bool othersPlayed = std::ranges::all_of(coveredBy_[card], [&](int coverer) {
-            return coverer == cardPosition || status[coverer] == 1;
-        });
+        const std::vector<int>& coverers = coveredBy_[card];
+        const bool othersPlayed =
+            std::all_of(coverers.begin(), coverers.end(), [&](int coverer) {
+                return coverer == cardPosition || status[coverer] == 1;
+            });
         if (othersPlayed) freed.push_back(card);
     }
     return freed;

@@ -159,19 +159,26 @@ void extend(LayoutGeometry::Bounds& b, Vec2 centre) {
 // landscape screen (1620 units).
 constexpr float kSpan[kLayoutCount] = {1475, 1352, 1367, 1467, 1367, 1337};
 
+bool byX(const Vec2& a, const Vec2& b) {
+    return a.x < b.x;
+}
+bool byY(const Vec2& a, const Vec2& b) {
+    return a.y < b.y;
+}
+
 // How much wider the figure must be drawn for its cards to span `span`.
 float spreadTo(const Cards& cards, float span) {
-    const auto [minX, maxX] = std::ranges::minmax(cards, {}, &Vec2::x);
-    return (span - kCardWidth) / (maxX.x - minX.x);
+    const auto [minX, maxX] = std::minmax_element(cards.begin(), cards.end(), byX);
+    return (span - kCardWidth) / (maxX->x - minX->x);
 }
 
 // Spreads the shape to its span, centres it in the layout band and adds the stock row.
 LayoutGeometry place(const Cards& cards, float span) {
     const float spread = spreadTo(cards, span);
-    const auto [minX, maxX] = std::ranges::minmax(cards, {}, &Vec2::x);
-    const auto [minY, maxY] = std::ranges::minmax(cards, {}, &Vec2::y);
-    const float middle = (minX.x + maxX.x) / 2;
-    const float lift = (kBandBottom + kBandTop) / 2 - (minY.y + maxY.y) / 2;
+    const auto [minX, maxX] = std::minmax_element(cards.begin(), cards.end(), byX);
+    const auto [minY, maxY] = std::minmax_element(cards.begin(), cards.end(), byY);
+    const float middle = (minX->x + maxX->x) / 2;
+    const float lift = (kBandBottom + kBandTop) / 2 - (minY->y + maxY->y) / 2;
 
     LayoutGeometry g{};
     const int n = static_cast<int>(cards.size());

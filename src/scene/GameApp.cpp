@@ -18,8 +18,12 @@ void forward(engine::Log& to, const engine::Log::Line& line) {
 }  // namespace
 
 GameApp::GameApp(const AppConfig& config, FrontEndServices frontEnd) {
-    storage_ = std::make_unique<engine::LocalStorage>(
-        config.dataDir.empty() ? engine::LocalStorage::defaultFolder() : config.dataDir);
+    storage_ = frontEnd.storage;
+    if (storage_ == nullptr) {
+        ownStorage_ = std::make_unique<engine::LocalStorage>(
+            config.dataDir.empty() ? engine::LocalStorage::defaultFolder() : config.dataDir);
+        storage_ = ownStorage_.get();
+    }
     preferences_ = std::make_unique<engine::LocalPreferences>(*storage_, servicesLog_);
     if (const std::string path = engine::SettingsFile::defaultPath(); !path.empty()) {
         engine::SettingsFile::load(path, settings_, servicesLog_);

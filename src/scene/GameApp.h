@@ -23,11 +23,12 @@
 namespace scene {
 
 /// What a front end brings of its own; null members get the headless stand-ins (a
-/// recording audio output, a local device of the configured size, the services' answers
-/// delivered in game time on the main thread).
+/// recording audio output, a local device of the configured size, a data folder on the
+/// local file system, the services' answers delivered in game time on the main thread).
 struct FrontEndServices {
     engine::AudioOutput* audio = nullptr;
     engine::Device* device = nullptr;
+    engine::Storage* storage = nullptr;
     /// Makes the delivery of the local SDKs' answers into the engine's queue (the window's
     /// answers come from a worker thread, as a phone's SDKs do).
     std::function<std::unique_ptr<engine::ServiceDelivery>(engine::Engine&)> delivery;
@@ -35,9 +36,10 @@ struct FrontEndServices {
 
 class GameApp {
   public:
-    /// Sets up the services (the data folder from `config`, else the platform's default;
-    /// the settings file, then the --setting values), the engine seeded from `config`
-    /// (else from the system's entropy), builds the scene and runs its start-up sequence.
+    /// Sets up the services (the front end's storage, else the data folder from `config`, else
+    /// the platform's default; the settings file, then the --setting values), the engine
+    /// seeded from `config` (else from the system's entropy), builds the scene and runs its
+    /// start-up sequence.
     /// The front end's services must outlive the app.
     explicit GameApp(const AppConfig& config, FrontEndServices frontEnd = {});
     ~GameApp();
@@ -70,7 +72,8 @@ class GameApp {
     // Lines the services write before the engine's log exists (and later ones) go on
     // to the engine's log.
     engine::Log servicesLog_;
-    std::unique_ptr<engine::LocalStorage> storage_;
+    std::unique_ptr<engine::LocalStorage> ownStorage_;
+    engine::Storage* storage_ = nullptr;
     std::unique_ptr<engine::LocalPreferences> preferences_;
     engine::Settings settings_;
     std::unique_ptr<engine::RecordingAudioOutput> ownAudio_;

@@ -1,10 +1,10 @@
 #include "screens/BgInteraction.h"
 
-#include <charconv>
 #include <string>
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "platform/NumberText.h"
 #include "screens/PanelObject.h"
 #include "screens/downHudReference.h"
 
@@ -34,9 +34,7 @@ void BgInteraction::AdjustBG() {
     // fitted to the width, so it is fitted to the height instead.
     if (_scaler) _scaler->setMatchWeight(r < 1.7f ? 1.0f : 0.0f);
     // Shortest text that reads back as the same number (1.7777778 for 16:9).
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, r).ptr;
-    engine_.log.info("screenSize : " + std::string(digits, end));
+    engine_.log.info("screenSize : " + engine::shortestText(r));
 }
 
 void BgInteraction::ResetPortraitBGMatchWidth() {

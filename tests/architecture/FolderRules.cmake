@@ -15,6 +15,7 @@ set(allowed_celebrations controller records rules platform)
 set(allowed_scene aids screens celebrations controller services records rules art platform)
 set(allowed_frontend/headless scene aids screens controller services records rules art platform)
 set(allowed_frontend/sdl scene art platform)
+set(allowed_frontend/web frontend/headless scene art platform)
 
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 set(broken 0)

@@ -1,17 +1,16 @@
 #include "frontend/headless/CommandRunner.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <system_error>
 
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "frontend/headless/StateDump.h"
 #include "platform/Engine.h"
 #include "platform/KeyPress.h"
+#include "platform/NumberText.h"
 #include "scene/GameApp.h"
 
 namespace headless {
@@ -23,13 +22,6 @@ std::string_view trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
-}
-
-template <typename Number>
-bool parseNumber(std::string_view text, Number& out) {
-    if (text.empty()) return false;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc{} && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -73,7 +65,7 @@ bool CommandRunner::execute(std::string_view rawLine) {
 
 void CommandRunner::wait(std::string_view argument) {
     double seconds = 0;
-    if (!parseNumber(argument, seconds) || !std::isfinite(seconds) || seconds < 0 ||
+    if (!engine::readNumber(argument, seconds) || !std::isfinite(seconds) || seconds < 0 ||
         seconds > kLongestWait) {
         error("wait " + std::string(argument), "needs seconds from 0 to 86400");
         return;
@@ -103,7 +95,7 @@ void CommandRunner::click(std::string_view argument) {
 void CommandRunner::card(std::string_view argument) {
     int position = -1;
     const std::vector<cardPrefabScript*>& cards = app_.controller().cards;
-    if (!parseNumber(argument, position) || position < 0 ||
+    if (!engine::readNumber(argument, position) || position < 0 ||
         position >= static_cast<int>(cards.size())) {
         error("card " + std::string(argument), "needs a position from 0 to 51");
         return;

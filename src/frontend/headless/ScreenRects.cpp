@@ -49,9 +49,11 @@ ScreenRects ScreenRects::of(const engine::Scene& scene, const gameManagerScript&
             out.cards.push_back(rectOf(scene, object, std::to_string(card->cardPosition())));
     }
     // By position (card objects change places from deal to deal), then bottom to top.
-    std::ranges::sort(out.cards, {}, [](const ScreenRect& r) {
+    auto order = [](const ScreenRect& r) {
         return std::make_tuple(std::stoi(r.name), r.bottom, r.left);
-    });
+    };
+    std::sort(out.cards.begin(), out.cards.end(),
+              [&](const ScreenRect& a, const ScreenRect& b) { return order(a) < order(b); });
     const engine::SceneObject* cardParent =
         gm.cards.empty() ? nullptr : gm.cards[0]->object().parent();
     for (const engine::SceneObject* object : scene.drawOrder()) {

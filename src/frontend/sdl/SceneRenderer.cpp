@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/sdl/RasterScale.h"
+#include "platform/RasterScale.h"
 #include "platform/SceneObject.h"
 
 namespace sdl {
 
 namespace {
 
+using engine::RasterScale;
 using engine::Vec2;
 
 // A button that cannot be pressed shows its picture greyed and half transparent.

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-namespace sdl {
+namespace engine {
 
 class RasterScale {
   public:
@@ -50,4 +50,4 @@ class RasterScale {
     }
 };
 
-}  // namespace sdl
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "frontend/web/PointerInput.h"
+
+namespace web {
+
+void PointerInput::handle(Kind kind, int id, float x, float y, float density, int pixelHeight) {
+    // The scene's screen counts from the bottom-left corner, y up.
+    const engine::Vec2 screen{x, static_cast<float>(pixelHeight) - y};
+    if (kind == Kind::Down) {
+        if (pointer_) return;
+        pointer_ = id;
+        downAt_ = screen;
+        dragging_ = false;
+        return;
+    }
+    if (pointer_ != id || !downAt_) return;
+    // Drag listeners may destroy objects; the scene removes them after the dispatch.
+    engine::Scene::Dispatch dispatch(engine_.scene);
+    switch (kind) {
+        case Kind::Move:
+            if (!dragging_ && (screen - *downAt_).length() > kDragThreshold * density) {
+                dragging_ = true;
+                engine_.input.beginDrag(*downAt_);
+            }
+            if (dragging_) engine_.input.drag(screen);
+            return;
+        case Kind::Up:
+            if (dragging_) {
+                engine_.input.endDrag(screen);
+            } else {
+                // A tap presses what was under the finger when it came down.
+                engine_.press(*downAt_);
+            }
+            break;
+        case Kind::Cancel:
+            if (dragging_) engine_.input.endDrag(screen);
+            break;
+        case Kind::Down:
+            break;
+    }
+    pointer_.reset();
+    downAt_.reset();
+    dragging_ = false;
+}
+
+}  // namespace web

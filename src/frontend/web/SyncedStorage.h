@@ -1,0 +1,32 @@
+#pragma once
+// The data folder of the page: files in emscripten's file system (a folder mounted on
+// IndexedDB), written atomically as everywhere, and after every change handed on to
+// IndexedDB, so a save survives a reload or the browser closing the tab.
+
+#include <string>
+
+#include "platform/LocalStorage.h"
+
+namespace web {
+
+class SyncedStorage : public engine::Storage {
+  public:
+    /// Keeps the files in `folder` (the mounted one, loaded from IndexedDB already).
+    explicit SyncedStorage(std::string folder) : files_(std::move(folder)) {}
+
+    std::string dataFolder() const override { return files_.dataFolder(); }
+    engine::PathInfo info(const std::string& path) const override { return files_.info(path); }
+    std::optional<std::string> read(const std::string& path) const override {
+        return files_.read(path);
+    }
+    /// Writes as LocalStorage does, then starts copying the folder to IndexedDB.
+    engine::WriteResult writeGroup(const std::vector<engine::FileWrite>& files) override;
+    std::string recoverGroup(const std::vector<std::string>& paths) override;
+    bool remove(const std::string& path) override;
+    bool rename(const std::string& from, const std::string& to) override;
+
+  private:
+    engine::LocalStorage files_;
+};
+
+}  // namespace web

@@ -1,0 +1,17 @@
+#pragma once
+// The coroutine library under its standard names. Some toolchains (the browser build's
+// libc++) ship it only as <experimental/coroutine>; there its names are brought into std
+// so that the routines read the same everywhere.
+
+#if __has_include(<coroutine>)
+#include <coroutine>
+#else
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
