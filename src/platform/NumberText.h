@@ -26,7 +26,8 @@ bool readNumber(std::string_view text, Number& out) {
     if constexpr (std::is_floating_point_v<Number>) {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
-            const bool exponentSign = c == '+' && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E');
+            const bool exponentSign =
+                c == '+' && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E');
             if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 'x' || c == 'X' ||
                 (c == '+' && !exponentSign)) {
                 return false;

@@ -38,8 +38,8 @@ Rijndael::Bytes Rijndael::EncryptStringToBytes(std::string_view plainText, const
     require(!plainText.empty(), "plainText");
     require(!Key.empty(), "Key");
     require(!IV.empty(), "IV");
-    return aes::cbc(true, reinterpret_cast<const std::uint8_t*>(plainText.data()), plainText.size(), Key,
-               IV);
+    return aes::cbc(true, reinterpret_cast<const std::uint8_t*>(plainText.data()), plainText.size(),
+                    Key, IV);
 }
 
 std::string Rijndael::DecryptStringFromBytes(const Bytes& cipherText, const Bytes& Key,

@@ -44,10 +44,9 @@ std::vector<int> CoveringTable::freedBy(std::span<const int> status, int cardPos
     std::vector<int> freed;
     for (int card : covers_[cardPosition]) {
         const std::vector<int>& coverers = coveredBy_[card];
-        const bool othersPlayed =
-            std::all_of(coverers.begin(), coverers.end(), [&](int coverer) {
-                return coverer == cardPosition || status[coverer] == 1;
-            });
+        const bool othersPlayed = std::all_of(coverers.begin(), coverers.end(), [&](int coverer) {
+            return coverer == cardPosition || status[coverer] == 1;
+        });
         if (othersPlayed) freed.push_back(card);
     }
     return freed;

@@ -128,9 +128,8 @@ void CanvasRenderer::drawText(const engine::SceneObject& object, const Affine2& 
     if (!(pixelSize >= 1)) return;
     const engine::Color color = text.color();
     // Texts are drawn in their colour (the canvas cannot tint a raster); only alpha varies.
-    const std::string key = "text:" + std::to_string(cls) + ":" +
-                            std::to_string(text.fontSize()) + ":" +
-                            std::to_string(static_cast<int>(text.alignment())) +
+    const std::string key = "text:" + std::to_string(cls) + ":" + std::to_string(text.fontSize()) +
+                            ":" + std::to_string(static_cast<int>(text.alignment())) +
                             (text.bold() ? "b:" : "r:") + std::to_string(color.r) + "," +
                             std::to_string(color.g) + "," + std::to_string(color.b) + ":" +
                             text.text();
@@ -147,13 +146,14 @@ void CanvasRenderer::drawText(const engine::SceneObject& object, const Affine2& 
         const float ascent = metrics[1], lineHeight = metrics[2];
         const int w = std::min(kMaxSide, static_cast<int>(std::ceil(boxWidth)) + 2 * pad);
         const int h = std::min(
-            kMaxSide, static_cast<int>(std::ceil(lineHeight * static_cast<float>(lines.size()))) +
-                          2 * pad);
+            kMaxSide,
+            static_cast<int>(std::ceil(lineHeight * static_cast<float>(lines.size()))) + 2 * pad);
         const int id = tp_raster_begin(w, h);
         CanvasPainter painter;
-        const float x = text.alignment() == engine::TextAlign::Left     ? static_cast<float>(pad)
-                        : text.alignment() == engine::TextAlign::Centre ? w / 2.0f
-                                                                        : static_cast<float>(w - pad);
+        const float x = text.alignment() == engine::TextAlign::Left ? static_cast<float>(pad)
+                        : text.alignment() == engine::TextAlign::Centre
+                            ? w / 2.0f
+                            : static_cast<float>(w - pad);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const float baseline = static_cast<float>(pad) + ascent + lineHeight * i;
             painter.text(lines[i], {x, baseline}, pixelSize,
@@ -185,9 +185,9 @@ void CanvasRenderer::drawParticles(const engine::SceneObject& object, const Affi
     const engine::PicturePtr& picture = system.settings.picture;
     if (!picture || !(picture->width > 0) || !(picture->height > 0)) return;
     const Vec2 axes = axisScales(toPixels);
-    const RasterCache::Entry* raster = pictureRaster(
-        *picture,
-        std::max(axes.x, axes.y) * system.settings.size / std::max(picture->width, picture->height));
+    const RasterCache::Entry* raster =
+        pictureRaster(*picture, std::max(axes.x, axes.y) * system.settings.size /
+                                    std::max(picture->width, picture->height));
     if (!raster) return;
     for (const engine::Particle& particle : system.particles()) {
         drawRaster(*raster, toPixels, particle.position, {particle.size, particle.size},

@@ -14,7 +14,8 @@ int WebAudioOutput::bufferOf(const engine::SoundClip& clip) const {
 }
 
 void WebAudioOutput::forget(int source) {
-    std::erase_if(waiting_, [source](const Waiting& w) { return w.source == source && !w.oneShot; });
+    std::erase_if(waiting_,
+                  [source](const Waiting& w) { return w.source == source && !w.oneShot; });
 }
 
 void WebAudioOutput::play(int source, const engine::SoundClipPtr& clip, bool loop) {

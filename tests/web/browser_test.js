@@ -1,0 +1,280 @@
+// The web build in a real browser at a phone's size: Debian's chromium driven by
+// playwright-core (never a downloaded browser). Run by scripts/test after scripts/web:
+//
+//   node tests/web/browser_test.js PAGE_DIR NATIVE_TRIPEAKS SHOTS_DIR
+//
+// Checks: the page loads and draws; New Deal deals the same cards as the native game for
+// the same seed; a tap on a playable card plays it; a background switch saves to
+// IndexedDB; a reload resumes the deal card for card; offline, the page still starts.
+// Prints the figures (transfer sizes, times to first frame and first deal, memory) and
+// writes screenshots in portrait and landscape.
+'use strict';
+const { chromium } = require('playwright-core');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+
+const [pageDir, nativeGame, shotsDir] = process.argv.slice(2);
+if (!pageDir || !nativeGame || !shotsDir) {
+  console.error('usage: browser_test.js PAGE_DIR NATIVE_TRIPEAKS SHOTS_DIR');
+  process.exit(2);
+}
+// Its first New Deal on a fresh installation has a card to play at once.
+const SEED = 4242;
+// New Deal takes presses once the splash screen has gone, in game time.
+const SPLASH_SECONDS = 3;
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const DEAL_FIELDS = ['layout', 'cardTurnCheck', 'SideCardList', 'OpenCardList', 'UndoList',
+  'topCardsOpenStatus', 'cardPositionSave', 'ReplayList', 'lastCardVAlue', 'winCheckCounter',
+  'score', 'moves', 'enabledCards'];
+
+let failures = 0;
+function check(ok, what, detail) {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what + (ok || detail === undefined ? '' : ': ' + detail));
+  if (!ok) failures++;
+}
+// Equal as JSON values, whatever the order of their keys.
+function canonical(value) {
+  if (Array.isArray(value)) return value.map(canonical);
+  if (value && typeof value === 'object') {
+    return Object.keys(value).sort().reduce((out, key) => { out[key] = canonical(value[key]); return out; }, {});
+  }
+  return value;
+}
+function same(a, b) { return JSON.stringify(canonical(a)) === JSON.stringify(canonical(b)); }
+function dealOf(state) {
+  const deal = {};
+  for (const field of DEAL_FIELDS) deal[field] = state[field];
+  return deal;
+}
+function differences(a, b) {
+  return DEAL_FIELDS.filter((f) => !same(a[f], b[f])).map((f) =>
+    f + ' ' + JSON.stringify(a[f]) + ' vs ' + JSON.stringify(b[f])).join('; ');
+}
+
+function differencesOf(a, b) {
+  return Object.keys(b).filter((k) => !same(a[k], b[k])).map((k) =>
+    k + ' ' + JSON.stringify(a[k]) + ' vs ' + JSON.stringify(b[k])).join('; ');
+}
+
+// The page's files as a plain static server would send them.
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json' };
+function serve(folder) {
+  const dir = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(dir, path.normalize(name));
+    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-cache' });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The state after the native game's first New Deal for the seed, on a screen of the same size.
+function nativeDeal(width, height) {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tripeaks-native-'));
+  try {
+    const out = execFileSync(nativeGame, ['--headless', '--data-dir', dataDir, '--seed', String(SEED),
+      '--size', width + 'x' + height, '--setting', 'FirstRunOrientation=1'],
+    { input: 'wait ' + SPLASH_SECONDS + '\nclick NewDealButton\nwait 6\ndump\n', encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'] });
+    return JSON.parse(out.trim().split('\n').pop());
+  } finally {
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+async function dump(page) { return page.evaluate(() => window.tripeaks.dump()); }
+
+// Waits until the game stands still: two dumps a quarter second apart show the same deal.
+async function settled(page, accept, seconds) {
+  const until = Date.now() + seconds * 1000;
+  let last = null;
+  while (Date.now() < until) {
+    const state = await dump(page);
+    if (state && accept(state) && last && same(dealOf(state), dealOf(last))) return state;
+    last = state;
+    await page.waitForTimeout(250);
+  }
+  return last;
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => performance.getEntriesByName('tripeaks-first-frame').length > 0,
+    null, { timeout: 20000 });
+  return page.evaluate(() => performance.getEntriesByName('tripeaks-first-frame')[0].startTime);
+}
+
+// A tap where the dump says a rectangle lies (screen pixels, origin bottom-left).
+async function tapRect(page, rect) {
+  const box = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const r = canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top, scale: canvas.width / r.width, height: canvas.height };
+  });
+  const x = box.left + (rect[0] + rect[2]) / 2 / box.scale;
+  const y = box.top + (box.height - (rect[1] + rect[3]) / 2) / box.scale;
+  await page.touchscreen.tap(x, y);
+}
+function buttonRect(state, name) {
+  const found = state.screen.buttons.find((b) => b[0] === name);
+  return found && found[1];
+}
+
+// The saved game record as IndexedDB holds it (emscripten's IDBFS keeps one store per mount).
+async function storedRecord(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/save.json');
+      get.onerror = () => reject(get.error);
+      get.onsuccess = () => resolve(get.result ? new TextDecoder().decode(get.result.contents) : null);
+    };
+  })).then((text) => (text ? JSON.parse(text) : null));
+}
+
+async function main() {
+  const sizes = {};
+  for (const file of ['index.html', 'tripeaks.js', 'tripeaks.wasm', 'sw.js', 'manifest.webmanifest']) {
+    const bytes = fs.readFileSync(path.join(pageDir, file));
+    sizes[file] = { bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+  }
+  const total = Object.values(sizes).reduce((sum, s) => sum + s.gzip, 0);
+  console.log('figure transfer (gzip -9): ' + Object.entries(sizes).map(([f, s]) =>
+    f + ' ' + s.gzip + ' B (' + s.bytes + ' raw)').join(', ') + '; total ' + total + ' B');
+  check(total < 1024 * 1024, 'the page transfers under 1 MB gzipped', total + ' B');
+
+  const server = await serve(pageDir);
+  const url = 'http://127.0.0.1:' + server.address().port + '/?seed=' + SEED;
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+  try {
+    const context = await browser.newContext(PHONE);
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+
+    await page.goto(url);
+    const frameAt = await firstFrame(page);
+    const start = await dump(page);
+    check(same(start.activePanels, ['NewGamePop']), 'a fresh page offers a new game', JSON.stringify(start.activePanels));
+    check(start.screen.width === 390 * 3 && start.screen.height === 844 * 3,
+      'the game draws at the phone\'s pixel size', start.screen.width + 'x' + start.screen.height);
+
+    const newDeal = buttonRect(start, 'NewDealButton');
+    check(!!newDeal, 'New Deal is on the screen');
+    await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
+    if (newDeal) await tapRect(page, newDeal);
+    const dealt = await settled(page, (s) => s.GameValues.saveValue === 1 && s.enabledCards.length > 0, 15);
+    const dealAt = await page.evaluate(() => performance.now());
+    check(dealt.GameValues.saveValue === 1, 'New Deal deals');
+    console.log('figure first frame ' + frameAt.toFixed(0) + ' ms after navigation; first deal settled ' +
+      dealAt.toFixed(0) + ' ms after navigation (New Deal tapped as soon as the splash has gone)');
+
+    const native = nativeDeal(start.screen.width, start.screen.height);
+    check(native.GameValues.saveValue === 1, 'the native game deals');
+    check(same(dealOf(dealt), dealOf(native)), 'the deal is the native game\'s for the same seed',
+      differences(dealt, native));
+    check(same(dealt.GameValues, native.GameValues) && same(dealt.GameValuesImp, native.GameValuesImp),
+      'both records are the native game\'s after the deal');
+
+
+    // The first deal of an installation opens the how-to-play panel; it goes with its cross.
+    await page.waitForFunction(() => window.tripeaks.dump().activePanels.includes('HowToPlayPop'),
+      null, { timeout: 10000 });
+    await page.waitForTimeout(1000);  // the panel's opening animation
+    await tapRect(page, buttonRect(await dump(page), 'HowToPlayClose'));
+    await page.waitForFunction(() => window.tripeaks.dump().activePanels.length === 0, null,
+      { timeout: 5000 });
+
+    // A layout card one rank from the open card's.
+    const rank = (value) => value % 13;
+    const playable = dealt.enabledCards.find((p) => p < dealt.cardTurnCheck &&
+      [1, 12].includes((rank(dealt.cardPositionSave[p]) - rank(dealt.lastCardVAlue) + 13) % 13));
+    check(playable !== undefined, 'the deal has a playable card');
+    const cardRect = dealt.screen.cards.find((c) => Number(c[0]) === playable);
+    if (cardRect) await tapRect(page, cardRect[1]);
+    const played = await settled(page, (s) => s.UndoList.length === 1, 10);
+    check(same(played.UndoList, [playable]) && played.winCheckCounter === 1 && played.moves === 1,
+      'a tap on a playable card plays it', JSON.stringify(played.UndoList));
+    check(played.lastCardVAlue === dealt.cardPositionSave[playable], 'the played card tops the open pile');
+    await page.screenshot({ path: path.join(shotsDir, 'web-portrait-390x844.png') });
+
+    // The browser reports the page hidden (another app in front): the game saves, and the save
+    // reaches IndexedDB.
+    const savedBefore = await storedRecord(page);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForFunction(() => window.tripeaks.log().includes('nofocus'), null, { timeout: 5000 });
+    await page.evaluate(() => window.tripeaks.saved());
+    const savedAfter = await storedRecord(page);
+    const shown = await dump(page);
+    const holdsPlay = (record) => record !== null && same(record.UndoSaveArray, [playable]) &&
+      record.saveWinCheckCounter === 1;
+    check(!holdsPlay(savedBefore), 'nothing saved the played card before the switch');
+    check(holdsPlay(savedAfter) && same(savedAfter, shown.GameValues),
+      'a background switch saves the deal to IndexedDB',
+      savedAfter === null ? 'nothing stored' : differencesOf(savedAfter, shown.GameValues));
+    await page.evaluate(() => {
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+
+    const memory = await page.evaluate(() => ({
+      heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
+      wasm: typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0,
+    }));
+    console.log('figure page memory: JS heap ' + (memory.heap / 1048576).toFixed(1) + ' MB, WASM memory ' +
+      (memory.wasm / 1048576).toFixed(1) + ' MB');
+
+    await page.reload();
+    await firstFrame(page);
+    const resumed = await settled(page, (s) => s.GameValues.saveValue === 1 && s.enabledCards.length > 0, 15);
+    const keep = (s) => { const d = dealOf(s); delete d.enabledCards; return d; };
+    check(same(keep(resumed), keep(played)), 'a reload resumes the deal card for card',
+      differences(resumed, played));
+
+    // Offline, once loaded: the service worker serves the page.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    const offlineFrame = await firstFrame(page).catch(() => null);
+    check(offlineFrame !== null, 'offline, the page starts from its cached files');
+    await context.setOffline(false);
+    check(errors.length === 0, 'no script errors', errors.join('; '));
+    await context.close();
+
+    const wide = await browser.newContext({ ...PHONE, viewport: { width: 844, height: 390 } });
+    const landscape = await wide.newPage();
+    await landscape.goto(url);
+    await firstFrame(landscape);
+    const offer = await dump(landscape);
+    const landscapeDeal = buttonRect(offer, 'NewDealButton');
+    await landscape.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
+    if (landscapeDeal) await tapRect(landscape, landscapeDeal);
+    await settled(landscape, (s) => s.GameValues.saveValue === 1 && s.enabledCards.length > 0, 15);
+    await landscape.screenshot({ path: path.join(shotsDir, 'web-landscape-844x390.png') });
+    await wide.close();
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(failures ? failures + ' check(s) failed' : 'all browser checks passed');
+  process.exit(failures ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
