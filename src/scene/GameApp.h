@@ -28,10 +28,10 @@ namespace scene {
 struct FrontEndServices {
     engine::AudioOutput* audio = nullptr;
     engine::Device* device = nullptr;
-    engine::Storage* storage = nullptr;
     /// Makes the delivery of the local SDKs' answers into the engine's queue (the window's
     /// answers come from a worker thread, as a phone's SDKs do).
     std::function<std::unique_ptr<engine::ServiceDelivery>(engine::Engine&)> delivery;
+    engine::Storage* storage = nullptr;
 };
 
 class GameApp {

@@ -23,7 +23,7 @@ namespace {
 // Everything the page's calls reach; made once by start() and kept for the page's life.
 struct Running {
     explicit Running(const scene::AppConfig& config)
-        : storage(config.dataDir), app(config, {&audio, &device, &storage}) {}
+        : storage(config.dataDir), app(config, {.audio = &audio, .device = &device, .storage = &storage}) {}
 
     WebAudioOutput audio;
     WebDevice device;
