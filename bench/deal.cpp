@@ -4,10 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
+
+#include "GameBench.h"
 
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
@@ -17,34 +16,11 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-// Long enough for the slowest layout's deal (Pyramid, about 3.5 s) to be laid out.
-constexpr double kDealSettles = 4;
-// The splash shows for 2.4 s; a panel's closing clip takes 0.2 s.
-constexpr double kSplash = 2.5;
-constexpr double kPanelCloses = 0.3;
-
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tripeaks-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-scene::AppConfig config(const TempFolder& folder) {
-    scene::AppConfig c;
-    c.dataDir = folder.path.string();
-    c.seed = 42;
-    // No rate prompt: the player here only knows the win and lose panels.
-    c.settings = {{"rateUsInterval", "0"}};
-    return c;
-}
+using bench::firstDeal;
+using bench::kDealSettles;
+using bench::kFrame;
+using bench::press;
+using bench::TempFolder;
 
 // The first face-up layout card that plays, or -1.
 int playable(const gameManagerScript& gm) {
@@ -56,22 +32,6 @@ int playable(const gameManagerScript& gm) {
         }
     }
     return -1;
-}
-
-bool press(scene::GameApp& app, const char* name) {
-    engine::SceneObject* object = app.engine().scene.find(name);
-    return object != nullptr && app.engine().pressObject(*object);
-}
-
-// The first deal of a fresh installation: the player waits for the splash to go, deals
-// from the New Game popup and closes the how-to-play panel that the deal brings up.
-bool firstDeal(scene::GameApp& app) {
-    app.advance(kSplash, kFrame);
-    if (!press(app, "NewDealButton")) return false;
-    app.advance(kDealSettles, kFrame);
-    if (!press(app, "HowToPlayClose")) return false;
-    app.advance(kPanelCloses, kFrame);
-    return true;
 }
 
 // Plays the deal on the table greedily (a playable card, else a draw) until it ends,
@@ -104,8 +64,10 @@ void onlyLayout(gameManagerScript& gm, int layout) {
 // 5 Gridlock).
 void BM_GreedyDeal(benchmark::State& state) {
     TempFolder folder;
-    scene::GameApp app(config(folder));
+    scene::GameApp app(bench::config(folder));
     onlyLayout(app.controller(), static_cast<int>(state.range(0)));
+    // The deal is measured, not the celebration after a win.
+    app.controller().gameTempValueSave.EndAnimation = false;
     if (!firstDeal(app)) state.SkipWithError("no first deal");
     int wins = 0, deals = 0;
     for (auto _ : state) {
@@ -126,7 +88,7 @@ BENCHMARK(BM_GreedyDeal)->DenseRange(0, 5)->ArgName("layout")->Unit(benchmark::k
 
 void BM_FrameWith52CardsInFlight(benchmark::State& state) {
     TempFolder folder;
-    scene::GameApp app(config(folder));
+    scene::GameApp app(bench::config(folder));
     gameManagerScript& gm = app.controller();
     firstDeal(app);
     // Every card flies a long spinning arc across the table, as a played card does.

@@ -80,6 +80,11 @@ CastleFigure castle() {
     made.gate.push_back({{45, -250}});
     made.leftTower = towerTop(-355);
     made.rightTower = towerTop(355);
+    // Drawn from the belt up; lifted so that the whole castle is centred in the square.
+    for (PointSet* set :
+         {&made.belt, &made.building, &made.gate, &made.leftTower, &made.rightTower}) {
+        for (FigurePoint& point : *set) point.at.y += 75;
+    }
     return made;
 }
 
@@ -142,10 +147,10 @@ std::vector<Vec2> starPath() {
 
 SwordsFigure swords() {
     SwordsFigure made;
-    made.hiltOne = {-320, 20};
-    made.hiltTwo = {320, 20};
-    made.one = sword(made.hiltOne, -45, 6);
-    made.two = sword(made.hiltTwo, -135, 6);
+    made.hiltOne = {-220, -20};
+    made.hiltTwo = {220, -20};
+    made.one = sword(made.hiltOne, -45, 5);
+    made.two = sword(made.hiltTwo, -135, 5);
     return made;
 }
 

@@ -6,6 +6,8 @@
 
 #include "art/Catalog.h"
 #include "art/Icons.h"
+#include "controller/cardPrefabScript.h"
+#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "scene/CelebrationFigures.h"
 #include "scene/UiKit.h"
@@ -30,7 +32,7 @@ constexpr Vec2 kStartPoint{0, -560};  // the pile the cards leave, just under th
 constexpr std::array<const char*, 6> kNames{"Castle", "Crown", "Shield", "Smiley", "Star", "Sword"};
 
 // The Star: as many runners as fill its path once, released a pass's share apart.
-constexpr int kStarCards = 30;
+constexpr int kStarCards = 40;
 constexpr float kStarSeconds = 10;
 
 class Builder {
@@ -239,7 +241,8 @@ Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catal
     return made;
 }
 
-void scheduleCelebrationTrial(engine::Engine& engine, Celebrations& celebrations) {
+void scheduleCelebrationTrial(engine::Engine& engine, Celebrations& celebrations,
+                              gameManagerScript& controller) {
     const std::string wanted = engine.settings.text("celebration.play", "");
     if (wanted.empty()) return;
     int index = -1;
@@ -251,9 +254,14 @@ void scheduleCelebrationTrial(engine::Engine& engine, Celebrations& celebrations
         return;
     }
     EndAnimationManager* manager = celebrations.manager.get();
+    gameManagerScript* gm = &controller;
     engine.scheduler.invoke(celebrations.canvas, "PlayCelebration",
-                            engine.settings.number("celebration.playAt", 3),
-                            [manager, index] { manager->playAnimation(index); });
+                            engine.settings.number("celebration.playAt", 3), [manager, gm, index] {
+                                for (cardPrefabScript* card : gm->cards) {
+                                    card->object().setActive(false);
+                                }
+                                manager->playAnimation(index);
+                            });
 }
 
 }  // namespace scene

@@ -21,6 +21,7 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
+class gameManagerScript;
 
 namespace scene {
 
@@ -42,7 +43,9 @@ Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catal
 
 /// A developer's way to look at one celebration: the setting "celebration.play" names one
 /// (Castle, Crown, Shield, Smiley, Star, Sword or its number 0-5), played
-/// "celebration.playAt" seconds (default 3) after start-up as a win would play it.
-void scheduleCelebrationTrial(engine::Engine& engine, Celebrations& celebrations);
+/// "celebration.playAt" seconds (default 3) after start-up as a win plays it: over the
+/// table of `controller` cleared as a won deal clears it (the next deal brings it back).
+void scheduleCelebrationTrial(engine::Engine& engine, Celebrations& celebrations,
+                              gameManagerScript& controller);
 
 }  // namespace scene

@@ -209,7 +209,7 @@ void GameScene::start() {
     // ways back.
     startSettings(*panels_.handler, *controller_);
     controller_->Start();
-    scheduleCelebrationTrial(engine_, celebrations_);
+    scheduleCelebrationTrial(engine_, celebrations_, *controller_);
     services_.inAppUpdate->Start();
     keyboard_->Start();
 }

@@ -29,8 +29,8 @@ inline std::vector<CelebrationCase> everyCelebration() {
             {1, "CrownAnimation", "CrownClose", 33, 3.3 + 5},
             {2, "ShieldAnimation", "ShieldClose", 51, 5.1 + 6},
             {3, "SmileyAnimation", "SmileyClose", 28, 2.8 + 5},
-            {4, "StarAnimation", "StarClose", 30, 10},
-            {5, "SwordAnimation", "SwordClose", 20, 2.0 + 5}};
+            {4, "StarAnimation", "StarClose", 40, 10},
+            {5, "SwordAnimation", "SwordClose", 18, 1.8 + 5}};
 }
 
 inline void PrintTo(const CelebrationCase& c, std::ostream* out) {

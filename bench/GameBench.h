@@ -1,0 +1,59 @@
+#pragma once
+// What the benchmarks that run the whole game share: a temporary data folder, the run's
+// configuration, pressing a button by name and the first deal of a fresh installation.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/Engine.h"
+#include "scene/GameApp.h"
+
+namespace bench {
+
+inline constexpr double kFrame = 1.0 / 60;
+// Long enough for the slowest layout's deal (Pyramid, about 3.5 s) to be laid out.
+inline constexpr double kDealSettles = 4;
+// The splash shows for 2.4 s; a panel's closing clip takes 0.2 s.
+inline constexpr double kSplash = 2.5;
+inline constexpr double kPanelCloses = 0.3;
+
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tripeaks-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+inline scene::AppConfig config(const TempFolder& folder) {
+    scene::AppConfig c;
+    c.dataDir = folder.path.string();
+    c.seed = 42;
+    // No rate prompt: the player here only knows the win and lose panels.
+    c.settings = {{"rateUsInterval", "0"}};
+    return c;
+}
+
+inline bool press(scene::GameApp& app, const char* name) {
+    engine::SceneObject* object = app.engine().scene.find(name);
+    return object != nullptr && app.engine().pressObject(*object);
+}
+
+// The first deal of a fresh installation: the player waits for the splash to go, deals
+// from the New Game popup and closes the how-to-play panel that the deal brings up.
+inline bool firstDeal(scene::GameApp& app) {
+    app.advance(kSplash, kFrame);
+    if (!press(app, "NewDealButton")) return false;
+    app.advance(kDealSettles, kFrame);
+    if (!press(app, "HowToPlayClose")) return false;
+    app.advance(kPanelCloses, kFrame);
+    return true;
+}
+
+}  // namespace bench
