@@ -245,11 +245,12 @@ void scheduleCelebrationTrial(engine::Engine& engine, Celebrations& celebrations
                               gameManagerScript& controller) {
     const std::string wanted = engine.settings.text("celebration.play", "");
     if (wanted.empty()) return;
-    int index = -1;
+    // -1: a random pick, through the controller's own entry.
+    int index = wanted == "random" ? -1 : -2;
     for (std::size_t i = 0; i < kNames.size(); ++i) {
         if (wanted == kNames[i] || wanted == std::to_string(i)) index = static_cast<int>(i);
     }
-    if (index < 0) {
+    if (index == -2) {
         engine.log.error("celebration.play names no celebration: " + wanted);
         return;
     }
@@ -260,7 +261,11 @@ void scheduleCelebrationTrial(engine::Engine& engine, Celebrations& celebrations
                                 for (cardPrefabScript* card : gm->cards) {
                                     card->object().setActive(false);
                                 }
-                                manager->playAnimation(index);
+                                if (index < 0) {
+                                    gm->PlayAAnimation();
+                                } else {
+                                    manager->playAnimation(index);
+                                }
                             });
 }
 

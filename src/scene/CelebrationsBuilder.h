@@ -42,7 +42,7 @@ struct Celebrations {
 Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catalog);
 
 /// A developer's way to look at one celebration: the setting "celebration.play" names one
-/// (Castle, Crown, Shield, Smiley, Star, Sword or its number 0-5), played
+/// (Castle, Crown, Shield, Smiley, Star, Sword, its number 0-5, or "random"), played
 /// "celebration.playAt" seconds (default 3) after start-up as a win plays it: over the
 /// table of `controller` cleared as a won deal clears it (the next deal brings it back).
 void scheduleCelebrationTrial(engine::Engine& engine, Celebrations& celebrations,

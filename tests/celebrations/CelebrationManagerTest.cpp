@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "celebrations/CelebrationRig.h"
+#include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "game/DesignedDeals.h"
 
@@ -109,6 +110,35 @@ TEST(CelebrationManager, SwitchedOffAWinGoesStraightToTheWinPanel) {
     rig.game.advance(1.5 + 4.25);
     EXPECT_EQ(rig.manager().lastPick(), -1);
     EXPECT_TRUE(rig.game.active("YouWinPop"));
+}
+
+TEST(CelebrationTrial, TheDeveloperSettingPlaysTheNamedOneOverAClearedTable) {
+    const struct {
+        const char* setting;
+        const char* expected;  // the object shown, "" for any, nullptr for none
+    } cases[] = {{"Smiley", "SmileyAnimation"},
+                 {"1", "CrownAnimation"},
+                 {"random", ""},
+                 {"Dragon", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        GameHarness game(1, {{"celebration.play", c.setting}, {"celebration.playAt", "6"}});
+        game.advance(5.9 - game.app().engine().clock.time());  // counted from start-up
+        const EndAnimationManager& manager = *game.app().scene().celebrations().manager;
+        EXPECT_FALSE(manager.isPlaying());
+        game.advance(0.2);
+        EXPECT_EQ(manager.isPlaying(), c.expected != nullptr);
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(game.logHas("celebration.play names no celebration: Dragon"));
+            continue;
+        }
+        if (*c.expected != '\0') {
+            EXPECT_TRUE(game.active(c.expected));
+        }
+        for (const cardPrefabScript* card : game.gm().cards) {
+            EXPECT_FALSE(card->object().activeSelf()) << "the table is cleared as after a win";
+        }
+    }
 }
 
 }  // namespace
