@@ -90,15 +90,17 @@ CastleFigure castle() {
 
 PointSet crown() {
     PointSet made;
-    for (float y : {-300.0f, -180.0f}) {
+    for (float y : {-230.0f, -110.0f}) {
         for (int k = 0; k < 9; ++k) made.push_back({{-400.0f + 100.0f * static_cast<float>(k), y}});
     }
-    for (float x : {-200.0f, 0.0f, 200.0f}) made.push_back({{x, -240}, 45});
-    const FigurePoint spikes[] = {{{-405, -60}, 6}, {{-395, 60}, 6},  {{-200, -60}},
-                                  {{0, -60}},       {{0, 60}},        {{0, 180}},
-                                  {{200, -60}},     {{405, -60}, -6}, {{395, 60}, -6}};
-    made.insert(made.end(), std::begin(spikes), std::end(spikes));
-    for (Vec2 at : {Vec2{-385, 160}, Vec2{0, 285}, Vec2{385, 160}}) made.push_back({at, 45});
+    for (float x : {-200.0f, 0.0f, 200.0f}) made.push_back({{x, -170}, 45});
+    // Three points, each two cards leaning together under a third.
+    for (float x : {-370.0f, 0.0f, 370.0f}) {
+        made.push_back({{x - 46, 10}, -10});
+        made.push_back({{x + 46, 10}, 10});
+        made.push_back({{x, 115}});
+    }
+    for (float x : {-370.0f, 0.0f, 370.0f}) made.push_back({{x, 205}, 45});
     return made;
 }
 
