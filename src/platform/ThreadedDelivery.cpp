@@ -39,8 +39,10 @@ void ThreadedDelivery::work() {
         auto next =
             std::min_element(pending_.begin(), pending_.end(),
                              [](const Pending& a, const Pending& b) { return a.due < b.due; });
-        if (std::chrono::steady_clock::now() < next->due) {
-            wake_.wait_until(lock, next->due);
+        // A copy: the wait lets go of the lock, and a new event may move the list.
+        const std::chrono::steady_clock::time_point due = next->due;
+        if (std::chrono::steady_clock::now() < due) {
+            wake_.wait_until(lock, due);
             continue;
         }
         std::function<void()> event = std::move(next->event);
