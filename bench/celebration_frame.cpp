@@ -28,7 +28,7 @@ constexpr std::array<Window, 6> kBusiest{{
     {5.1 + 2, 5.1 + 2.4},  // the shield pulses (51 cards)
     {2.8 + 4, 2.8 + 5},    // the smiley spins and shrinks (28 cards)
     {4.1, 9.9},            // every runner of the star is out (40 cards)
-    {1.8 + 2, 1.8 + 2.5},  // the swords turn (18 cards)
+    {2.2 + 2, 2.2 + 2.5},  // the swords turn (22 cards)
 }};
 
 void BM_CelebrationFrame(benchmark::State& state) {

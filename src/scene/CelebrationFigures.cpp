@@ -148,11 +148,13 @@ std::vector<Vec2> starPath() {
 }
 
 SwordsFigure swords() {
+    constexpr int blade = 7;
+    // From the pommel's end to the blade's end; the hilt sits half of it behind the middle.
+    const float length = 130 + 150 + 100 * (blade - 1) + 60;
+    const float hiltToMiddle = length / 2 - 130;
     SwordsFigure made;
-    made.hiltOne = {-220, -20};
-    made.hiltTwo = {220, -20};
-    made.one = sword(made.hiltOne, -45, 5);
-    made.two = sword(made.hiltTwo, -135, 5);
+    made.one = sword(direction(135) * hiltToMiddle, -45, blade);
+    made.two = sword(direction(45) * hiltToMiddle, -135, blade);
     return made;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The figures the win celebrations lay out of cards: target points in canvas units of a
-// figure 1000 x 1000 units large around its centre (the scene scales it to the screen),
-// with the card's turn and, where a card takes another size, that size.
+// The figures the win celebrations lay out of cards: target points in canvas units around
+// the figure's centre, with the card's turn and, where a card takes another size, that
+// size; and the room each figure needs, its animation included (the scene scales that
+// room to the screen).
 
 #include <vector>
 
@@ -11,8 +12,14 @@ namespace scene::figures {
 
 /// The size of a celebration card (the template), canvas units.
 inline constexpr engine::Vec2 kCardSize{86, 120.4f};
-/// The side of the square every figure fits in, canvas units.
-inline constexpr float kFigureSide = 1000;
+/// The room of each figure, centred on its origin, canvas units (the crown's rocking lifts
+/// its corners).
+inline constexpr engine::Vec2 kCastleBox{1000, 800};
+inline constexpr engine::Vec2 kCrownBox{1040, 730};
+inline constexpr engine::Vec2 kShieldBox{1000, 1000};
+inline constexpr engine::Vec2 kSmileyBox{1000, 1000};
+inline constexpr engine::Vec2 kStarBox{1000, 1000};
+inline constexpr engine::Vec2 kSwordBox{800, 800};
 
 struct FigurePoint {
     engine::Vec2 at;
@@ -48,13 +55,12 @@ SmileyFigure smiley();
 /// second point round the five tips back to the second point.
 std::vector<engine::Vec2> starPath();
 
+/// Two swords crossed at their middles, which lie on the figure's centre (the point both
+/// parents turn about): points down at first, their opposite quarter turns swing them
+/// past each other to cross again points up.
 struct SwordsFigure {
     PointSet one, two;
-    /// Where each sword's hilt is: the point its parent turns about.
-    engine::Vec2 hiltOne, hiltTwo;
 };
-/// Two swords hanging from their hilts with their points crossed low; their quarter turns
-/// raise them to cross high.
 SwordsFigure swords();
 
 }  // namespace scene::figures

@@ -27,7 +27,10 @@ constexpr float kCloseInset = 76;
 // The figure's share of the screen's width and height at most.
 constexpr float kWidthShare = 0.92f;
 constexpr float kHeightShare = 0.86f;
-constexpr Vec2 kStartPoint{0, -560};  // the pile the cards leave, just under the figure
+// The pile the cards leave lies this far under the figure, or, where the screen has no
+// room for it there, this far above the screen's bottom edge.
+constexpr float kPileGap = 30;
+constexpr float kPileMargin = 24;
 
 constexpr std::array<const char*, 6> kNames{"Castle", "Crown", "Shield", "Smiley", "Star", "Sword"};
 
@@ -50,12 +53,11 @@ class Builder {
 
     // The backdrop (which also keeps presses off the table), the figure with its card
     // template and the close button. The group parents and points made next go on it.
-    void dress(SceneObject& root, const char* name, CelebrationBase& celebration) {
+    void dress(SceneObject& root, const char* name, CelebrationBase& celebration, Vec2 room) {
         SceneObject& backdrop = ui::picture(
             engine_, "Backdrop", root, ui::solid({0.01f, 0.03f, 0.02f, 1}), {0, 0}, {6000, 6000});
         backdrop.image()->setAlpha(kBackdropAlpha);
-        figure_ = &ui::object(engine_, "Figure", root, {0, 0},
-                              {figures::kFigureSide, figures::kFigureSide});
+        figure_ = &ui::object(engine_, "Figure", root, {0, 0}, room);
         points_ = &engine_.scene.create("Points", figure_);
         points_->setActive(false);  // places only: nothing to draw or press
         celebration.cardPrefab = &cardTemplate();
@@ -64,8 +66,9 @@ class Builder {
             catalog_.ui("icon/" + art::Icons::id(art::Icon::Close)), {0, 0}, kCloseSize);
     }
 
+    /// Placed by the fit, on the celebration itself: under the figure or at the screen's foot.
     SceneObject& startPoint() {
-        return ui::object(engine_, "StartPoint", *figure_, kStartPoint, {});
+        return ui::object(engine_, "StartPoint", *figure_->parent(), {}, {});
     }
 
     /// A group parent; parents made later are drawn over earlier ones.
@@ -88,7 +91,6 @@ class Builder {
   private:
     SceneObject& cardTemplate() {
         SceneObject& card = engine_.scene.create("CelebrationCard", figure_);
-        card.setLocalPosition(kStartPoint);
         card.setSize(figures::kCardSize);
         card.addImage().setPicture(catalog_.cardBacks().front());
         card.image()->raycastTarget = false;
@@ -105,14 +107,15 @@ class Builder {
 
 // Makes the controller on a new celebration object and dresses the object.
 template <class Controller>
-std::unique_ptr<Controller> celebration(engine::Engine& engine, Builder& b, const char* name) {
+std::unique_ptr<Controller> celebration(engine::Engine& engine, Builder& b, const char* name,
+                                        Vec2 room) {
     auto made = std::make_unique<Controller>(engine, b.root(name));
-    b.dress(made->object(), name, *made);
+    b.dress(made->object(), name, *made, room);
     return made;
 }
 
 void buildCastle(engine::Engine& engine, Builder& b, Celebrations& into) {
-    into.castle = celebration<CastleAnimationController>(engine, b, "Castle");
+    into.castle = celebration<CastleAnimationController>(engine, b, "Castle", figures::kCastleBox);
     CastleAnimationController& castle = *into.castle;
     const figures::CastleFigure figure = figures::castle();
     castle.StartPoint = &b.startPoint();
@@ -125,7 +128,7 @@ void buildCastle(engine::Engine& engine, Builder& b, Celebrations& into) {
 }
 
 void buildCrown(engine::Engine& engine, Builder& b, Celebrations& into) {
-    into.crown = celebration<CrownAnimationController>(engine, b, "Crown");
+    into.crown = celebration<CrownAnimationController>(engine, b, "Crown", figures::kCrownBox);
     CrownAnimationController& crown = *into.crown;
     crown.StartPoint = &b.startPoint();
     crown.CrownParent = &b.parent("CrownParent");
@@ -133,7 +136,7 @@ void buildCrown(engine::Engine& engine, Builder& b, Celebrations& into) {
 }
 
 void buildShield(engine::Engine& engine, Builder& b, Celebrations& into) {
-    into.shield = celebration<ShieldAnimationController>(engine, b, "Shield");
+    into.shield = celebration<ShieldAnimationController>(engine, b, "Shield", figures::kShieldBox);
     ShieldAnimationController& shield = *into.shield;
     const figures::ShieldFigure figure = figures::shield();
     shield.StartPoint = &b.startPoint();
@@ -147,7 +150,7 @@ void buildShield(engine::Engine& engine, Builder& b, Celebrations& into) {
 }
 
 void buildSmiley(engine::Engine& engine, Builder& b, Celebrations& into) {
-    into.smiley = celebration<SmileyAnimationController>(engine, b, "Smiley");
+    into.smiley = celebration<SmileyAnimationController>(engine, b, "Smiley", figures::kSmileyBox);
     SmileyAnimationController& smiley = *into.smiley;
     const figures::SmileyFigure figure = figures::smiley();
     smiley.StartPoint = &b.startPoint();
@@ -158,7 +161,7 @@ void buildSmiley(engine::Engine& engine, Builder& b, Celebrations& into) {
 }
 
 void buildStar(engine::Engine& engine, Builder& b, Celebrations& into) {
-    into.star = celebration<StarAnimationController>(engine, b, "Star");
+    into.star = celebration<StarAnimationController>(engine, b, "Star", figures::kStarBox);
     StarAnimationController& star = *into.star;
     const std::vector<Vec2> path = figures::starPath();
     PointSet places;
@@ -173,13 +176,13 @@ void buildStar(engine::Engine& engine, Builder& b, Celebrations& into) {
 }
 
 void buildSword(engine::Engine& engine, Builder& b, Celebrations& into) {
-    into.sword = celebration<SwordAnimationController>(engine, b, "Sword");
+    into.sword = celebration<SwordAnimationController>(engine, b, "Sword", figures::kSwordBox);
     SwordAnimationController& sword = *into.sword;
     const figures::SwordsFigure figure = figures::swords();
     sword.StartPoint = &b.startPoint();
-    // Each sword turns about its hilt.
-    sword.SwordOneParent = &b.parent("SwordOneParent", figure.hiltOne);
-    sword.SwordTwoParent = &b.parent("SwordTwoParent", figure.hiltTwo);
+    // Both swords turn about their middles, where they cross.
+    sword.SwordOneParent = &b.parent("SwordOneParent");
+    sword.SwordTwoParent = &b.parent("SwordTwoParent");
     sword.SwordOnePoints = b.points("SwordOnePoints", figure.one);
     sword.SwordTwoPoints = b.points("SwordTwoPoints", figure.two);
 }
@@ -194,25 +197,38 @@ SceneObject& makeCanvas(engine::Engine& engine) {
     return canvas;
 }
 
-// Whatever the screen, each figure (shown or not, so a play starts fitted) is as large as fits and
-// its close button sits in the screen's top-right corner. Only changes are written, so an idle
-// window stays idle.
+// Whatever the screen, each figure (shown or not, so a play starts fitted) is as large as
+// its room allows, its pile of cards lies under it and its close button sits in the
+// screen's top-right corner. Only changes are written, so an idle window stays idle.
+void fit(SceneObject& celebration, Vec2 screen) {
+    SceneObject* figure = nullptr;
+    for (std::size_t k = 0; k < celebration.childCount() && !figure; ++k) {
+        if (celebration.child(k).name == "Figure") figure = &celebration.child(k);
+    }
+    if (figure == nullptr) return;
+    const Vec2 room = figure->size();
+    const float scale = std::min(screen.x * kWidthShare / room.x, screen.y * kHeightShare / room.y);
+    if (figure->localScale().x != scale) figure->setLocalScale({scale, scale});
+    const float pileHalf = figures::kCardSize.y / 2 * scale;
+    const float underFigure = -room.y / 2 * scale - kPileGap - pileHalf;
+    const Vec2 pile{0, std::max(underFigure, -screen.y / 2 + kPileMargin + pileHalf)};
+    const Vec2 corner{screen.x / 2 - kCloseInset, screen.y / 2 - kCloseInset};
+    for (std::size_t k = 0; k < celebration.childCount(); ++k) {
+        SceneObject& part = celebration.child(k);
+        if (part.name == "StartPoint" && part.localPosition() != pile) {
+            part.setLocalPosition(pile);
+        } else if (part.button() && part.localPosition() != corner) {
+            part.setLocalPosition(corner);  // the close button
+        }
+    }
+}
+
 void keepFitted(engine::Engine& engine, SceneObject& canvas) {
     SceneObject* fitted = &canvas;
     engine.scheduler.addUpdate(fitted, [fitted] {
-        const Vec2 room = fitted->size();
-        const float scale =
-            std::min(room.x * kWidthShare, room.y * kHeightShare) / figures::kFigureSide;
-        const Vec2 corner{room.x / 2 - kCloseInset, room.y / 2 - kCloseInset};
-        for (SceneObject* celebration : fitted->children()) {
-            SceneObject* figure = celebration->find("Figure");
-            if (figure && figure->localScale().x != scale) figure->setLocalScale({scale, scale});
-            // The close button is the one child with a button.
-            for (SceneObject* child : celebration->children()) {
-                if (child->button() && child->localPosition() != corner)
-                    child->setLocalPosition(corner);
-            }
-        }
+        // Walked by index: a frame's fit allocates nothing.
+        for (std::size_t i = 0; i < fitted->childCount(); ++i)
+            fit(fitted->child(i), fitted->size());
     });
 }
 

@@ -30,7 +30,7 @@ inline std::vector<CelebrationCase> everyCelebration() {
             {2, "ShieldAnimation", "ShieldClose", 51, 5.1 + 6},
             {3, "SmileyAnimation", "SmileyClose", 28, 2.8 + 5},
             {4, "StarAnimation", "StarClose", 40, 10},
-            {5, "SwordAnimation", "SwordClose", 18, 1.8 + 5}};
+            {5, "SwordAnimation", "SwordClose", 22, 2.2 + 5}};
 }
 
 inline void PrintTo(const CelebrationCase& c, std::ostream* out) {

@@ -129,7 +129,7 @@ TEST_F(FigureDetails, TheSmileyBlinksHopsFromItsOwnRestAndSpinsAway) {
 TEST_F(FigureDetails, TheSwordsTurnOppositeWaysAndEndAHalfTurnApart) {
     SwordAnimationController& sword = *all().sword;
     rig.playAlone(5);
-    rig.game.advance(1.8 + 2 + 0.25);
+    rig.game.advance(2.2 + 2 + 0.25);
     EXPECT_NEAR(sword.SwordOneParent->localRotation(), 45, 0.5);
     EXPECT_NEAR(sword.SwordTwoParent->localRotation(), -45, 0.5);
     rig.game.advance(0.3);
