@@ -209,6 +209,9 @@ std::optional<double> Scheduler::nextWakeTime() const {
         if (entry.routine) {
             const auto& promise = entry.routine.promise();
             if (promise.awaitedTween != 0) continue;  // the tween's end decides, not a time
+            // While the awaited routine runs, its own time decides; counting this one as
+            // due now would keep an idle window running frames until that one ends.
+            if (promise.awaiting != 0 && running(promise.awaiting)) continue;
             when = promise.awaiting != 0 ? now() : promise.wakeTime;
         }
         if (!earliest || when < *earliest) earliest = when;

@@ -333,4 +333,20 @@ TEST_F(EngineTest, NextWakeTimeIsTheEarliestDeadline) {
     EXPECT_NEAR(*engine.nextWakeTime(), 2.0, 1e-9);
 }
 
+Routine outlive(RoutineHandle other, std::vector<std::uint64_t>* frames, const Engine* e) {
+    co_await other;
+    frames->push_back(e->clock.frameCount());
+}
+
+TEST_F(EngineTest, ARoutineAwaitingAnotherWantsThatOnesTimeNotNow) {
+    std::vector<std::uint64_t> frames;
+    const RoutineHandle first = engine.start(nullptr, waitThenMark(engine, 1.0, &frames));
+    engine.start(nullptr, outlive(first, &frames, &engine));
+    ASSERT_TRUE(engine.nextWakeTime().has_value());
+    EXPECT_NEAR(*engine.nextWakeTime(), 1.0, 1e-9) << "now would keep an idle window spinning";
+    advance(1.0);
+    EXPECT_EQ(frames, (std::vector<std::uint64_t>{0, 60, 60}));
+    EXPECT_FALSE(engine.nextWakeTime().has_value());
+}
+
 }  // namespace

@@ -74,6 +74,24 @@ TEST_F(WindowLoopTest, AnIdleLoopWakesForTheNextTimedCall) {
     EXPECT_TRUE(called);
 }
 
+engine::Routine everyFrame(int* frames) {
+    for (;;) {
+        ++*frames;
+        co_await engine::Engine::wait(0);
+    }
+}
+
+TEST_F(WindowLoopTest, ARoutineDueEveryFrameGetsFramesNoFasterThanTheDrawingPace) {
+    WindowLoop loop(window, engine, device);
+    ASSERT_TRUE(loop.step());
+    int frames = 0;
+    engine.start(nullptr, everyFrame(&frames));
+    const double start = engine.clock.time();
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(loop.step());
+    EXPECT_GE(engine.clock.time() - start, 5 * WindowLoop::kFrameInterval * 0.9);
+    EXPECT_GE(frames, 5);
+}
+
 TEST_F(WindowLoopTest, AResizedWindowResizesTheSceneAndIsDrawnAgain) {
     WindowLoop loop(window, engine, device);
     ASSERT_TRUE(loop.step());

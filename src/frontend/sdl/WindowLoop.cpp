@@ -84,7 +84,9 @@ double WindowLoop::secondsUntilDue() const {
     if (options_.screenshotAt >= 0 && !screenshotTaken_) {
         wait = std::min(wait, options_.screenshotAt - engine_.clock.time() - since);
     }
-    return std::max(0.0, wait);
+    // A routine that looks every frame (waiting for a service's answer, say) gets frames
+    // at the drawing pace, never back to back.
+    return std::max({0.0, kFrameInterval - since, wait});
 }
 
 void WindowLoop::waitForEvents(double seconds) const {
