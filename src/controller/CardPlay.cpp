@@ -212,7 +212,7 @@ engine::PicturePtr gameManagerScript::backPicture() const {
 }
 
 engine::Routine gameManagerScript::waitAndDisable(int index) {
-    co_await engine::Engine::wait(kHideDelay);
+    co_await engine::Engine::wait(engine_.paced(kHideDelay));
     // The first open card is never in UndoList, and no undo takes it off the pile, so it
     // is always still buried here (left shown, it would lie drawn over the cards above it).
     const bool onPile =

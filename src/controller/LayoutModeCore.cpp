@@ -39,7 +39,7 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     engine::Engine& engine = gm.host();
     const layouts::DealParameters& deal = layout_.deal;
     const int stockStart = layout_.cardTurnCheck();
-    co_await engine::Engine::wait(deal.waitBeforeFirstCard);
+    co_await engine::Engine::wait(engine.paced(deal.waitBeforeFirstCard));
     gm.playAids->muteEffects(true);
     // The flights overlap; nothing waits for them to end.
     for (int i = 0; i < kOpenPile + 1; ++i) {
@@ -54,7 +54,7 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
                 engine.log.info("sideCArdValue::" + std::to_string(card->cardValue()));
             }
         }
-        co_await engine::Engine::wait(deal.waitAfterEachCard);
+        co_await engine::Engine::wait(engine.paced(deal.waitAfterEachCard));
     }
     // The second effect source is silenced while the cards turn (there is no
     // separate object to switch off for a source here; stopping it is the same).
@@ -67,7 +67,9 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
         // A card turned together with the next one takes clicks once its flip shows it.
         if (deal.turnsWithNext == i) continue;
         card->button().setEnabled(true);
-        if (deal.waitAfterEachFaceUp) co_await engine::Engine::wait(*deal.waitAfterEachFaceUp);
+        if (deal.waitAfterEachFaceUp) {
+            co_await engine::Engine::wait(engine.paced(*deal.waitAfterEachFaceUp));
+        }
     }
     // The hand-over, all in one step.
     cardPrefabScript* openCard = gm.cards[kOpenPile];

@@ -59,7 +59,7 @@ void Animator::start(const std::string& clipName) {
     if (c->apply) c->apply(owner(), 0);
 }
 
-void Animator::update(double dt) {
+void Animator::update(double dt, double pace) {
     if (!enabled || !owner().activeInHierarchy()) return;
     if (!pending_.empty()) {
         const std::string trigger = pending_.front();
@@ -73,7 +73,11 @@ void Animator::update(double dt) {
     }
     if (!running_) return;
     const AnimationClip* c = clip(current_);
-    time_ += dt;
+    if (c->loop || pace == 1) {
+        time_ += dt;
+    } else {
+        time_ = pace > 0 ? time_ + dt / pace : c->length;
+    }
     if (c->loop && c->length > 0) {
         time_ = std::fmod(time_, c->length);
         if (c->apply) c->apply(owner(), time_);

@@ -44,8 +44,10 @@ class Animator : public Part {
     /// The clip now playing or holding its end pose; empty when none.
     const std::string& currentClip() const { return current_; }
 
-    /// Advances by dt seconds of game time (the engine calls this once a frame).
-    void update(double dt);
+    /// Advances by dt seconds of game time (the engine calls this once a frame). A clip
+    /// that ends takes `pace` times its length (0: it ends on this update); looping clips
+    /// keep their own time.
+    void update(double dt, double pace = 1);
 
     /// A copy for a cloned object: clips and triggers, no end handlers and no playing state.
     Animator cloneWithoutHandlers() const;

@@ -43,7 +43,8 @@ void Engine::frame(double dt) {
     for (SceneObject* o : animated) {
         if (o->isDestroyed()) continue;
         if (Animator* a = o->animator()) {
-            guarded(log, "animator of", o->name, [&] { a->update(clock.deltaTime()); });
+            guarded(log, "animator of", o->name,
+                    [&] { a->update(clock.deltaTime(), tweener.pace()); });
         }
         if (o->isDestroyed()) continue;
         if (ParticleSystem* p = o->particleSystem(); p && o->activeInHierarchy()) {
@@ -51,6 +52,10 @@ void Engine::frame(double dt) {
         }
     }
     input.endFrame();
+}
+
+void Engine::setAnimationPace(double pace) {
+    tweener.setPace(pace);
 }
 
 bool Engine::press(Vec2 screen) {

@@ -61,6 +61,14 @@ class Engine {
     void setFocus(bool hasFocus);
     void quitting();
 
+    /// How long animations take next to their own lengths: 1 as made (the default), 0.5
+    /// twice as fast, 0 at once. Tweens started from now on and clips that end follow it,
+    /// and so do the waits a routine asks for through paced().
+    void setAnimationPace(double pace);
+    double animationPace() const { return tweener.pace(); }
+    /// `seconds` at the animation pace: for a routine's waits between card motions.
+    double paced(double seconds) const { return seconds * tweener.pace(); }
+
     /// True while something moves on its own: a tween, a playing animator, live particles.
     bool busy() const;
     /// The earliest game time a routine or call wants to run; empty when none. Per-frame

@@ -5,7 +5,8 @@
 namespace engine {
 
 TweenHandle& TweenHandle::setDelay(double seconds) {
-    if (auto* t = tweener_->findLive(id_); t && !t->started) t->delay = seconds > 0 ? seconds : 0;
+    if (auto* t = tweener_->findLive(id_); t && !t->started)
+        t->delay = seconds > 0 ? seconds * tweener_->pace_ : 0;
     return *this;
 }
 

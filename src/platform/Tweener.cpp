@@ -22,7 +22,7 @@ float closestAngle(float from, float to) {
 TweenHandle Tweener::add(Tween tween) {
     tween.id = nextId_++;
     tween.created = clock_.time();
-    tween.duration = std::max(0.0, tween.duration);
+    tween.duration = std::max(0.0, tween.duration) * pace_;
     // A tween asked of an object that is already on its way out would outlive it.
     if (!tween.object->isDestroyed()) tweens_.push_back(std::move(tween));
     return TweenHandle(*this, nextId_ - 1);

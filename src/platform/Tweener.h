@@ -66,6 +66,12 @@ class Tweener {
     /// Resumes every paused tween from where it stopped.
     void resumeAll();
 
+    /// How long tweens take next to the durations asked for: 1 as asked, 0.5 twice as
+    /// fast, 0 at once (they end on the next frame). Applies to tweens started from now on,
+    /// their delays included; below 0 counts as 0.
+    void setPace(double pace) { pace_ = pace > 0 ? pace : 0; }
+    double pace() const { return pace_; }
+
     /// Moves every tween to the clock's current time (the engine calls this once a frame).
     void update();
     /// True while some unpaused tween exists.
@@ -123,6 +129,7 @@ class Tweener {
     Log& log_;
     std::vector<Tween> tweens_;  // creation order
     TweenId nextId_ = 1;
+    double pace_ = 1;
 };
 
 }  // namespace engine

@@ -55,6 +55,11 @@ const std::array<LinkButton, 5> kLinks{{
      art::ButtonColor::Orange},
 }};
 
+// Rows under the switches: the animation speed.
+constexpr std::size_t kRowsBesideSwitches = 1;
+// The animation speed button's width for its height.
+constexpr float kSpeedButtonAspect = 3.2f;
+
 // Where one instance puts things, in its panel's canvas units.
 struct Layout {
     Vec2 view;          // the scroll view's size; it sits between the title band and Done
@@ -70,8 +75,8 @@ struct Layout {
                         // two-wide grid below them
 };
 
-constexpr Layout kLandscape{{1300, 500}, 0, 70, 600, -330, 36, {120, 61}, {460, 80}, 96, true};
-constexpr Layout kPortrait{{860, 1020}, 10, 92, 780, 0, 40, {140, 71}, {380, 96}, 112, false};
+constexpr Layout kLandscape{{1300, 500}, 0, 62, 600, -330, 36, {120, 58}, {460, 80}, 96, true};
+constexpr Layout kPortrait{{860, 1020}, 10, 76, 780, 0, 40, {136, 69}, {380, 96}, 104, false};
 
 // A switch: a picture that is also the button; the component sets its picture.
 SceneObject& switchButton(engine::Engine& engine, SceneObject& row, const SwitchRow& s,
@@ -90,7 +95,7 @@ SceneObject& switchButton(engine::Engine& engine, SceneObject& row, const Switch
 }
 
 void buildRows(engine::Engine& engine, SceneObject& content, SettingsPanelScript& script,
-               const Layout& at, float top) {
+               AnimationSpeed& speed, const Layout& at, float top) {
     float y = top - at.rowHeight / 2;
     for (const SwitchRow& s : kSwitches) {
         SceneObject& row = ui::object(engine, std::string(s.name) + "Row", content, {at.rowX, y},
@@ -102,6 +107,22 @@ void buildRows(engine::Engine& engine, SceneObject& content, SettingsPanelScript
         script.*s.field = &switchButton(engine, row, s, at);
         y -= at.rowHeight;
     }
+    // The animation speed steps through its three values on a button that names the one
+    // in use, where a switch would stand.
+    SceneObject& row =
+        ui::object(engine, "AnimationSpeedRow", content, {at.rowX, y}, {at.rowWidth, at.rowHeight});
+    SceneObject& caption = ui::label(engine, "Caption", row, "Animation Speed",
+                                     {-at.rowWidth / 2 + 200, 0}, at.captionSize);
+    caption.setSize({400, at.rowHeight});
+    caption.text()->setAlignment(engine::TextAlign::Left);
+    const Vec2 size{at.toggleSize.y * kSpeedButtonAspect, at.toggleSize.y};
+    SceneObject& button =
+        ui::button(engine, "AnimationSpeedButton", row, art::ButtonColor::Blue,
+                   AnimationSpeed::caption(speed.speed()), {at.rowWidth / 2 - size.x / 2, 0}, size);
+    // As large as the captions beside it, so that it reads on a small phone.
+    if (SceneObject* label = button.find("Label"))
+        label->text()->setFontSize(at.captionSize * 0.85f);
+    speed.addButton(button);
 }
 
 void buildLinks(engine::Engine& engine, SceneObject& content, SettingsPanelScript& script,
@@ -124,7 +145,8 @@ void buildLinks(engine::Engine& engine, SceneObject& content, SettingsPanelScrip
 
 std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Catalog& catalog,
                                            SceneObject& root, const Layout& at, bool portrait,
-                                           popUpsHandler& panels, gameManagerScript& controller) {
+                                           popUpsHandler& panels, gameManagerScript& controller,
+                                           AnimationSpeed& speed) {
     auto script = std::make_unique<SettingsPanelScript>(engine, root);
     SettingsPanelScript& s = *script;
     s.portraitPanel = portrait;
@@ -146,7 +168,7 @@ std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Ca
     s.SettingsDone = &ui::button(engine, "SettingsDone", root, art::ButtonColor::Green, "Done",
                                  {0, -size.y / 2 + 70}, {260, 88});
 
-    const float rows = static_cast<float>(kSwitches.size()) * at.rowHeight;
+    const float rows = static_cast<float>(kSwitches.size() + kRowsBesideSwitches) * at.rowHeight;
     const float linkRows =
         at.linksBeside ? 0 : static_cast<float>((kLinks.size() + 1) / 2) * at.linkStep;
     const float gap = at.linksBeside ? 0 : 20;
@@ -157,7 +179,7 @@ std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Ca
     s.SettingsScrollRect = &view;
 
     const float top = height / 2;
-    buildRows(engine, content, s, at, top);
+    buildRows(engine, content, s, speed, at, top);
     buildLinks(engine, content, s, at, at.linksBeside ? top : top - rows - gap);
 
     SettingsPanelScript* events = script.get();
@@ -189,10 +211,12 @@ SceneObject* wayBack(SceneObject* panel, const char* name, bool background) {
 SettingsPanels buildSettings(engine::Engine& engine, const art::Catalog& catalog,
                              popUpsHandler& panels, gameManagerScript& controller) {
     SettingsPanels made;
-    made.landscape =
-        build(engine, catalog, *panels.SettingsPopLandscape, kLandscape, false, panels, controller);
-    made.portrait =
-        build(engine, catalog, *panels.SettingsPopPortrait, kPortrait, true, panels, controller);
+    made.speed = std::make_unique<AnimationSpeed>(engine);
+    made.landscape = build(engine, catalog, *panels.SettingsPopLandscape, kLandscape, false, panels,
+                           controller, *made.speed);
+    made.portrait = build(engine, catalog, *panels.SettingsPopPortrait, kPortrait, true, panels,
+                          controller, *made.speed);
+    made.speed->Start();
     made.landscape->otherInstance = made.portrait.get();
     made.portrait->otherInstance = made.landscape.get();
     panels.settingsLandscapeScript = made.landscape.get();

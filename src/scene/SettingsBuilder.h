@@ -1,13 +1,14 @@
 #pragma once
 // The settings panel's content, in its two instances: the seven switches with their
-// captions, the buttons to the theme panel, the layout picker, the statistics and
-// how-to-play panels and the leaderboard, the Done and close buttons, the background
-// button and the scrolling content; each instance's component, wired to the panel
-// controller and the controller.
+// captions, the animation speed, the buttons to the theme panel, the layout picker, the statistics
+// and how-to-play panels and the leaderboard, the Done and close buttons, the background button and
+// the scrolling content; each instance's component, wired to the panel controller and the
+// controller.
 
 #include <memory>
 
 #include "platform/Vec2.h"
+#include "screens/AnimationSpeed.h"
 #include "screens/SettingsPanelScript.h"
 
 namespace art {
@@ -28,6 +29,8 @@ inline constexpr engine::Vec2 kSettingsPortraitSize{960, 1300};
 struct SettingsPanels {
     std::unique_ptr<SettingsPanelScript> landscape;
     std::unique_ptr<SettingsPanelScript> portrait;
+    /// The animation speed, shown on a button of each instance; started when built.
+    std::unique_ptr<AnimationSpeed> speed;
 };
 
 /// Fills `panels.SettingsPopLandscape` and `panels.SettingsPopPortrait` (framed, titled

@@ -146,4 +146,42 @@ TEST_F(EngineTest, ParticleBurstFliesFadesAndEnds) {
     EXPECT_FALSE(system.isPlaying());
 }
 
+TEST_F(PanelAnimatorTest, TheAnimationPaceShortensClipsThatEndAndLeavesLoopsAlone) {
+    struct Case {
+        double pace;
+        std::uint64_t endFrame;  // counted from the trigger (its first frame only poses)
+    };
+    for (const Case c : {Case{0.5, 16}, Case{0, 2}}) {
+        trace.clear();
+        animator.enabled = true;
+        engine.setAnimationPace(c.pace);
+        const std::uint64_t start = engine.clock.frameCount();
+        animator.setTrigger("Open");
+        frames(40);
+        ASSERT_EQ(trace.size(), 1u) << c.pace;
+        EXPECT_EQ(trace.front(), "opened at " + std::to_string(start + c.endFrame)) << c.pace;
+    }
+    engine.setAnimationPace(0);
+    animator.enabled = true;
+    animator.setTrigger("Glow");
+    frames(1);
+    advance(0.25);
+    EXPECT_NEAR(panel.localRotation(), 90, 0.5) << "a loop keeps its own time";
+}
+
+TEST_F(EngineTest, TheAnimationPaceScalesTweensStartedAfterIt) {
+    SceneObject& card = engine.scene.create("card");
+    engine.setAnimationPace(0.5);
+    engine.tweener.move(card, {10, 0}, 1.0);
+    engine.setAnimationPace(1);  // a tween already running keeps its own duration
+    advance(0.5);
+    EXPECT_NEAR(card.worldPosition().x, 10, 1e-4);
+    EXPECT_DOUBLE_EQ(engine.paced(0.2), 0.2);
+    engine.setAnimationPace(0);
+    EXPECT_DOUBLE_EQ(engine.paced(0.2), 0);
+    engine.tweener.move(card, {0, 0}, 3.0);
+    frames(1);
+    EXPECT_NEAR(card.worldPosition().x, 0, 1e-6) << "instant: done on the next frame";
+}
+
 }  // namespace
