@@ -210,8 +210,9 @@ void gameManagerScript::setUpCard() {
     // The cards are looked up by value on the table itself: while a deal is still being
     // laid out its turned cards are face up but the deal order is not written yet.
     for (int value : OpenCardList) {
-        auto it = std::find_if(cards.begin(), cards.end(),
-                               [value](const cardPrefabScript* c) { return c->cardValue() == value; });
+        auto it = std::find_if(cards.begin(), cards.end(), [value](const cardPrefabScript* c) {
+            return c->cardValue() == value;
+        });
         if (it != cards.end()) showFace(*it);
     }
     for (int p : UndoList) showFace(cards[p]);

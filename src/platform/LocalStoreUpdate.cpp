@@ -1,5 +1,7 @@
 #include "platform/LocalStoreUpdate.h"
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
@@ -81,13 +83,9 @@ class LocalUpdateManager : public AppUpdateManager {
     LocalStoreUpdate& store_;
 };
 
-LocalStoreUpdate::LocalStoreUpdate(Storage& storage, Log& log, Device& device,
-                                   ServiceDelivery& delivery, Options options)
-    : storage_(storage),
-      log_(log),
-      device_(device),
-      delivery_(delivery),
-      options_(std::move(options)) {}
+LocalStoreUpdate::LocalStoreUpdate(Log& log, Device& device, ServiceDelivery& delivery,
+                                   Options options)
+    : log_(log), device_(device), delivery_(delivery), options_(std::move(options)) {}
 
 std::unique_ptr<AppUpdateManager> LocalStoreUpdate::createManager() {
     return std::make_unique<LocalUpdateManager>(*this);
@@ -96,11 +94,18 @@ std::unique_ptr<AppUpdateManager> LocalStoreUpdate::createManager() {
 std::optional<AppUpdateInfo> LocalStoreUpdate::readInfo() const {
     AppUpdateInfo info;
     if (options_.manifestPath.empty()) return info;
-    const PathInfo where = storage_.info(options_.manifestPath);
-    if (where.kind == PathInfo::Kind::missing) return info;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status status = fs::status(options_.manifestPath, error);
+    if (status.type() == fs::file_type::not_found) return info;
     std::optional<std::string> text;
-    if (where.kind == PathInfo::Kind::file && where.size <= kMaxManifestBytes)
-        text = storage_.read(options_.manifestPath);
+    if (status.type() == fs::file_type::regular &&
+        fs::file_size(options_.manifestPath, error) <= kMaxManifestBytes && !error) {
+        std::ifstream in(options_.manifestPath, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (in) text = bytes.str();
+    }
     const json manifest =
         text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
     const bool usable = manifest.is_object() && manifest.contains("version") &&

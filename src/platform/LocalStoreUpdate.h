@@ -3,18 +3,20 @@
 // small manifest file named in the settings:
 //   {"version": "1.3.0", "immediate": true}
 // A newer version than the running one is an available update; "immediate" false allows
-// only a flexible (background) update. No manifest named, or none at that path: no update.
+// only a flexible (background) update. No manifest named, or no file at that path (which
+// may lie outside the data folder: it stands for the store): no update.
 // A manifest that cannot be read is a failed request (logged). The update screen is
 // whatever the front end's scene hands it; its Update button opens the store page.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/ServiceDelivery.h"
-#include "platform/Storage.h"
 #include "platform/StoreUpdate.h"
 
 namespace engine {
@@ -32,8 +34,7 @@ class LocalStoreUpdate : public StoreUpdate {
     };
 
     /// Everything must outlive the service and its managers.
-    LocalStoreUpdate(Storage& storage, Log& log, Device& device, ServiceDelivery& delivery,
-                     Options options);
+    LocalStoreUpdate(Log& log, Device& device, ServiceDelivery& delivery, Options options);
 
     /// Shows the update screen for `info` and calls `chosen(true)` for Update,
     /// `chosen(false)` when the player declines. Set by the scene; without one an update
@@ -50,7 +51,6 @@ class LocalStoreUpdate : public StoreUpdate {
 
   private:
     friend class LocalUpdateManager;
-    Storage& storage_;
     Log& log_;
     Device& device_;
     ServiceDelivery& delivery_;

@@ -140,8 +140,7 @@ Cards gridlock(float spread) {
                 c[sheetStart[s] + 8 * r + col] = {left + col * step + r * shift, -r * kRow};
     }
     const int freeCards[] = {0, 1, 2, 3, 28, 29, 30, 31};
-    for (int i = 0; i < 8; ++i)
-        c[freeCards[i]] = {(i - 3.5f) * kColumn * spread, 2 * kRow + 30.0f};
+    for (int i = 0; i < 8; ++i) c[freeCards[i]] = {(i - 3.5f) * kColumn * spread, 2 * kRow + 30.0f};
     return c;
 }
 
@@ -182,8 +181,7 @@ LayoutGeometry place(const Cards& cards, float span) {
 
     LayoutGeometry g{};
     const int n = static_cast<int>(cards.size());
-    for (int p = 0; p < n; ++p)
-        g.slots[p] = {(cards[p].x - middle) * spread, cards[p].y + lift};
+    for (int p = 0; p < n; ++p) g.slots[p] = {(cards[p].x - middle) * spread, cards[p].y + lift};
     for (int p = n; p <= 50; ++p) g.slots[p] = kStockTop + kStockFan * static_cast<float>(50 - p);
     g.slots[kOpenPileSlot] = kOpenPile;
     g.deckPoint = kDeckPoint;

@@ -67,7 +67,7 @@ void GameApp::makeServices(const FrontEndServices& frontEnd) {
     games_ =
         std::make_unique<engine::LocalGameServices>(*storage_, e.log, e.device, *delivery_, games);
     updates_ = std::make_unique<engine::LocalStoreUpdate>(
-        *storage_, e.log, e.device, *delivery_,
+        e.log, e.device, *delivery_,
         engine::LocalStoreUpdate::Options{settings_.text("update.manifest", ""), TRIPEAKS_VERSION,
                                           settings_.text("store.pageUrl", "")});
 }

@@ -37,6 +37,11 @@ HouseAdvertPanel::~HouseAdvertPanel() {
 void HouseAdvertPanel::show(std::function<void()> closed) {
     if (showing()) close();
     closed_ = std::move(closed);
+    // A tall screen has room for a larger poster than a wide one (the canvas is 1080 units
+    // across the one and 1080 units tall on the other).
+    const engine::Scene& scene = engine_.scene;
+    const float grow = scene.screenHeight() > scene.screenWidth() ? kTallScreenScale : 1.0f;
+    screen_.root().setLocalScale({grow, grow});
     // The back key belongs to the advert while it is up; it only closes it once the close
     // button is there.
     screen_.open([this] {

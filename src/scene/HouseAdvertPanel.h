@@ -14,6 +14,8 @@ namespace scene {
 class HouseAdvertPanel {
   public:
     static constexpr double kCloseDelay = 3.0;
+    /// The poster's scale on a screen taller than wide.
+    static constexpr float kTallScreenScale = 1.18f;
 
     /// `panel` is the hidden full-screen object; `closeButton` and `countdown` are its
     /// children. All must outlive the component.

@@ -64,14 +64,14 @@ std::unique_ptr<HouseAdvertPanel> buildHouseAdvert(engine::Engine& engine,
                                                    SceneObject& canvas) {
     SceneObject& root = ui::object(engine, "HouseAdvert", canvas, {0, 0}, kPosterSize);
     // Nothing of the game shows through, and no press reaches it.
-    ui::picture(engine, "Backdrop", root, ui::solid({0.01f, 0.01f, 0.03f, 0.96f}), {0, 0},
+    ui::picture(engine, "Backdrop", root, ui::solid({0.01f, 0.01f, 0.03f, 1}), {0, 0},
                 {6000, 6000});
     ui::picture(engine, "Poster", root,
                 art::ServicePictures::houseAdvert(kPosterSize.x, kPosterSize.y), {0, 0},
                 kPosterSize);
     SceneObject& tag =
         ui::label(engine, "AdTag", root, "Advertisement",
-                  {-kPosterSize.x / 2 + 130, kPosterSize.y / 2 - 40}, 24, ui::kMuted);
+                  {-kPosterSize.x / 2 + 150, kPosterSize.y / 2 - 44}, 24, ui::kMuted);
     tag.setSize({220, 40});
     const Vec2 corner{kPosterSize.x / 2 - 56, kPosterSize.y / 2 - 52};
     SceneObject& close =
@@ -186,7 +186,7 @@ Services buildServices(engine::Engine& engine, const art::Catalog& catalog, cons
     made.interstitial = std::make_unique<AdMobIntrestitialAd>(engine, sdks.adverts, owner);
     made.banner = std::make_unique<AdMobBannerAd>(engine, sdks.adverts);
     made.leaderBoard = std::make_unique<LeaderBoard>(engine, sdks.games);
-    made.inAppUpdate = std::make_unique<InAppUpdate>(engine, sdks.updates, owner);
+    made.inAppUpdate = std::make_unique<InAppUpdate>(sdks.updates);
     made.rateUs = buildRatePrompt(engine, catalog, panels);
     panels.rateUsScript = made.rateUs.get();
 

@@ -6,20 +6,12 @@
 
 #include <memory>
 
-#include "platform/Routine.h"
 #include "platform/StoreUpdate.h"
-
-namespace engine {
-class Engine;
-class SceneObject;
-}  // namespace engine
 
 class InAppUpdate {
   public:
-    /// `store` is the update service, `owner` the object whose routines the check runs on;
-    /// all must outlive the component.
-    InAppUpdate(engine::Engine& engine, engine::StoreUpdate& store, engine::SceneObject& owner)
-        : engine_(engine), store_(store), owner_(owner) {}
+    /// `store` is the update service; it must outlive the component.
+    explicit InAppUpdate(engine::StoreUpdate& store) : store_(store) {}
 
     /// Starts the check (once per start of the game).
     void Start();
@@ -28,13 +20,13 @@ class InAppUpdate {
     bool finished() const { return finished_; }
 
   private:
-    engine::Routine CheckForUpdate();
-    engine::Routine StartImmediateUpdate(engine::AppUpdateInfo info);
+    // Each step goes on when the store answers (on the main thread, between frames), so
+    // nothing waits frame by frame meanwhile.
+    void CheckForUpdate();
+    void StartImmediateUpdate(const engine::AppUpdateInfo& info);
 
     /// The store update service's manager.
     std::unique_ptr<engine::AppUpdateManager> appUpdateManager;
-    engine::Engine& engine_;
     engine::StoreUpdate& store_;
-    engine::SceneObject& owner_;
     bool finished_ = false;
 };

@@ -14,7 +14,7 @@ struct LocalSdks {
         : delivery(engine.scheduler, engine.mainThread),
           adverts(delivery, {}),
           games(engine.storage, engine.log, engine.device, delivery, {}),
-          updates(engine.storage, engine.log, engine.device, delivery, {}) {}
+          updates(engine.log, engine.device, delivery, {}) {}
 
     scene::Sdks sdks() { return {adverts, games, updates}; }
 

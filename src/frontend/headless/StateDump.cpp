@@ -17,7 +17,8 @@ namespace headless {
 
 namespace {
 
-nlohmann::json activePanels(const gameManagerScript& gm) {
+nlohmann::json activePanels(const scene::GameApp& app) {
+    const gameManagerScript& gm = app.controller();
     nlohmann::json names = nlohmann::json::array();
     const popUpsHandler* panels = gm.popUpsHandlerScript;
     if (panels == nullptr) return names;
@@ -33,6 +34,11 @@ nlohmann::json activePanels(const gameManagerScript& gm) {
             if (celebration->activeInHierarchy()) names.push_back(celebration->name);
         }
     }
+    // The SDK stand-ins' screens in front of the game.
+    const scene::Services& services = app.scene().services();
+    if (services.houseAdvert->showing()) names.push_back("HouseAdvert");
+    if (services.leaderboard->showing()) names.push_back("LeaderboardPanel");
+    if (services.updatePrompt->showing()) names.push_back("UpdatePrompt");
     return names;
 }
 
@@ -72,7 +78,7 @@ nlohmann::json StateDump::of(const scene::GameApp& app) {
         {"clock", gm.timerScriptReference->getTime()},
         {"moves", gm.moveScriptReference->MoveCounter},
         {"enabledCards", enabled},
-        {"activePanels", activePanels(gm)},
+        {"activePanels", activePanels(app)},
         {"keyFocus", keyFocus(app)},
         {"time", app.engine().clock.time()},
         {"GameValues", nlohmann::json::parse(RecordJson::write(gm.gameTempValueSave))},
