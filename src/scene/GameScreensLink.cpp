@@ -8,6 +8,7 @@
 #include "screens/LayoutNameManager.h"
 #include "screens/LayoutsPopManager.h"
 #include "screens/PanelObject.h"
+#include "screens/PanelTriggers.h"
 #include "screens/SettingsPanelScript.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
@@ -101,7 +102,9 @@ void GameScreensLink::YouLoosePopOn() {
 bool GameScreensLink::showRatePrompt() {
     engine::SceneObject* prompt = gm_.popUpsHandlerScript->RateUsPop;
     if (!panel::canBeLeft(prompt)) return false;
-    prompt->setActive(true);
+    // Shown by activating it, its opening clip playing as it comes up; its component stops
+    // the animator at the clip's end.
+    panel::open(prompt, triggers::kRateUs.open, triggers::kRateUs.close);
     return true;
 }
 

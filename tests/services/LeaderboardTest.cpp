@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "platform/Engine.h"
@@ -63,6 +64,10 @@ struct SignedOut {
     void (*mend)(GameHarness&);  ///< what changes before the player asks again
     int signInsAtStart;
 };
+
+void PrintTo(const SignedOut& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LeaderboardSignIn : public ::testing::TestWithParam<SignedOut> {};
 

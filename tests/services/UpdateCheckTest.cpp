@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct StoreSays {
     bool storeOpened;
     const char* logged = nullptr;
 };
+
+void PrintTo(const StoreSays& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UpdateCheck : public ::testing::TestWithParam<StoreSays> {};
 
