@@ -1,5 +1,7 @@
 #include "art/Catalog.h"
 
+#include <array>
+
 #include "art/CardBack.h"
 #include "art/CardFace.h"
 #include "art/ColorMath.h"
@@ -17,14 +19,16 @@ namespace {
 std::vector<FaceStyle> faceStyles() {
     const engine::Color black = ColorMath::hex(0x1b1c22);
     const engine::Color red = ColorMath::hex(0xc8141e);
+    const std::array<engine::Color, 4> fourColour{black, ColorMath::hex(0x17803a), red,
+                                                  ColorMath::hex(0x1a56c4)};
     return {
         // First, so a fresh game starts with the faces that read best on a phone.
         {"large", "Large Index", FaceStyle::Layout::LargeIndex, {black, black, red, red}},
         {"classic", "Classic", FaceStyle::Layout::Classic, {black, black, red, red}},
-        {"fourcolour",
-         "Four Colour",
-         FaceStyle::Layout::Classic,
-         {black, ColorMath::hex(0x17803a), red, ColorMath::hex(0x1a56c4)}},
+        {"fourcolour", "Four Colour", FaceStyle::Layout::Classic, fourColour},
+        // The large index in four inks, for players who find red and black hard to tell
+        // apart at a phone's size: clubs green, diamonds blue.
+        {"fourlarge", "Four Colour Large", FaceStyle::Layout::LargeIndex, fourColour},
     };
 }
 

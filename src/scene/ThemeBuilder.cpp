@@ -43,7 +43,7 @@ const Shape kLandscape{.tabsY = 232,
                        .view = {1400, 380},
                        .viewY = 0,
                        .buttonsY = -290,
-                       .faceColumns = 3,
+                       .faceColumns = 4,
                        .faceCellHeight = 370,
                        .backColumns = 7,
                        .backgroundColumns = 3,
@@ -64,6 +64,10 @@ const Shape kPortrait{.tabsY = 575,
 // The cards of the grids, at the table's own card shape.
 constexpr Vec2 kCard{150, 210};
 constexpr float kMarkMargin = 14;
+// A face set's fan of four sample cards at full size: from one card to the next, and the
+// whole fan's width, tilt included.
+constexpr float kFanSpread = 58;
+constexpr float kFanWidth = 3 * kFanSpread + kCard.x + 60;
 // A face set is shown by four cards of its four suits, courts included, fanned out.
 constexpr std::array<int, 4> kSampleValues{0, 25, 37, 49};
 
@@ -220,17 +224,20 @@ class Builder {
             SceneObject& item = choice(
                 grid, "CardFace", static_cast<int>(i), art::UiPictures::panel(plate.x, plate.y),
                 plate, theme.cardFaceSelections, &ThemePanelScript::CardFrontSelector, theme);
-            const float spread = 58;
+            // The fan of four cards, and the name, keep inside the plate however narrow the
+            // cells are.
+            const float fit = std::min(1.0f, (plate.x - 40) / kFanWidth);
+            const float spread = kFanSpread * fit;
             for (std::size_t k = 0; k < kSampleValues.size(); ++k) {
                 const float offset = (static_cast<float>(k) - 1.5f);
                 SceneObject& card =
                     ui::picture(engine_, "Face", item, sets[i].card[kSampleValues[k]],
-                                {offset * spread, 30 - std::abs(offset) * 8}, kCard);
+                                {offset * spread, 30 - std::abs(offset) * 8}, kCard * fit);
                 card.setLocalRotation(-offset * 8);
                 card.image()->raycastTarget = false;
             }
-            ui::label(engine_, "Name", item, sets[i].name, {0, -plate.y / 2 + 40}, 32, ui::kLight,
-                      true)
+            ui::label(engine_, "Name", item, sets[i].name, {0, -plate.y / 2 + 40}, 32 * fit,
+                      ui::kLight, true)
                 .setSize({plate.x - 20, 50});
             // Drawn over the cards.
             item.find("Selected")->setAsLastSibling();

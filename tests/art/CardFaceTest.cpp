@@ -101,7 +101,7 @@ TEST(CardFace, EveryFacePrintsItsRankLargeInItsSuitsInk) {
                 sameColor(ink, rankInk(set.card[static_cast<std::size_t>(suit * 13)], "A")));
             EXPECT_FALSE(sameColor(
                 ink, rankInk(set.card[static_cast<std::size_t>(otherColourSuit * 13)], "A")));
-            if (set.name != "Four Colour") {
+            if (set.name.rfind("Four Colour", 0) != 0) {
                 EXPECT_TRUE(sameColor(
                     ink, rankInk(set.card[static_cast<std::size_t>(sameColourSuit * 13)], "A")));
             }
@@ -116,18 +116,24 @@ TEST(CardFace, RankLabelsRunAceToKing) {
         EXPECT_EQ(art::CardFace::rankLabel(r), expected[static_cast<std::size_t>(r)]);
 }
 
-TEST(CardFace, FourColourSetGivesEachSuitItsOwnInk) {
+TEST(CardFace, FourColourSetsGiveEachSuitItsOwnInkClubsGreenDiamondsBlue) {
     const art::Catalog catalog;
-    const art::FaceSet& set = catalog.faceSets().at(2);
-    ASSERT_EQ(set.name, "Four Colour");
-    std::vector<engine::Color> inks;
-    for (int suit = 0; suit < 4; ++suit) {
-        inks.push_back(rankInk(set.card[static_cast<std::size_t>(suit * 13)], "A"));
-        for (int other = 0; other < suit; ++other) {
-            EXPECT_FALSE(sameColor(inks[static_cast<std::size_t>(suit)],
-                                   inks[static_cast<std::size_t>(other)]))
-                << "suits " << other << " and " << suit;
+    for (const std::size_t index : {2u, 3u}) {
+        const art::FaceSet& set = catalog.faceSets().at(index);
+        ASSERT_EQ(set.name.rfind("Four Colour", 0), 0u) << set.name;
+        std::vector<engine::Color> inks;
+        for (int suit = 0; suit < 4; ++suit) {
+            inks.push_back(rankInk(set.card[static_cast<std::size_t>(suit * 13)], "A"));
+            for (int other = 0; other < suit; ++other) {
+                EXPECT_FALSE(sameColor(inks[static_cast<std::size_t>(suit)],
+                                       inks[static_cast<std::size_t>(other)]))
+                    << set.name << ": suits " << other << " and " << suit;
+            }
         }
+        const engine::Color clubs = inks[1], diamonds = inks[3];
+        EXPECT_TRUE(clubs.g > clubs.r && clubs.g > clubs.b) << set.name << ": clubs are green";
+        EXPECT_TRUE(diamonds.b > diamonds.r && diamonds.b > diamonds.g)
+            << set.name << ": diamonds are blue";
     }
 }
 
@@ -136,7 +142,8 @@ TEST(CardFace, TheDefaultFacesReadOnACard36PixelsWide) {
     const art::Catalog catalog;
     std::vector<std::string> names;
     for (const art::FaceSet& set : catalog.faceSets()) names.push_back(set.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"Large Index", "Classic", "Four Colour"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Large Index", "Classic", "Four Colour",
+                                               "Four Colour Large"}));
 
     // On a 360-pixel-wide phone a card is about 36 px wide and 50 px tall, and the next
     // row of the layout covers its lower part: the rank and suit must stand large in
