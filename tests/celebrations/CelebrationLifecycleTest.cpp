@@ -23,6 +23,9 @@ TEST_P(EveryCelebration, EndsOnTimeReportsOnceAndLeavesNothingBehind) {
     EXPECT_TRUE(rig.game.active(c.object));
     EXPECT_TRUE(rig.manager().isPlaying());
     EXPECT_EQ(rig.cards().size(), static_cast<std::size_t>(c.cards));
+    // The table and the bars under it take no press while it plays.
+    EXPECT_FALSE(rig.game.press("NewGameButton"));
+    EXPECT_FALSE(rig.game.press("HintButton"));
 
     rig.game.advance(c.length - 0.05);
     EXPECT_TRUE(rig.game.active(c.object)) << "ended early";
