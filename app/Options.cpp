@@ -1,8 +1,11 @@
 #include "Options.h"
 
 #include <charconv>
+
 #include <string_view>
 #include <system_error>
+#include "rules/DealNumber.h"
+#include "rules/LayoutCatalog.h"
 
 namespace {
 
@@ -28,6 +31,9 @@ std::string usageText() {
            "  --version              show the version and exit\n"
            "  --data-dir DIR         keep saves and preferences in DIR\n"
            "  --seed N               seed the shuffle (a whole number), for repeatable deals\n"
+           "  --deal N               start deal number N (1 to 999999999) on the table's layout\n"
+           "  --solve LAYOUT DEAL    print whether deal number DEAL of layout LAYOUT (0-5) can be\n"
+           "                         won, and the positions to press to win it, then exit\n"
            "  --setting NAME=VALUE   override one setting (may be repeated)\n"
            "  --headless             run without a window: commands on standard input\n"
            "  --size WxH             window size in pixels (default 1280x720)\n"
@@ -57,6 +63,18 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
             std::uint32_t seed = 0;
             if (!value(arg) || !parseInt(arg, seed)) return "--seed needs a whole number";
             options.config.seed = seed;
+        } else if (flag == "--deal") {
+            if (!value(arg) || !DealNumber::parse(arg))
+                return "--deal needs a number from 1 to 999999999";
+            options.config.settings.emplace_back("game.deal", std::string(arg));
+        } else if (flag == "--solve") {
+            SolveRequest solve;
+            std::string_view deal;
+            if (!value(arg) || !parseInt(arg, solve.layout) ||
+                !layouts::layoutByNumber(solve.layout) || !value(deal) || !DealNumber::parse(deal))
+                return "--solve needs a layout (0-5) and a deal number (1 to 999999999)";
+            solve.deal = *DealNumber::parse(deal);
+            options.solve = solve;
         } else if (flag == "--setting") {
             auto eq = std::string_view::npos;
             if (value(arg)) eq = arg.find('=');

@@ -1,13 +1,22 @@
 #pragma once
 // Command-line flags of the tripeaks program.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
 #include "scene/AppConfig.h"
 
+/// `--solve LAYOUT DEAL`: print whether that deal can be won, and how.
+struct SolveRequest {
+    int layout = 0;
+    std::uint32_t deal = 0;
+};
+
 struct Options {
     scene::AppConfig config;
+    std::optional<SolveRequest> solve;
     bool headless = false;
     bool help = false;
     bool version = false;

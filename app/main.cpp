@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "Options.h"
+#include "SolveCommand.h"
 #include "frontend/headless/HeadlessRunner.h"
 #ifdef TRIPEAKS_WINDOW
 #include "frontend/sdl/WindowApp.h"
@@ -21,6 +22,10 @@ int main(int argc, char** argv) {
     }
     if (options.version) {
         std::cout << "tripeaks " << TRIPEAKS_VERSION << "\n";
+        return 0;
+    }
+    if (options.solve) {
+        std::cout << solveReport(options.solve->layout, options.solve->deal);
         return 0;
     }
     if (options.headless) return headless::run(options.config, std::cin, std::cout);

@@ -98,6 +98,7 @@ void gameManagerScript::enableRateUsWinPop() {
     const bool rateTime = total > 0 && rateUsInterval != 0 && total % rateUsInterval == 0;
     // A rate prompt that cannot be shown leaves the win panel to stand in for it.
     if (rateTime && !gameTempValueSave.Rated && gameScreens->showRatePrompt()) return;
+    gameScreens->showDealFacts(dealPicker.numberText(), {});
     gameScreens->YouwinPopPanelOn();
 }
 
@@ -132,6 +133,9 @@ void gameManagerScript::loseCountCheck() {
 
 void gameManagerScript::showLosePop() {
     cardRearrangeFN();
+    // One bounded solve (a few milliseconds at most): whether a replay could win.
+    gameScreens->showDealFacts(dealPicker.numberText(),
+                               dealPicker.verdictText(gameTempValueSave.layout, cardPositionSave));
     gameScreens->YouLoosePopOn();
 }
 

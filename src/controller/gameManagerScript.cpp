@@ -24,7 +24,10 @@
 bool gameManagerScript::isHowToPlayFtue = false;
 
 gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject& self)
-    : s(engine.storage, engine.log, engine.settings), engine_(engine), self_(self) {
+    : dealPicker(engine.preferences, engine.log),
+      s(engine.storage, engine.log, engine.settings),
+      engine_(engine),
+      self_(self) {
     motion.onSettled = [this] { tableSettled(); };
 }
 
@@ -67,6 +70,7 @@ void gameManagerScript::Start() {
         ReplayList.insert(ReplayList.end(), gameTempValueSave.replaySaveArray.begin(),
                           gameTempValueSave.replaySaveArray.end());
     }
+    dealPicker.restore(ReplayList);
     EnableAutomaticHint();
     // loadData has dropped a saved deal that could not be rebuilt.
     if (gameTempValueSave.saveValue == 1) {
@@ -81,6 +85,7 @@ void gameManagerScript::Start() {
         showNewGameOffer();
     }
     gameScreens->initBackground(gameTempValueSave.orientation);
+    startRequestedDeal();
 }
 
 void gameManagerScript::showNewGameOffer() {
@@ -155,7 +160,8 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
         isreplay = false;
     }
     if (!isreplay) {
-        changeLayout();
+        // A deal asked for by its number is dealt on the layout of the table.
+        if (!dealPicker.hasRequest()) changeLayout();
         ReplayList.clear();
     }
     gameScreens->DisableCanvas();
@@ -197,6 +203,10 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
 
 void gameManagerScript::cardShuffle(bool _isReplay) {
     std::vector<cardPrefabScript*> byValue(CardsRef.begin(), CardsRef.end());
+    // A new deal is the shuffle of its deal number (see DealPicker).
+    const std::vector<int> newOrder =
+        _isReplay ? std::vector<int>{}
+                  : dealPicker.newDeal(gameTempValueSave.layout, engine_.random);
     std::vector<int> remaining(DeckOrder::kDeckSize);
     for (int v = 0; v < DeckOrder::kDeckSize; ++v) remaining[v] = v;
     cards.clear();
@@ -205,7 +215,7 @@ void gameManagerScript::cardShuffle(bool _isReplay) {
         if (_isReplay) {
             v = ReplayList[index];
         } else {
-            v = remaining[engine_.random.range(0, static_cast<int>(remaining.size()))];
+            v = newOrder[index];
             ReplayList.push_back(v);
         }
         cardPrefabScript* card = byValue[v];

@@ -19,6 +19,7 @@
 #include "controller/BackGrounds.h"
 #include "controller/CardBacks.h"
 #include "controller/CardFaces.h"
+#include "controller/DealPicker.h"
 #include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
 #include "platform/TweenHandle.h"
@@ -75,6 +76,8 @@ class gameManagerScript {
 
     /// The lists of the deal and their bookkeeping; the deal's fields below are views of it.
     DealState deal;
+    /// Deal numbers and the winnable-deals choice, kept in the preference store.
+    DealPicker dealPicker;
     /// The play aids and the screens around the table, which sit above the controller;
     /// every request the controller makes of them goes through these two (the scene
     /// implements them). The component fields below are for the components that reach
@@ -197,6 +200,9 @@ class gameManagerScript {
     /// Stores the layout of a new deal in the record: Tripeaks (when enabled) with
     /// probability 1/3 + 2/(3n), every enabled layout otherwise uniformly.
     void changeLayout();
+    /// Deals deal number `number` on the layout of the table, as New Deal does; a number
+    /// the game does not hand out is logged and changes nothing.
+    void PlayDealNumber(std::uint32_t number);
 
     // ---- card play ---------------------------------------------------------------
     /// Every card click: a stock card is drawn, a playable layout card is played, any
@@ -288,6 +294,8 @@ class gameManagerScript {
     /// The New Game popup's New Deal button takes presses; its close and replay buttons
     /// too when `closeAndReplay` (not before the first deal of an installation).
     void offerNewGameButtons(bool closeAndReplay);
+    /// The setting "game.deal" (--deal N) deals that number as soon as the game has started.
+    void startRequestedDeal();
     // card play
     void topCardProcessing(int cardValue, int cardPosition);
     // The card motions (the draw, the shakes, the flips) are routines on `self_` that await

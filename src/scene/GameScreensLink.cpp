@@ -99,6 +99,15 @@ void GameScreensLink::YouLoosePopOn() {
     gm_.popUpsHandlerScript->YouLoosePopOn();
 }
 
+void GameScreensLink::showDealFacts(const std::string& number, const std::string& verdict) {
+    popUpsHandler& panels = *gm_.popUpsHandlerScript;
+    for (engine::SceneObject* shown : {panels.YouWinPop, panels.GameOVerPop}) {
+        if (shown == nullptr) continue;
+        panel::setText(shown->find("DealNumberText"), number);
+        panel::setText(shown->find("DealVerdictText"), verdict);
+    }
+}
+
 bool GameScreensLink::showRatePrompt() {
     engine::SceneObject* prompt = gm_.popUpsHandlerScript->RateUsPop;
     if (!panel::canBeLeft(prompt)) return false;

@@ -187,6 +187,7 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
     h.YouWinLeaderBoardButton = &b.button(root, "YouWinLeaderBoardButton", art::ButtonColor::Orange,
                                           "Leaders", {270, -292}, {240, 92});
     h.YouWinCloseButton = &b.closeCross(root, "YouWinCloseButton");
+    b.text(root, "DealNumberText", "", {0, -207}, 26, ui::kMuted).setSize({600, 40});
     pop.panel = &root;
     pop.YouwinScrollRect = &view;
     YouwinPop* events = &pop;
@@ -203,6 +204,9 @@ void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
     b.text(root, "Message", "The stock is empty and no card can be played.", {0, 60}, 30,
            ui::kMuted)
         .setSize({720, 50});
+    // Whether the deal could have been won, and its number (the controller fills both).
+    b.text(root, "DealVerdictText", "", {0, -10}, 30, ui::kGold).setSize({760, 46});
+    b.text(root, "DealNumberText", "", {0, -240}, 26, ui::kMuted).setSize({600, 40});
     h.YouLoseRestartButton =
         &b.button(root, "YouLoseRestartButton", art::ButtonColor::Green, "New Deal", {-170, -140});
     h.YouLoseReplayButton =

@@ -19,7 +19,7 @@ constexpr double kFrame = 1.0 / 60;
 class HintTest : public DealtGame {
   protected:
     explicit HintTest(std::vector<std::pair<std::string, std::string>> settings = {})
-        : DealtGame(3, std::move(settings)) {}
+        : DealtGame(15, std::move(settings)) {}
 
     hintScript& hint() { return *gm().HintScriptReference; }
     engine::SceneObject& picture() { return *hint().hintObject; }

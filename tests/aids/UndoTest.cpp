@@ -37,7 +37,7 @@ bool samePlace(const CardState& a, const CardState& b) {
 
 class UndoTest : public DealtGame, public ::testing::WithParamInterface<int> {
   protected:
-    UndoTest() : DealtGame(11, {}, GetParam()) {}
+    UndoTest() : DealtGame(15, {}, GetParam()) {}
 
     undoScript& undo() { return *gm().undoManager; }
 

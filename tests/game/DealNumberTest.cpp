@@ -1,0 +1,176 @@
+// Deal numbers and the solver in the running game: a number deals its shuffle and comes
+// back with the resumed deal, the solver's winning lines win when a player presses them,
+// "winnable deals only" deals only winnable deals, and the lose panel says whether a
+// replay could win.
+
+#include <gtest/gtest.h>
+
+#include "controller/gameManagerScript.h"
+#include "game/DesignedDeals.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Text.h"
+#include "rules/DealNumber.h"
+#include "rules/DealSolver.h"
+#include "rules/LayoutCatalog.h"
+#include "rules/PlayRule.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+constexpr double kDealSettles = 4;
+// Longer than a flight to the pile and a flip, so that every card pressed has landed.
+constexpr double kBetweenPresses = 0.6;
+// Winnable deals per layout whose solver line is pressed through the game.
+constexpr int kLinesPerLayout = 30;
+
+Solution solve(int layout, const std::vector<int>& order) {
+    std::array<int, 52> values{};
+    std::copy(order.begin(), order.end(), values.begin());
+    return DealSolver().solve(SolverTable::fresh(layout, values));
+}
+
+std::string textOf(GameHarness& game, const std::string& path) {
+    return game.object(path).text()->text();
+}
+
+void playNumber(GameHarness& game, std::uint32_t number) {
+    game.gm().PlayDealNumber(number);
+    game.advance(kDealSettles);
+}
+
+}  // namespace
+
+TEST(DealNumbers, ANumberDealsItsShuffleOnTheTablesLayoutAndIsKeptBesideTheDeal) {
+    GameHarness game(5);
+    game.dealLayout(2);
+    playNumber(game, 424242);
+    gameManagerScript& gm = game.gm();
+    EXPECT_EQ(gm.gameTempValueSave.layout, 2);
+    EXPECT_EQ(gm.cardPositionSave, DealNumber::order(424242));
+    EXPECT_EQ(gm.ReplayList, DealNumber::order(424242));
+    EXPECT_EQ(game.app().engine().preferences.getInt(DealPicker::kNumberKey), 424242);
+
+    // A replay deals the same number again; a saved deal resumes with it.
+    gm.NewGameButtonFN(true);
+    game.advance(kDealSettles);
+    EXPECT_EQ(gm.dealPicker.current(), 424242u);
+    game.app().engine().setFocus(false);
+    game.restart();
+    game.waitForSplash();
+    EXPECT_EQ(game.gm().gameTempValueSave.saveValue, 1);
+    EXPECT_EQ(game.gm().dealPicker.numberText(), "Deal 424242");
+}
+
+TEST(DealNumbers, ANumberThatDoesNotDealTheSavedDealIsLeftOut) {
+    GameHarness game(5);
+    game.dealNew();
+    game.app().engine().setFocus(false);
+    game.app().engine().preferences.setInt(DealPicker::kNumberKey, 77);
+    game.restart();
+    game.waitForSplash();
+    EXPECT_EQ(game.gm().gameTempValueSave.saveValue, 1);
+    EXPECT_EQ(game.gm().dealPicker.current(), std::nullopt);
+    EXPECT_TRUE(game.logHas("does not match the saved deal"));
+}
+
+TEST(DealNumbers, TheCommandLineDealStartsAtOnceAndABadOneIsLoggedAndIgnored) {
+    GameHarness asked(5, {{"game.deal", "31337"}});
+    asked.advance(kDealSettles);
+    EXPECT_EQ(asked.gm().cardPositionSave, DealNumber::order(31337));
+    EXPECT_FALSE(asked.active("NewGamePop"));
+
+    GameHarness bad(5, {{"game.deal", "0"}});
+    bad.advance(kDealSettles);
+    EXPECT_TRUE(bad.logHas("game.deal is not a deal number"));
+    EXPECT_TRUE(bad.gm().cardPositionSave.empty());
+}
+
+class SolverLineInGame : public testing::TestWithParam<int> {};
+
+TEST_P(SolverLineInGame, PressingTheSolversLineWinsTheDeal) {
+    const int layout = GetParam();
+    GameHarness game(9);
+    game.dealLayout(layout);
+    int won = 0;
+    for (std::uint32_t number = 100; won < kLinesPerLayout; ++number) {
+        const Solution solution = solve(layout, DealNumber::order(number));
+        if (solution.verdict != Verdict::Winnable) continue;
+        SCOPED_TRACE("deal " + std::to_string(number));
+        const int winsBefore = game.gm().totalWins();
+        playNumber(game, number);
+        for (int position : solution.line) {
+            ASSERT_TRUE(game.clickCard(position)) << "position " << position;
+            game.advance(kBetweenPresses);
+        }
+        EXPECT_TRUE(game.gm().deal.cleared());
+        EXPECT_EQ(game.gm().totalWins(), winsBefore + 1);
+        game.advance(12);  // the win sequence and its panel
+        EXPECT_EQ(textOf(game, "YouWinPop/DealNumberText"), "Deal " + std::to_string(number));
+        ASSERT_TRUE(game.press("YouWinCloseButton"));
+        game.advance(1);
+        ++won;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLayout, SolverLineInGame, testing::Range(0, layouts::kLayoutCount));
+
+TEST(WinnableDealsOnly, EveryNewDealCanBeWonAndOffDealsAnyShuffle) {
+    GameHarness game(21);
+    game.dealLayout(5);  // Gridlock: about four deals in ten cannot be won
+    gameManagerScript& gm = game.gm();
+    ASSERT_FALSE(gm.dealPicker.winnableOnly());
+    gm.dealPicker.setWinnableOnly(true);
+    for (int i = 0; i < 8; ++i) {
+        game.dealNew();
+        EXPECT_EQ(solve(5, gm.cardPositionSave).verdict, Verdict::Winnable);
+        EXPECT_EQ(gm.cardPositionSave, DealNumber::order(*gm.dealPicker.current()));
+    }
+    gm.dealPicker.setWinnableOnly(false);
+    int unwinnable = 0;
+    for (int i = 0; i < 12; ++i) {
+        game.dealNew();
+        if (solve(5, gm.cardPositionSave).verdict == Verdict::NotWinnable) ++unwinnable;
+    }
+    EXPECT_GT(unwinnable, 0);
+}
+
+TEST(LosePanel, SaysWhetherAReplayCouldWin) {
+    // Drawing the whole stock without a play loses a deal whose last stock card fits no
+    // face-up card; among the winnable ones that do, the first numbers.
+    const layouts::LayoutData& tripeaks = layouts::tripeaksLayout();
+    auto lostByDrawing = [&](const std::vector<int>& order) {
+        for (int p : tripeaks.table.uncovered())
+            if (PlayRule::playableRank(order[p], order[28]) != PlayRule::kNotPlayable) return false;
+        return true;
+    };
+    std::uint32_t number = 1;
+    while (!lostByDrawing(DealNumber::order(number)) ||
+           solve(0, DealNumber::order(number)).verdict != Verdict::Winnable)
+        ++number;
+
+    GameHarness game(4);
+    game.dealLayout(0);
+    playNumber(game, number);
+    for (int position = 50; position >= 28; --position) {
+        ASSERT_TRUE(game.clickCard(position));
+        game.advance(kBetweenPresses);
+    }
+    game.advance(1);
+    ASSERT_TRUE(game.active("GameOVerPop"));
+    EXPECT_EQ(textOf(game, "GameOVerPop/DealVerdictText"),
+              "This deal could still be won \u2014 try Replay");
+    EXPECT_EQ(textOf(game, "GameOVerPop/DealNumberText"), "Deal " + std::to_string(number));
+
+    // A deal where no layout card can ever be played.
+    ASSERT_TRUE(game.press("YouLoseCloseButton"));
+    game.advance(1);
+    game.dealOrder(hopelessDeal());
+    for (int position = 50; position >= 28; --position) {
+        ASSERT_TRUE(game.clickCard(position));
+        game.advance(kBetweenPresses);
+    }
+    game.advance(1);
+    ASSERT_TRUE(game.active("GameOVerPop"));
+    EXPECT_EQ(textOf(game, "GameOVerPop/DealVerdictText"), "No way through this one");
+}
