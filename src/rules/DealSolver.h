@@ -25,7 +25,7 @@ class DealSolver {
   public:
     /// Positions one solve may look at before it answers Unknown; enough for nearly every
     /// deal of every layout within a few milliseconds.
-    static constexpr std::int64_t kDefaultNodeLimit = 100'000;
+    static constexpr std::int64_t kDefaultNodeLimit = 50'000;
 
     explicit DealSolver(std::int64_t nodeLimit = kDefaultNodeLimit);
 

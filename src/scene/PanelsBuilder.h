@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "scene/DealNumberBuilder.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/ThemeBuilder.h"
 #include "screens/HowToPlayScript.h"
@@ -43,6 +44,7 @@ struct Panels {
     SettingsPanels settings;
     std::unique_ptr<LayoutsPopManager> layouts;
     std::unique_ptr<HowToPlayScript> howToPlay;
+    std::unique_ptr<DealNumberPop> dealNumber;
 };
 
 /// Seconds of the opening and the closing clip of every panel.

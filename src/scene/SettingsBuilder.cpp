@@ -27,7 +27,7 @@ struct SwitchRow {
     bool orientation;
 };
 
-const std::array<SwitchRow, 7> kSwitches{{
+const std::array<SwitchRow, 8> kSwitches{{
     {"Orientation", "OrientationButton", &SettingsPanelScript::OrientationButton, true},
     {"Automatic Hint", "AutomaticHintButton", &SettingsPanelScript::AutomaticHintButton, false},
     {"Card Animation", "AnimationButton", &SettingsPanelScript::AnimationButton, false},
@@ -35,6 +35,8 @@ const std::array<SwitchRow, 7> kSwitches{{
     {"Music", "MusicButton", &SettingsPanelScript::MusicButton, false},
     {"Sound", "SoundButton", &SettingsPanelScript::SoundButton, false},
     {"Win Celebration", "EndAnimation", &SettingsPanelScript::EndAnimation, false},
+    {"Winnable Deals Only", "WinnableDealsButton", &SettingsPanelScript::WinnableDealsButton,
+     false},
 }};
 
 // One button to a sub-panel or the leaderboard.
@@ -75,7 +77,7 @@ struct Layout {
                         // two-wide grid below them
 };
 
-constexpr Layout kLandscape{{1300, 500}, 0, 62, 600, -330, 36, {120, 58}, {460, 80}, 96, true};
+constexpr Layout kLandscape{{1300, 500}, 0, 55, 600, -330, 34, {108, 52}, {460, 80}, 96, true};
 constexpr Layout kPortrait{{860, 1020}, 10, 76, 780, 0, 40, {136, 69}, {380, 96}, 104, false};
 
 // A switch: a picture that is also the button; the component sets its picture.

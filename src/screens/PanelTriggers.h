@@ -23,5 +23,6 @@ inline constexpr PanelTriggers kStatistics{"StatisticsPanelOn", "StatisticsPanel
 inline constexpr PanelTriggers kLayouts{"LayoutPanelOn", "LayoutPanelOff"};
 inline constexpr PanelTriggers kRateUs{"RateUsOn", "RateUsOff"};
 inline constexpr PanelTriggers kHowToPlay{"HowToPlayOn", "HowToPlayOff"};
+inline constexpr PanelTriggers kDealNumber{"DealNumberOn", "DealNumberOff"};
 
 }  // namespace triggers

@@ -52,6 +52,7 @@ void SettingsPanelScript::buttonListners() {
     panel::onClick(MusicButton, [this] { musicButtonFunction(); });
     panel::onClick(SoundButton, [this] { SoundButtonFunction(); });
     panel::onClick(EndAnimation, [this] { EndAnimationButtonFunction(); });
+    panel::onClick(WinnableDealsButton, [this] { winnableDealsButtonFunction(); });
     panel::onClick(StatisticsButton, [this] { statisticsButtonFuntion(); });
     panel::onClick(LayoutButton, [this] { layoutButtonFunction(); });
     panel::onClick(HowToPlay, [this] { howToPlayButtonFN(); });
@@ -87,6 +88,7 @@ void SettingsPanelScript::initialButtonSpriteSetup() {
     show(MusicButton, OnOffSprite, record.Music == 1);
     show(SoundButton, OnOffSprite, record.Sound == 1);
     show(EndAnimation, OnOffSprite, record.EndAnimation);
+    show(WinnableDealsButton, OnOffSprite, gameManagerScript->dealPicker.winnableOnly());
 }
 
 void SettingsPanelScript::AddCloseButtonFunctionHowToPLayFtue() {
@@ -215,4 +217,11 @@ void SettingsPanelScript::EndAnimationButtonFunction() {
     bool& field = gameManagerScript->gameTempValueSave.EndAnimation;
     field = !field;
     show(EndAnimation, OnOffSprite, field);
+}
+
+void SettingsPanelScript::winnableDealsButtonFunction() {
+    if (gameManagerScript == nullptr) return;
+    DealPicker& picker = gameManagerScript->dealPicker;
+    picker.setWinnableOnly(!picker.winnableOnly());
+    show(WinnableDealsButton, OnOffSprite, picker.winnableOnly());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The settings panel's component; the portrait and the landscape panel each carry one.
 // Seven switches change the game record at once (orientation, automatic hint, card
-// animation, left-hand mode, music, sound, win celebration) and show their state; five
+// animation, left-hand mode, music, sound, win celebration), an eighth the preference
+// "winnable deals only", and all show their state; five
 // buttons swap the panel for the theme panel, the statistics panel, the layout picker or
 // the how-to-play panel through the panel controller, or show the leaderboard. The close
 // buttons of those sub-panels are wired here too, so each of them leads back to the
@@ -33,8 +34,11 @@ class SettingsPanelScript {
     engine::SceneObject* MusicButton = nullptr;          ///< switch: record field Music
     engine::SceneObject* SoundButton = nullptr;          ///< switch: record field Sound
     engine::SceneObject* EndAnimation = nullptr;         ///< switch: record field EndAnimation
-    engine::SceneObject* SettingsDone = nullptr;         ///< closes the panel
-    engine::SceneObject* SettingsClose = nullptr;        ///< closes the panel
+    /// Switch: new deals only among those the solver proves winnable (a preference, not a
+    /// record field).
+    engine::SceneObject* WinnableDealsButton = nullptr;
+    engine::SceneObject* SettingsDone = nullptr;   ///< closes the panel
+    engine::SceneObject* SettingsClose = nullptr;  ///< closes the panel
     /// Closes the panel too (a tap beside it); enabled only while the panel is fully open.
     engine::SceneObject* PanelButton = nullptr;
     // The sub-panels' ways back, each of which returns to the settings panel.
@@ -114,6 +118,7 @@ class SettingsPanelScript {
     void musicButtonFunction();
     void SoundButtonFunction();
     void EndAnimationButtonFunction();
+    void winnableDealsButtonFunction();
     /// Mirrors the current layout for the record's hand mode.
     void lefthandModeLayout();
 

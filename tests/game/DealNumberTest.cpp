@@ -15,6 +15,7 @@
 #include "rules/LayoutCatalog.h"
 #include "rules/PlayRule.h"
 #include "support/GameHarness.h"
+#include "support/ReadFile.h"
 
 namespace {
 
@@ -173,4 +174,42 @@ TEST(LosePanel, SaysWhetherAReplayCouldWin) {
     game.advance(1);
     ASSERT_TRUE(game.active("GameOVerPop"));
     EXPECT_EQ(textOf(game, "GameOVerPop/DealVerdictText"), "No way through this one");
+}
+
+TEST(DealNumberEntry, TypedDigitsDealThatNumberAndNoNumberIsRefused) {
+    GameHarness game(6);
+    game.dealLayout(4);
+    ASSERT_TRUE(game.press("NewGameButton"));
+    game.advance(0.5);
+    ASSERT_TRUE(game.press("DealNumberButton"));
+    game.advance(0.5);
+    EXPECT_EQ(textOf(game, "DealNumberPop/LayoutText"), "Dealt as Twinpeaks");
+    ASSERT_TRUE(game.press("PlayDealButton"));  // nothing typed yet
+    EXPECT_TRUE(game.active("DealNumberPop"));
+    EXPECT_EQ(textOf(game, "DealNumberPop/NumberText"), "A number from 1 to 999999999");
+    for (const char* key : {"Digit9", "Digit0", "Digit1", "DeleteButton", "Digit7"})
+        ASSERT_TRUE(game.press(key)) << key;
+    EXPECT_EQ(textOf(game, "DealNumberPop/NumberText"), "907");
+    ASSERT_TRUE(game.press("PlayDealButton"));
+    game.advance(kDealSettles);
+    EXPECT_FALSE(game.active("DealNumberPop"));
+    EXPECT_FALSE(game.active("NewGamePop"));
+    EXPECT_EQ(game.gm().gameTempValueSave.layout, 4);
+    EXPECT_EQ(game.gm().cardPositionSave, DealNumber::order(907));
+}
+
+TEST(WinnableDealsOnly, TheSettingsSwitchKeepsItInThePreferencesNotTheRecord) {
+    GameHarness game(6);
+    game.dealNew();
+    ASSERT_TRUE(game.press("SettingsButton"));
+    game.advance(0.5);
+    ASSERT_TRUE(game.press("SettingsPopLandscape/WinnableDealsButton"));
+    EXPECT_TRUE(game.gm().dealPicker.winnableOnly());
+    ASSERT_TRUE(game.press("SettingsDone"));  // closing the panel saves the records
+    game.advance(0.5);
+    const std::string record = readFile(game.dataDir() / "save.json");
+    EXPECT_EQ(record.find("Winnable"), std::string::npos);
+    EXPECT_EQ(record.find("DealNumber"), std::string::npos);
+    game.restart();
+    EXPECT_TRUE(game.gm().dealPicker.winnableOnly());
 }

@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "support/GameHarness.h"
 #include "support/ReadFile.h"
+#include "support/RunProgram.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -34,27 +35,6 @@ ScriptRun runScript(GameHarness& game, const std::string& script) {
     while (std::getline(in, line) && runner.execute(line)) {
     }
     return {out.str(), err.str()};
-}
-
-std::filesystem::path program() {
-    // The test programs live in <build>/tests, the game in <build>/app.
-    return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" /
-           "tripeaks";
-}
-
-// Runs the program with `args` and `input` on standard input; returns the exit code.
-int runProgram(const std::string& args, const std::string& input, std::string& out,
-               std::string& err) {
-    const TempFolder folder;
-    const std::filesystem::path dir = folder.path;
-    const auto in = dir / "in.txt", outFile = dir / "out.txt", errFile = dir / "err.txt";
-    { std::ofstream(in) << input; }
-    const std::string command = program().string() + " " + args + " < " + in.string() + " > " +
-                                outFile.string() + " 2> " + errFile.string();
-    const int status = std::system(command.c_str());
-    out = readFile(outFile);
-    err = readFile(errFile);
-    return WEXITSTATUS(status);
 }
 
 }  // namespace
