@@ -93,6 +93,9 @@ TEST_P(SolverLineInGame, PressingTheSolversLineWinsTheDeal) {
     const int layout = GetParam();
     GameHarness game(9);
     game.dealLayout(layout);
+    // Each win goes straight to the win panel: no celebration, no rate prompt.
+    game.gm().gameTempValueSave.EndAnimation = false;
+    game.gm().gameTempValueSave.Rated = true;
     int won = 0;
     for (std::uint32_t number = 100; won < kLinesPerLayout; ++number) {
         const Solution solution = solve(layout, DealNumber::order(number));
