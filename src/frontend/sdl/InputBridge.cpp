@@ -144,7 +144,7 @@ void InputBridge::pointerDown(engine::Vec2 screen) {
 void InputBridge::pointerMove(engine::Vec2 screen) {
     if (!downAt_) return;
     if (!dragging_) {
-        if ((screen - *downAt_).length() <= kDragThreshold * window_.pixelDensity()) return;
+        if ((screen - *downAt_).length() <= kDragThreshold * window_.uiScale()) return;
         dragging_ = true;
         engine::Scene::Dispatch dispatch(engine_.scene);
         engine_.input.beginDrag(*downAt_);

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -9,7 +11,7 @@
 
 namespace sdl {
 
-Window::Window(const std::string& title, PixelSize size) {
+Window::Window(const std::string& title, PixelSize size, float contentScale) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     }
@@ -54,6 +56,28 @@ Window::Window(const std::string& title, PixelSize size) {
         rendererName_ = info.name ? info.name : "";
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Where SDL already draws at the display's density, its own scale serves.
+    if (contentScale > 1 && pixelDensity() == 1) {
+        contentScale_ = contentScale;
+        SDL_SetWindowSize(window_, static_cast<int>(std::lround(size.width * contentScale)),
+                          static_cast<int>(std::lround(size.height * contentScale)));
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+float Window::contentScaleFrom(const char* setting, const char* desktopScale) {
+    constexpr float kLargest = 4;
+    auto read = [](const char* text, float& out) {
+        if (text == nullptr || *text == '\0') return false;
+        char* end = nullptr;
+        out = std::strtof(text, &end);
+        return *end == '\0';
+    };
+    float scale = 0;
+    if (read(setting, scale) && scale >= 1 && scale <= kLargest) return scale;
+    if (read(desktopScale, scale) && scale >= 1 && scale <= kLargest && scale == std::floor(scale))
+        return scale;
+    return 1;
 }
 
 bool Window::displayless() {

@@ -15,10 +15,12 @@ namespace sdl {
 class Window {
   public:
     /// Opens a resizable, high-DPI-aware window of `size` points with an accelerated renderer,
-    /// or a software one where acceleration is unavailable or there is no display (the
-    /// offscreen and dummy drivers, unless SDL_RENDER_DRIVER names one). Throws
+    /// or a software one where GL would draw on the CPU anyway (see RendererChoice). Where
+    /// the video driver does not scale for the display itself (X11, the offscreen driver),
+    /// a `contentScale` above 1 (the desktop's scale) makes the window that many times
+    /// larger in pixels, so the scene is drawn at the display's density. Throws
     /// std::runtime_error with SDL's message when no window or renderer can be made.
-    Window(const std::string& title, PixelSize size);
+    Window(const std::string& title, PixelSize size, float contentScale = 1);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -37,10 +39,18 @@ class Window {
 
     /// The drawable size in pixels (the scene's screen size).
     PixelSize pixelSize() const;
-    /// The window size in points (mouse coordinates use these).
+    /// The window size in SDL's window units (mouse coordinates use these).
     PixelSize pointSize() const;
-    /// Pixels per point: 2 on a typical high-density display, else 1.
+    /// Pixels per SDL window unit (mouse coordinates use these): 2 where the video driver
+    /// scales for a high-density display, else 1.
     float pixelDensity() const;
+    /// Pixels per point as the player sees them: pixelDensity() times the content scale
+    /// the window applied itself.
+    float uiScale() const { return pixelDensity() * contentScale_; }
+    /// The desktop's scale for the window: `setting` (a developer setting, "2" say) when it
+    /// is a number from 1 to 4, else `desktopScale` (GDK_SCALE) when that is a whole number
+    /// from 1 to 4, else 1.
+    static float contentScaleFrom(const char* setting, const char* desktopScale);
     /// Reshapes the window to a portrait or landscape aspect that fits the display.
     void setShape(bool portrait);
 
@@ -56,6 +66,7 @@ class Window {
     bool software_ = false;
     bool vsync_ = false;
     std::string rendererName_;
+    float contentScale_ = 1;
 };
 
 }  // namespace sdl

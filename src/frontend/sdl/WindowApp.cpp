@@ -1,5 +1,6 @@
 #include "frontend/sdl/WindowApp.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -21,7 +22,13 @@ int run(const scene::AppConfig& config) {
     LogOutput logOutput(config.logFile);
     int code = 1;
     try {
-        Window window("Tripeaks", {config.width, config.height});
+        // The desktop's scale where the video driver leaves it to the program (X11).
+        const char* densitySetting = nullptr;
+        for (const auto& [name, value] : config.settings) {
+            if (name == kPixelDensitySetting) densitySetting = value.c_str();
+        }
+        Window window("Tripeaks", {config.width, config.height},
+                      Window::contentScaleFrom(densitySetting, std::getenv("GDK_SCALE")));
         // SDL starts with the window, the run's first step.
         const Uint64 windowOpen = SDL_GetTicks64();
         std::string whyNoSound;
