@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "celebrations/IEndAnimation.h"
-#include "platform/RoutineHandle.h"
 #include "platform/Vec2.h"
 
 namespace engine {
