@@ -103,6 +103,22 @@ TEST(CelebrationManager, AWinPlaysACelebrationAfterTheBannerThenTheWinPanel) {
     EXPECT_TRUE(game.active("YouWinPop"));
 }
 
+TEST(CelebrationManager, QuittingDuringACelebrationKeepsTheWin) {
+    CelebrationRig rig;
+    GameHarness& game = rig.game;
+    winTheDeal(game);
+    game.advance(1.5 + 4.25);
+    ASSERT_TRUE(rig.manager().isPlaying());
+    game.app().engine().quitting();
+    game.restart();
+    game.waitForSplash();
+    EXPECT_EQ(game.gm().gameTempValuesImp.TotalWin, 1);
+    EXPECT_EQ(game.gm().gameTempValueSave.saveValue, 0) << "the won deal is not resumed";
+    EXPECT_FALSE(game.app().scene().celebrations().manager->isPlaying());
+    game.dealNew();
+    EXPECT_EQ(game.gm().winCheckCounter, 0);
+}
+
 TEST(CelebrationManager, SwitchedOffAWinGoesStraightToTheWinPanel) {
     CelebrationRig rig;
     rig.game.gm().gameTempValueSave.EndAnimation = false;
