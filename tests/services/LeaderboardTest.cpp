@@ -89,6 +89,11 @@ TEST_P(LeaderboardSignIn, TheButtonSignsInAgainAndShowsTheBoardOnTheNextPress) {
     EXPECT_TRUE(board.IsLoggedIn);
     game.gm().ShowLeaderBoardFn();
     EXPECT_TRUE(game.active("LeaderboardPanel"));
+    // The board is the services' screen in front of the game: the back key closes it alone.
+    game.app().engine().input.pressBack();
+    game.advance(0.1);
+    EXPECT_FALSE(game.active("LeaderboardPanel"));
+    EXPECT_FALSE(game.active("QuitPop"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
