@@ -1,5 +1,7 @@
 #include "services/AdMobIntrestitialAd.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "services/AdEventLines.h"
 
@@ -29,6 +31,12 @@ void AdMobIntrestitialAd::Init() {
 }
 
 void AdMobIntrestitialAd::RequestInterstitial() {
+    // A deal started under the advert asks 5 s later, while the player may still be looking
+    // at it.
+    if (onScreen_) {
+        requestWaiting_ = true;
+        return;
+    }
     // The old advert goes with its pending reports: only the new one's count.
     destroyAdvert();
     IsInterstitialLoaded = false;
@@ -43,7 +51,10 @@ void AdMobIntrestitialAd::RequestInterstitial() {
 
 void AdMobIntrestitialAd::ShowIntrestiatial() {
     IsInterstitialLoaded = false;
-    if (interstitial) interstitial->show();
+    if (!interstitial) return;
+    // Only an advert the SDK can show comes to the screen and later reports closed.
+    onScreen_ = interstitial->isLoaded();
+    interstitial->show();
 }
 
 void AdMobIntrestitialAd::showIfLoaded() {
@@ -78,6 +89,7 @@ void AdMobIntrestitialAd::HandleOnAdClosed() {
     engine_.log.info(adlines::kClosed);
     destroyAdvert();
     IsInterstitialLoaded = false;
+    if (std::exchange(requestWaiting_, false)) RequestInterstitial();
 }
 
 void AdMobIntrestitialAd::HandleOnAdLeavingApplication() {
@@ -87,6 +99,7 @@ void AdMobIntrestitialAd::HandleOnAdLeavingApplication() {
 void AdMobIntrestitialAd::AdmobPrinter(const std::string&) {}
 
 void AdMobIntrestitialAd::destroyAdvert() {
+    onScreen_ = false;
     if (!interstitial) return;
     interstitial->destroy();
     interstitial.reset();

@@ -38,7 +38,9 @@ class AdMobIntrestitialAd {
 
     /// Once at start-up: initialises the SDK (its report is not waited for).
     void Init();
-    /// Replaces the advert with a new one for the ad unit and starts loading it.
+    /// Replaces the advert with a new one for the ad unit and starts loading it. While an
+    /// advert is on the screen the request waits until it has closed (replacing it would
+    /// lose its closed report).
     void RequestInterstitial();
     /// Shows the loaded advert; the flag goes false at once.
     void ShowIntrestiatial();
@@ -66,4 +68,8 @@ class AdMobIntrestitialAd {
     engine::AdNetwork& network_;
     engine::SceneObject& owner_;
     engine::RoutineHandle reset_;
+    /// From a show until the advert reports closed (or is thrown away).
+    bool onScreen_ = false;
+    /// A request came while the advert was on the screen.
+    bool requestWaiting_ = false;
 };

@@ -110,6 +110,22 @@ TEST_F(Adverts, AfterAWinTheAdvertWaitsForTheCelebrationAndTheWinPanel) {
     }
 }
 
+TEST_F(Adverts, ARequestWhileAnAdvertIsUpWaitsUntilItHasClosed) {
+    game.gm().AdInterval = 1;
+    watchShows();
+    firstLosingDeal();
+    game.advance(7);  // the first deal's advert has loaded
+    playTheLoss(game);
+    replayFromThePanel(game, hopelessDeal());
+    ASSERT_TRUE(game.active("HouseAdvert"));
+    game.advance(6);  // past the new deal's request
+    EXPECT_EQ(game.app().adNetwork().loadsStarted(), 1) << "the advert up is left alone";
+    ASSERT_TRUE(game.press("HouseAdvertClose"));
+    game.advance(0.5);
+    EXPECT_TRUE(game.logHas("HandleAdClosed event received"));
+    EXPECT_EQ(game.app().adNetwork().loadsStarted(), 2) << "then the waiting request goes";
+}
+
 TEST_F(Adverts, AFailingNetworkShowsNothingAndNeverStandsInTheWay) {
     game.app().adNetwork().behaviour.failLoads = true;
     watchShows();
