@@ -8,22 +8,6 @@
 
 namespace scene {
 
-namespace {
-
-engine::Routine countDown(engine::SceneObject& countdown, engine::SceneObject& closeButton,
-                          double seconds) {
-    closeButton.setActive(false);
-    countdown.setActive(true);
-    for (double left = seconds; left > 0; left -= 1) {
-        countdown.text()->setText("Close in " + std::to_string(static_cast<int>(std::ceil(left))));
-        co_await engine::Engine::wait(left >= 1 ? 1.0 : left);
-    }
-    countdown.setActive(false);
-    closeButton.setActive(true);
-}
-
-}  // namespace
-
 HouseAdvertPanel::HouseAdvertPanel(engine::Engine& engine, engine::SceneObject& panel,
                                    engine::SceneObject& closeButton, engine::SceneObject& countdown)
     : engine_(engine), screen_(engine, panel), closeButton_(closeButton), countdown_(countdown) {
@@ -48,8 +32,18 @@ void HouseAdvertPanel::show(std::function<void()> closed) {
         if (closeButton_.activeSelf()) close();
     });
     const double delay = engine_.settings.number("ads.houseCloseDelay", kCloseDelay);
-    countdownRoutine_ =
-        engine_.start(&screen_.root(), countDown(countdown_, closeButton_, delay > 0 ? delay : 0));
+    countdownRoutine_ = engine_.start(&screen_.root(), countDown(delay > 0 ? delay : 0));
+}
+
+engine::Routine HouseAdvertPanel::countDown(double seconds) {
+    closeButton_.setActive(false);
+    countdown_.setActive(true);
+    for (double left = seconds; left > 0; left -= 1) {
+        countdown_.text()->setText("Close in " + std::to_string(static_cast<int>(std::ceil(left))));
+        co_await engine::Engine::wait(left >= 1 ? 1.0 : left);
+    }
+    countdown_.setActive(false);
+    closeButton_.setActive(true);
 }
 
 void HouseAdvertPanel::close() {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
 #include "scene/ModalScreen.h"
 
@@ -33,6 +34,9 @@ class HouseAdvertPanel {
     bool showing() const { return screen_.showing(); }
 
   private:
+    /// The countdown in the close button's place, then the close button.
+    engine::Routine countDown(double seconds);
+
     engine::Engine& engine_;
     ModalScreen screen_;
     engine::SceneObject& closeButton_;

@@ -10,11 +10,6 @@ namespace {
 // A stand-in unit that the house network accepts; a published game sets its own.
 constexpr const char* kDefaultUnit = "house-interstitial";
 
-engine::Routine requestLater(AdMobIntrestitialAd& ads, double seconds) {
-    co_await engine::Engine::wait(seconds);
-    ads.RequestInterstitial();
-}
-
 }  // namespace
 
 AdMobIntrestitialAd::AdMobIntrestitialAd(engine::Engine& engine, engine::AdNetwork& network,
@@ -64,7 +59,7 @@ void AdMobIntrestitialAd::showIfLoaded() {
 void AdMobIntrestitialAd::ResetAd() {
     destroyAdvert();
     reset_.stop();
-    reset_ = engine_.start(&owner_, requestLater(*this, kResetDelay));
+    reset_ = engine_.start(&owner_, requestLater());
 }
 
 bool AdMobIntrestitialAd::IsAdLoaded() const {
@@ -97,6 +92,11 @@ void AdMobIntrestitialAd::HandleOnAdLeavingApplication() {
 }
 
 void AdMobIntrestitialAd::AdmobPrinter(const std::string&) {}
+
+engine::Routine AdMobIntrestitialAd::requestLater() {
+    co_await engine::Engine::wait(kResetDelay);
+    RequestInterstitial();
+}
 
 void AdMobIntrestitialAd::destroyAdvert() {
     onScreen_ = false;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/AdNetwork.h"
+#include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ class AdMobIntrestitialAd {
 
   private:
     void destroyAdvert();
+    engine::Routine requestLater();
 
     engine::Engine& engine_;
     engine::AdNetwork& network_;
