@@ -5,7 +5,8 @@
 //
 // Checks: the page loads and draws; New Deal deals the same cards as the native game for
 // the same seed; a tap on a playable card plays it; a background switch saves to
-// IndexedDB; a reload resumes the deal card for card; offline, the page still starts.
+// IndexedDB; a reload resumes the deal card for card; Escape is the back key; offline, the
+// page still starts.
 // Prints the figures (transfer sizes, times to first frame and first deal, memory) and
 // writes screenshots in portrait and landscape.
 'use strict';
@@ -93,6 +94,31 @@ function nativeDeal(width, height) {
   }
 }
 
+// Resident memory of each browser renderer process below process `root`, in bytes by pid.
+function rendererMemory(root) {
+  const parentOf = {};
+  const pids = fs.readdirSync('/proc').filter((name) => /^[0-9]+$/.test(name));
+  for (const pid of pids) {
+    try {
+      const stat = fs.readFileSync('/proc/' + pid + '/stat', 'utf8');
+      parentOf[pid] = stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1];
+    } catch (e) { /* the process has gone */ }
+  }
+  const descends = (pid) => {
+    for (let p = parentOf[pid]; p && p !== '0'; p = parentOf[p]) if (p === String(root)) return true;
+    return false;
+  };
+  const memory = {};
+  for (const pid of pids.filter(descends)) {
+    try {
+      if (!fs.readFileSync('/proc/' + pid + '/cmdline', 'utf8').includes('--type=renderer')) continue;
+      const rss = /VmRSS:\s+(\d+) kB/.exec(fs.readFileSync('/proc/' + pid + '/status', 'utf8'));
+      if (rss) memory[pid] = Number(rss[1]) * 1024;
+    } catch (e) { /* the process has gone */ }
+  }
+  return memory;
+}
+
 async function dump(page) { return page.evaluate(() => window.tripeaks.dump()); }
 
 // Waits until the game stands still: two dumps a quarter second apart show the same deal.
@@ -163,22 +189,26 @@ async function main() {
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
 
+    const blank = rendererMemory(process.pid);
     await page.goto(url);
     const frameAt = await firstFrame(page);
     const start = await dump(page);
     check(same(start.activePanels, ['NewGamePop']), 'a fresh page offers a new game', JSON.stringify(start.activePanels));
-    check(start.screen.width === 390 * 3 && start.screen.height === 844 * 3,
-      'the game draws at the phone\'s pixel size', start.screen.width + 'x' + start.screen.height);
+    check(start.screen.width === 390 * 2 && start.screen.height === 844 * 2,
+      'the game draws at two pixels a CSS pixel on a three-pixel phone', start.screen.width + 'x' + start.screen.height);
 
     const newDeal = buttonRect(start, 'NewDealButton');
     check(!!newDeal, 'New Deal is on the screen');
     await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
+    const tappedAt = await page.evaluate(() => performance.now());
     if (newDeal) await tapRect(page, newDeal);
     const dealt = await settled(page, (s) => s.GameValues.saveValue === 1 && s.enabledCards.length > 0, 15);
     const dealAt = await page.evaluate(() => performance.now());
+    const dealSeconds = (dealAt - tappedAt) / 1000;
     check(dealt.GameValues.saveValue === 1, 'New Deal deals');
     console.log('figure first frame ' + frameAt.toFixed(0) + ' ms after navigation; first deal settled ' +
-      dealAt.toFixed(0) + ' ms after navigation (New Deal tapped as soon as the splash has gone)');
+      dealAt.toFixed(0) + ' ms after navigation (New Deal tapped as soon as the splash has gone, at ' +
+      tappedAt.toFixed(0) + ' ms; the deal stood still ' + dealSeconds.toFixed(1) + ' s later)');
 
     const native = nativeDeal(start.screen.width, start.screen.height);
     check(native.GameValues.saveValue === 1, 'the native game deals');
@@ -207,7 +237,7 @@ async function main() {
     check(same(played.UndoList, [playable]) && played.winCheckCounter === 1 && played.moves === 1,
       'a tap on a playable card plays it', JSON.stringify(played.UndoList));
     check(played.lastCardVAlue === dealt.cardPositionSave[playable], 'the played card tops the open pile');
-    await page.screenshot({ path: path.join(shotsDir, 'web-portrait-390x844.png') });
+    await page.screenshot({ path: path.join(shotsDir, 'web-portrait-390x844.png'), scale: 'css' });
 
     // The browser reports the page hidden (another app in front): the game saves, and the save
     // reaches IndexedDB.
@@ -231,12 +261,21 @@ async function main() {
       document.dispatchEvent(new Event('visibilitychange'));
     });
 
-    const memory = await page.evaluate(() => ({
-      heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
-      wasm: typeof wasmMemory !== 'undefined' ? wasmMemory.buffer.byteLength : 0,
-    }));
-    console.log('figure page memory: JS heap ' + (memory.heap / 1048576).toFixed(1) + ' MB, WASM memory ' +
-      (memory.wasm / 1048576).toFixed(1) + ' MB');
+    const memory = await page.evaluate(() => {
+      let pixels = 0;
+      for (const raster of TP.rasters) if (raster) pixels += raster.width * raster.height;
+      const screen = document.getElementById('screen');
+      return { heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
+        wasm: wasmMemory.buffer.byteLength, canvases: 4 * (pixels + screen.width * screen.height) };
+    });
+    // The page's renderer is the one that grew most since the blank page.
+    const now = rendererMemory(process.pid);
+    const [pagePid] = Object.keys(now).sort((a, b) => (now[b] - (blank[b] || 0)) - (now[a] - (blank[a] || 0)));
+    const mb = (bytes) => (bytes / 1048576).toFixed(1) + ' MB';
+    console.log('figure page memory after a deal: JS heap ' + mb(memory.heap) + ', WASM memory ' +
+      mb(memory.wasm) + ', canvases (screen and rasters) ' + mb(memory.canvases) +
+      ' at ' + start.screen.width + 'x' + start.screen.height + '; its renderer process ' + mb(now[pagePid] || 0) + ' resident (' +
+      mb(blank[pagePid] || 0) + ' on the blank page before)');
 
     await page.reload();
     await firstFrame(page);
@@ -244,6 +283,15 @@ async function main() {
     const keep = (s) => { const d = dealOf(s); delete d.enabledCards; return d; };
     check(same(keep(resumed), keep(played)), 'a reload resumes the deal card for card',
       differences(resumed, played));
+
+    // Escape is the back key: on the table it asks whether to quit, and again takes that back.
+    await page.keyboard.press('Escape');
+    const asked = await settled(page, (st) => st.activePanels.includes('QuitPop'), 5);
+    await page.waitForTimeout(600);  // the panel's opening animation
+    await page.keyboard.press('Escape');
+    const back = await settled(page, (st) => st.activePanels.length === 0, 5);
+    check(asked.activePanels.includes('QuitPop') && back.activePanels.length === 0,
+      'Escape opens the quit panel and closes it again', JSON.stringify([asked.activePanels, back.activePanels]));
 
     // Offline, once loaded: the service worker serves the page.
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -264,7 +312,7 @@ async function main() {
     await landscape.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
     if (landscapeDeal) await tapRect(landscape, landscapeDeal);
     await settled(landscape, (s) => s.GameValues.saveValue === 1 && s.enabledCards.length > 0, 15);
-    await landscape.screenshot({ path: path.join(shotsDir, 'web-landscape-844x390.png') });
+    await landscape.screenshot({ path: path.join(shotsDir, 'web-landscape-844x390.png'), scale: 'css' });
     await wide.close();
   } finally {
     await browser.close();
