@@ -237,6 +237,7 @@ async function main() {
     check(same(played.UndoList, [playable]) && played.winCheckCounter === 1 && played.moves === 1,
       'a tap on a playable card plays it', JSON.stringify(played.UndoList));
     check(played.lastCardVAlue === dealt.cardPositionSave[playable], 'the played card tops the open pile');
+    await page.waitForTimeout(1000);  // the card's landing effect
     await page.screenshot({ path: path.join(shotsDir, 'web-portrait-390x844.png'), scale: 'css' });
 
     // The browser reports the page hidden (another app in front): the game saves, and the save

@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "frontend/sdl/CairoPainter.h"
+#include "platform/DrawRules.h"
 
 namespace sdl {
 
 namespace {
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 1;
-    }
-}
 
 void selectFont(cairo_t* cr, float pixelSize, bool bold) {
     // The same face CairoPainter::text uses, so measured and drawn text agree.
@@ -87,7 +77,7 @@ TextRaster Rasteriser::text(const std::string& utf8, float pixelSize, bool bold,
                             engine::TextAlign align) {
     TextRaster out;
     if (utf8.empty() || !(pixelSize >= 1)) return out;
-    const std::vector<std::string> lines = splitLines(utf8);
+    const std::vector<std::string> lines = engine::draw::splitLines(utf8);
     selectFont(measure_, pixelSize, bold);
     cairo_font_extents_t font;
     cairo_font_extents(measure_, &font);

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/DrawRules.h"
 #include "platform/Painter.h"
 #include "platform/Picture.h"
 
@@ -44,7 +45,7 @@ class Rasteriser {
     TextRaster text(const std::string& utf8, float pixelSize, bool bold, engine::TextAlign align);
     /// The margin text() leaves around the lines at `pixelSize`: room for ink beyond the
     /// font's nominal box (accents, overhanging glyphs).
-    static int textPad(float pixelSize) { return static_cast<int>(pixelSize * 0.25f) + 2; }
+    static int textPad(float pixelSize) { return engine::draw::textPad(pixelSize); }
     /// A white disc `diameter` pixels across (particles without a picture).
     Raster dot(int diameter);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DrawRules.h"
 #include "platform/RasterScale.h"
 #include "platform/SceneObject.h"
 
@@ -13,8 +14,12 @@ namespace {
 using engine::RasterScale;
 using engine::Vec2;
 
-// A button that cannot be pressed shows its picture greyed and half transparent.
-constexpr engine::Color kDimmed{0.784f, 0.784f, 0.784f, 0.502f};
+using engine::draw::axisScales;
+using engine::draw::degenerate;
+using engine::draw::dimmed;
+using engine::draw::kDimmed;
+using engine::draw::times;
+
 // Particles without a picture are drawn as this disc, scaled.
 constexpr int kDotDiameter = 32;
 
@@ -23,28 +28,6 @@ SDL_Color toSdl(engine::Color c) {
         return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
     };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
-engine::Color times(engine::Color a, engine::Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-/// Pixels per local unit along the local x and y axes.
-Vec2 axisScales(const engine::Affine2& m) {
-    return {m.applyVector({1, 0}).length(), m.applyVector({0, 1}).length()};
-}
-
-bool degenerate(const engine::Affine2& m) {
-    return std::fabs(m.determinant()) < 1e-6f;
-}
-
-// A button that takes no press is dimmed with its caption and icon (its own children), so
-// a disabled button reads as one as a whole.
-bool dimmed(const engine::SceneObject& object) {
-    auto off = [](const engine::SceneObject* o) {
-        return o && o->button() && !o->button()->interactable();
-    };
-    return off(&object) || off(object.parent());
 }
 
 }  // namespace
@@ -82,13 +65,8 @@ std::uint64_t SceneRenderer::prepareHidden(const engine::Scene& scene) {
 
 std::size_t SceneRenderer::beginFrame(const engine::Scene& scene,
                                       const std::vector<engine::SceneObject*>& order) {
-    // The world-to-pixel map, read off the scene's own (affine) world-to-screen map, with y
-    // turned downwards as SDL counts rows.
     const float height = static_cast<float>(scene.screenHeight());
-    const Vec2 o = scene.worldToScreen({0, 0});
-    const Vec2 ex = scene.worldToScreen({1, 0}) - o;
-    const Vec2 ey = scene.worldToScreen({0, 1}) - o;
-    view_ = Affine2{ex.x, -ex.y, ey.x, -ey.y, o.x, height - o.y};
+    view_ = engine::draw::worldToPixels(scene);
     screenSize_ = {static_cast<float>(scene.screenWidth()), height};
     screenPixels_ = screenSize_.x * screenSize_.y;
     // What an opaque picture over the whole screen hides is neither drawn nor rasterised

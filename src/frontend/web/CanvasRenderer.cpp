@@ -6,6 +6,7 @@
 
 #include "frontend/web/CanvasPainter.h"
 #include "frontend/web/Js.h"
+#include "platform/DrawRules.h"
 #include "platform/RasterScale.h"
 #include "platform/SceneObject.h"
 
@@ -15,55 +16,17 @@ namespace {
 
 using engine::RasterScale;
 using engine::Vec2;
+using namespace engine::draw;
 
-// A button that cannot be pressed shows its picture greyed and half transparent.
-constexpr engine::Color kDimmed{0.784f, 0.784f, 0.784f, 0.502f};
 // A picture stretched far beyond the screen (a backdrop sized for any shape) is drawn from a
 // raster of at most this many screens' pixels.
 constexpr float kMaxRasterScreens = 2;
-
-engine::Color times(engine::Color a, engine::Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-Vec2 axisScales(const engine::Affine2& m) {
-    return {m.applyVector({1, 0}).length(), m.applyVector({0, 1}).length()};
-}
-
-bool degenerate(const engine::Affine2& m) {
-    return std::fabs(m.determinant()) < 1e-6f;
-}
-
-bool dimmed(const engine::SceneObject& object) {
-    auto off = [](const engine::SceneObject* o) {
-        return o && o->button() && !o->button()->interactable();
-    };
-    return off(&object) || off(object.parent());
-}
-
-int textPad(float pixelSize) {
-    return static_cast<int>(pixelSize * 0.25f) + 2;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
-        if (end == std::string::npos) return lines;
-        start = end + 1;
-    }
-}
 
 }  // namespace
 
 void CanvasRenderer::draw(const engine::Scene& scene) {
     const float height = static_cast<float>(scene.screenHeight());
-    const Vec2 o = scene.worldToScreen({0, 0});
-    const Vec2 ex = scene.worldToScreen({1, 0}) - o;
-    const Vec2 ey = scene.worldToScreen({0, 1}) - o;
-    view_ = Affine2{ex.x, -ex.y, ey.x, -ey.y, o.x, height - o.y};
+    view_ = engine::draw::worldToPixels(scene);
     screenPixels_ = static_cast<float>(scene.screenWidth()) * height;
     tp_frame_begin();
     for (const engine::SceneObject* object : scene.drawOrder()) drawObject(*object);
@@ -136,7 +99,7 @@ void CanvasRenderer::drawText(const engine::SceneObject& object, const Affine2& 
     const RasterCache::Entry* raster = cache_.find(key);
     const int pad = textPad(pixelSize);
     if (!raster) {
-        const std::vector<std::string> lines = splitLines(text.text());
+        const std::vector<std::string> lines = engine::draw::splitLines(text.text());
         float metrics[3] = {0, 0, 0};
         float boxWidth = 0;
         for (const std::string& line : lines) {
