@@ -6,7 +6,7 @@
 // Checks: the page loads and draws; New Deal deals the same cards as the native game for
 // the same seed; a tap on a playable card plays it; a background switch saves to
 // IndexedDB; a reload resumes the deal card for card; Escape is the back key; offline, the
-// page still starts.
+// page still starts; quitting saves and offers to play again.
 // Prints the figures (transfer sizes, times to first frame and first deal, memory) and
 // writes screenshots in portrait and landscape.
 'use strict';
@@ -237,6 +237,11 @@ async function main() {
     check(same(played.UndoList, [playable]) && played.winCheckCounter === 1 && played.moves === 1,
       'a tap on a playable card plays it', JSON.stringify(played.UndoList));
     check(played.lastCardVAlue === dealt.cardPositionSave[playable], 'the played card tops the open pile');
+    // Sound is on in a fresh installation: the landing card's note is made into a Web Audio
+    // buffer (whether the headless browser lets it sound is its business).
+    const sounded = await page.waitForFunction(() => TP.buffers.some((b) => b && b.duration > 0),
+      null, { timeout: 3000 }).then(() => true, () => false);
+    check(sounded, 'the played card\'s sound is synthesized into a Web Audio buffer');
     await page.waitForTimeout(1000);  // the card's landing effect
     await page.screenshot({ path: path.join(shotsDir, 'web-portrait-390x844.png'), scale: 'css' });
 
@@ -286,6 +291,7 @@ async function main() {
       differences(resumed, played));
 
     // Escape is the back key: on the table it asks whether to quit, and again takes that back.
+    await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
     await page.keyboard.press('Escape');
     const asked = await settled(page, (st) => st.activePanels.includes('QuitPop'), 5);
     await page.waitForTimeout(600);  // the panel's opening animation
@@ -294,13 +300,28 @@ async function main() {
     check(asked.activePanels.includes('QuitPop') && back.activePanels.length === 0,
       'Escape opens the quit panel and closes it again', JSON.stringify([asked.activePanels, back.activePanels]));
 
-    // Offline, once loaded: the service worker serves the page.
+    // Quitting from the quit panel ends the page's game with a save and offers to start again
+    // (once the splash, which takes no presses, has gone).
+    await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
+    const beforeQuit = await settled(page, (st) => st.GameValues.saveValue === 1 && st.enabledCards.length > 0, 15);
+    await page.keyboard.press('Escape');
+    await settled(page, (st) => st.activePanels.includes('QuitPop'), 5);
+    await page.waitForTimeout(600);
+    await tapRect(page, buttonRect(await dump(page), 'QuitYesButton'));
+    const ended = await page.waitForFunction(() => getComputedStyle(document.getElementById('ended')).display !== 'none',
+      null, { timeout: 5000 }).then(() => true, () => false);
+    await page.evaluate(() => window.tripeaks.saved());
+    const quitRecord = await storedRecord(page);
+    check(ended && quitRecord !== null && same(quitRecord.UndoSaveArray, beforeQuit.GameValues.UndoSaveArray) &&
+      quitRecord.saveValue === 1, 'Quit ends the game with its deal saved and offers to play again');
+    // Offline, once loaded: the service worker serves the page ("play again" reloads it).
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);
     await page.reload();
     const offlineFrame = await firstFrame(page).catch(() => null);
     check(offlineFrame !== null, 'offline, the page starts from its cached files');
     await context.setOffline(false);
+
     check(errors.length === 0, 'no script errors', errors.join('; '));
     await context.close();
 

@@ -6,7 +6,13 @@ void PointerInput::handle(Kind kind, int id, float x, float y, float density, in
     // The scene's screen counts from the bottom-left corner, y up.
     const engine::Vec2 screen{x, static_cast<float>(pixelHeight) - y};
     if (kind == Kind::Down) {
-        if (pointer_) return;
+        // The page passes only a first finger down (its primary pointer), so any gesture still
+        // held is one whose end the browser never reported (it may drop an up or a cancel, as
+        // around a reload): that one is over.
+        if (pointer_ && dragging_) {
+            engine::Scene::Dispatch dispatch(engine_.scene);
+            engine_.input.endDrag(*downAt_);
+        }
         pointer_ = id;
         downAt_ = screen;
         dragging_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The page's pointer (finger, mouse or pen) as the player's finger: a press is a tap
-// released where it began; moving further makes a drag instead. Only the first pointer down
-// drives; others are ignored until it is lifted.
+// released where it began; moving further makes a drag instead. Only the primary pointer
+// drives (the page passes no other's presses); a new one coming down ends what an old one
+// left unfinished.
 
 #include <optional>
 

@@ -23,7 +23,8 @@ namespace {
 // Everything the page's calls reach; made once by start() and kept for the page's life.
 struct Running {
     explicit Running(const scene::AppConfig& config)
-        : storage(config.dataDir), app(config, {.audio = &audio, .device = &device, .storage = &storage}) {}
+        : storage(config.dataDir),
+          app(config, {.audio = &audio, .device = &device, .storage = &storage}) {}
 
     WebAudioOutput audio;
     WebDevice device;
