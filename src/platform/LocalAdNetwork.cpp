@@ -16,43 +16,54 @@ struct AdState {
 using StatePtr = std::shared_ptr<AdState>;
 
 // Calls one of the advert's handlers, if the advert is still there and has that handler.
-template <class Pick, class... Args>
-void report(const StatePtr& state, Pick pick, Args... args) {
+template <class Handler, class... Args>
+void report(const StatePtr& state, Handler AdEvents::*handler, const Args&... args) {
     if (state->events == nullptr) return;
-    const auto& handler = pick(*state->events);
-    if (handler) handler(args...);
-}
-
-void startLoad(LocalAdNetwork::Behaviour behaviour, ServiceDelivery& delivery,
-               const StatePtr& state) {
-    delivery.after(behaviour.loadSeconds, [state, behaviour] {
-        if (state->events == nullptr) return;
-        if (behaviour.failLoads) {
-            report(
-                state, [](AdEvents & e) -> auto& { return e.failedToLoad; }, behaviour.failMessage);
-            return;
-        }
-        state->loaded = true;
-        report(
-            state, [](AdEvents & e) -> auto& { return e.loaded; });
-    });
+    const Handler& call = state->events->*handler;
+    if (call) call(args...);
 }
 
 }  // namespace
 
-class HouseInterstitial : public InterstitialAd {
+// What both house adverts share: loading (the network's behaviour decides how it ends) and
+// being thrown away with the reports still on their way.
+template <class Ad>
+class HouseAd : public Ad {
   public:
-    explicit HouseInterstitial(LocalAdNetwork& network)
+    explicit HouseAd(LocalAdNetwork& network)
         : network_(network), state_(std::make_shared<AdState>()) {
-        state_->events = &events;
+        state_->events = &this->events;
     }
-    ~HouseInterstitial() override { destroy(); }
+    ~HouseAd() override { destroy(); }
 
     void load() override {
         ++network_.loadsStarted_;
         state_->loaded = false;
-        startLoad(network_.behaviour, network_.delivery_, state_);
+        const LocalAdNetwork::Behaviour behaviour = network_.behaviour;
+        network_.delivery_.after(behaviour.loadSeconds, [state = state_, behaviour] {
+            if (state->events == nullptr) return;
+            if (behaviour.failLoads) {
+                report(state, &AdEvents::failedToLoad, behaviour.failMessage);
+                return;
+            }
+            state->loaded = true;
+            report(state, &AdEvents::loaded);
+        });
     }
+    void destroy() override {
+        state_->events = nullptr;
+        state_->loaded = false;
+    }
+
+  protected:
+    LocalAdNetwork& network_;
+    StatePtr state_;
+};
+
+class HouseInterstitial : public HouseAd<InterstitialAd> {
+  public:
+    using HouseAd::HouseAd;
+
     bool isLoaded() const override { return state_->loaded; }
     void show() override {
         if (!state_->loaded) return;
@@ -61,15 +72,9 @@ class HouseInterstitial : public InterstitialAd {
         ServiceDelivery& delivery = network_.delivery_;
         const double eventSeconds = network_.behaviour.eventSeconds;
         StatePtr state = state_;
-        delivery.after(eventSeconds, [state] {
-            report(
-                state, [](AdEvents & e) -> auto& { return e.opening; });
-        });
+        delivery.after(eventSeconds, [state] { report(state, &AdEvents::opening); });
         auto closed = [state, &delivery, eventSeconds] {
-            delivery.after(eventSeconds, [state] {
-                report(
-                    state, [](AdEvents & e) -> auto& { return e.closed; });
-            });
+            delivery.after(eventSeconds, [state] { report(state, &AdEvents::closed); });
         };
         if (network_.presentInterstitial) {
             network_.presentInterstitial(closed);
@@ -77,38 +82,14 @@ class HouseInterstitial : public InterstitialAd {
             delivery.after(1.0, closed);
         }
     }
-    void destroy() override {
-        state_->events = nullptr;
-        state_->loaded = false;
-    }
-
-  private:
-    LocalAdNetwork& network_;
-    StatePtr state_;
 };
 
-class HouseBanner : public BannerAd {
+class HouseBanner : public HouseAd<BannerAd> {
   public:
-    explicit HouseBanner(LocalAdNetwork& network)
-        : network_(network), state_(std::make_shared<AdState>()) {
-        state_->events = &events;
-    }
-    ~HouseBanner() override { destroy(); }
+    using HouseAd::HouseAd;
 
-    void load() override {
-        ++network_.loadsStarted_;
-        startLoad(network_.behaviour, network_.delivery_, state_);
-    }
     // The house network draws no banners: a shown banner takes no room on the screen.
     void show() override {}
-    void destroy() override {
-        state_->events = nullptr;
-        state_->loaded = false;
-    }
-
-  private:
-    LocalAdNetwork& network_;
-    StatePtr state_;
 };
 
 void LocalAdNetwork::initialize(std::function<void()> done) {

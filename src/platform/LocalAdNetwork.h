@@ -41,8 +41,9 @@ class LocalAdNetwork : public AdNetwork {
     int interstitialsShown() const { return interstitialsShown_; }
 
   private:
+    template <class Ad>
+    friend class HouseAd;
     friend class HouseInterstitial;
-    friend class HouseBanner;
     ServiceDelivery& delivery_;
     int loadsStarted_ = 0;
     int interstitialsShown_ = 0;

@@ -1,7 +1,7 @@
 #include "services/AdMobBannerAd.h"
 
 #include "platform/Engine.h"
-#include "services/AdEventLines.h"
+#include "services/AdHandlers.h"
 
 namespace {
 constexpr const char* kDefaultUnit = "house-banner";
@@ -14,34 +14,30 @@ AdMobBannerAd::~AdMobBannerAd() {
 void AdMobBannerAd::RequestBanner() {
     destroyBanner();
     bannerView = network_.createBanner(engine_.settings.text(kUnitSetting, kDefaultUnit));
-    engine::AdEvents& events = bannerView->events;
-    events.loaded = [this] { HandleOnAdLoaded(); };
-    events.failedToLoad = [this](const std::string& message) { HandleOnAdFailedToLoad(message); };
-    events.opening = [this] { HandleOnAdOpened(); };
-    events.closed = [this] { HandleOnAdClosed(); };
+    adhandlers::subscribe(bannerView->events, *this);
     bannerView->load();
 }
 
 void AdMobBannerAd::HandleOnAdLoaded() {
-    engine_.log.info(adlines::kLoaded);
+    engine_.log.info(adhandlers::kLoaded);
     if (bannerView) bannerView->show();
 }
 
 void AdMobBannerAd::HandleOnAdFailedToLoad(const std::string& message) {
-    engine_.log.info(adlines::failed(message));
+    engine_.log.info(adhandlers::failed(message));
 }
 
 void AdMobBannerAd::HandleOnAdOpened() {
-    engine_.log.info(adlines::kOpened);
+    engine_.log.info(adhandlers::kOpened);
 }
 
 void AdMobBannerAd::HandleOnAdClosed() {
-    engine_.log.info(adlines::kClosed);
+    engine_.log.info(adhandlers::kClosed);
     destroyBanner();
 }
 
 void AdMobBannerAd::HandleOnAdLeavingApplication() {
-    engine_.log.info(adlines::kLeaving);
+    engine_.log.info(adhandlers::kLeaving);
 }
 
 void AdMobBannerAd::destroyBanner() {

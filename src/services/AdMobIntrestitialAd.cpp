@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "services/AdEventLines.h"
+#include "services/AdHandlers.h"
 
 namespace {
 
@@ -36,11 +36,7 @@ void AdMobIntrestitialAd::RequestInterstitial() {
     destroyAdvert();
     IsInterstitialLoaded = false;
     interstitial = network_.createInterstitial(engine_.settings.text(kUnitSetting, kDefaultUnit));
-    engine::AdEvents& events = interstitial->events;
-    events.loaded = [this] { HandleOnAdLoaded(); };
-    events.failedToLoad = [this](const std::string& message) { HandleOnAdFailedToLoad(message); };
-    events.opening = [this] { HandleOnAdOpened(); };
-    events.closed = [this] { HandleOnAdClosed(); };
+    adhandlers::subscribe(interstitial->events, *this);
     interstitial->load();
 }
 
@@ -67,28 +63,28 @@ bool AdMobIntrestitialAd::IsAdLoaded() const {
 }
 
 void AdMobIntrestitialAd::HandleOnAdLoaded() {
-    engine_.log.info(adlines::kLoaded);
+    engine_.log.info(adhandlers::kLoaded);
     IsInterstitialLoaded = true;
 }
 
 void AdMobIntrestitialAd::HandleOnAdFailedToLoad(const std::string& message) {
-    engine_.log.info(adlines::failed(message));
+    engine_.log.info(adhandlers::failed(message));
     IsInterstitialLoaded = false;
 }
 
 void AdMobIntrestitialAd::HandleOnAdOpened() {
-    engine_.log.info(adlines::kOpened);
+    engine_.log.info(adhandlers::kOpened);
 }
 
 void AdMobIntrestitialAd::HandleOnAdClosed() {
-    engine_.log.info(adlines::kClosed);
+    engine_.log.info(adhandlers::kClosed);
     destroyAdvert();
     IsInterstitialLoaded = false;
     if (std::exchange(requestWaiting_, false)) RequestInterstitial();
 }
 
 void AdMobIntrestitialAd::HandleOnAdLeavingApplication() {
-    engine_.log.info(adlines::kLeaving);
+    engine_.log.info(adhandlers::kLeaving);
 }
 
 void AdMobIntrestitialAd::AdmobPrinter(const std::string&) {}
