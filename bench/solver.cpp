@@ -2,7 +2,8 @@
 // 99th percentile, maximum, share answered "unknown"), the share of 100,000 deals that can
 // be won with its 95 % interval beside the share a greedy player wins, and the time a new
 // deal takes to find a winnable one with "winnable deals only" on. Each benchmark runs once;
-// the figures are its counters (times in milliseconds, shares in percent).
+// the figures are its counters (times in milliseconds, shares in percent). Solve times and
+// the switch use the game's node limit; the count uses a limit forty times larger.
 //
 //   build/release/bench/solver                       # everything (about half an hour)
 //   build/release/bench/solver --benchmark_filter=SolveTime
@@ -28,6 +29,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::uint32_t kTimedDeals = 10'000;
 constexpr std::uint32_t kCountedDeals = 100'000;
 constexpr int kSwitchTrials = 2'000;
+// The winnability count wants answers, not speed: a limit forty times the game's.
+constexpr std::int64_t kCountingLimit = 40 * DealSolver::kDefaultNodeLimit;
 
 SolverTable freshTable(int layout, std::uint32_t number) {
     const std::vector<int> order = DealNumber::order(number);
@@ -111,7 +114,7 @@ void SolveTime(benchmark::State& state) {
 
 void Winnability(benchmark::State& state) {
     const int layout = static_cast<int>(state.range(0));
-    DealSolver solver;
+    DealSolver solver(kCountingLimit);
     int winnable = 0, unknown = 0, greedy = 0;
     for (auto _ : state) {
         for (std::uint32_t number = 1; number <= kCountedDeals; ++number) {

@@ -133,10 +133,22 @@ void gameManagerScript::loseCountCheck() {
 
 void gameManagerScript::showLosePop() {
     cardRearrangeFN();
-    // One bounded solve (a few milliseconds at most): whether a replay could win.
-    gameScreens->showDealFacts(dealPicker.numberText(),
-                               dealPicker.verdictText(gameTempValueSave.layout, cardPositionSave));
+    gameScreens->showDealFacts(dealPicker.numberText(), {});
     gameScreens->YouLoosePopOn();
+    dealPicker.startVerdict(gameTempValueSave.layout, cardPositionSave);
+    verdictSearch_ = engine_.start(&self_, showVerdict());
+}
+
+engine::Routine gameManagerScript::showVerdict() {
+    // Whether a replay could win, a bounded solve a frame (a few milliseconds each), so
+    // the panel opens at once and the line follows when the answer is in.
+    for (;;) {
+        if (std::optional<std::string> line = dealPicker.verdictStep()) {
+            gameScreens->showDealFacts(dealPicker.numberText(), *line);
+            co_return;
+        }
+        co_await engine::Engine::wait(0);
+    }
 }
 
 void gameManagerScript::cardRearrangeFN() {

@@ -73,14 +73,22 @@ std::string DealPicker::numberText() const {
     return current_ ? "Deal " + std::to_string(*current_) : std::string{};
 }
 
-std::string DealPicker::verdictText(int layout, const std::vector<int>& order) {
-    switch (verdictOf(solver_, layout, order).value_or(Verdict::Unknown)) {
-        case Verdict::Winnable:
-            return "This deal could still be won \u2014 try Replay";
-        case Verdict::NotWinnable:
-            return "No way through this one";
-        case Verdict::Unknown:
-            break;
-    }
-    return {};
+void DealPicker::startVerdict(int layout, const std::vector<int>& order) {
+    verdictTable_.reset();
+    verdictSteps_ = 0;
+    if (!DeckOrder::isWholeDeck(order)) return;
+    std::array<int, DeckOrder::kDeckSize> values{};
+    std::copy(order.begin(), order.end(), values.begin());
+    verdictTable_ = SolverTable::fresh(layout, values);
+}
+
+std::optional<std::string> DealPicker::verdictStep() {
+    if (!verdictTable_) return std::string{};
+    const Verdict verdict = verdictSteps_ == 0 ? solver_.solve(*verdictTable_).verdict
+                                               : solver_.resume(*verdictTable_).verdict;
+    ++verdictSteps_;
+    if (verdict == Verdict::Winnable) return "This deal could still be won \u2014 try Replay";
+    if (verdict == Verdict::NotWinnable) return "No way through this one";
+    if (verdictSteps_ >= kMostVerdictSteps) return std::string{};
+    return std::nullopt;
 }

@@ -194,6 +194,7 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     for (const engine::RoutineHandle& hide : delayedHides_) hide.stop();
     delayedHides_.clear();
     delayedName_.stop();
+    verdictSearch_.stop();
     cardShuffle(isreplay);
     modeSelector();
     winCheckCounter = 0;

@@ -296,6 +296,7 @@ class gameManagerScript {
     void offerNewGameButtons(bool closeAndReplay);
     /// The setting "game.deal" (--deal N) deals that number as soon as the game has started.
     void startRequestedDeal();
+    engine::Routine showVerdict();
     // card play
     void topCardProcessing(int cardValue, int cardPosition);
     // The card motions (the draw, the shakes, the flips) are routines on `self_` that await
@@ -346,6 +347,8 @@ class gameManagerScript {
     /// A resumed deal's banner still waiting; a new deal stops it, or it would name the
     /// resumed layout over the new deal.
     engine::RoutineHandle delayedName_;
+    /// The lose panel's search for a way through the deal (showVerdict).
+    engine::RoutineHandle verdictSearch_;
     /// Set once loadData has read the records; saving writes nothing before.
     bool recordsLoaded_ = false;
     std::uint64_t focusListener_ = 0;

@@ -68,10 +68,22 @@ void DealSolver::prepare(const SolverTable& table) {
 }
 
 Solution DealSolver::solve(const SolverTable& table) {
+    lost_.clear();
+    last_ = table;
+    return search(table);
+}
+
+Solution DealSolver::resume(const SolverTable& table) {
+    // What was proved lost holds only for the table it was proved on.
+    if (!last_ || !(*last_ == table)) lost_.clear();
+    last_ = table;
+    return search(table);
+}
+
+Solution DealSolver::search(const SolverTable& table) {
     Solution solution;
     if (!table.problem().empty()) return solution;
     prepare(table);
-    lost_.clear();
     line_.clear();
     nodes_ = 0;
     gaveUp_ = false;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "rules/LossTable.h"
@@ -32,6 +33,10 @@ class DealSolver {
     /// The verdict on `table`, with a winning line when there is one. A table with a
     /// problem() is Unknown. The line starts from the table as given.
     Solution solve(const SolverTable& table);
+    /// solve() again, starting from the tables the last solve() or resume() of this same
+    /// table proved lost: a search cut short goes on from where it stopped, with a fresh
+    /// node limit, so a long solve can be spread over frames. Another table starts afresh.
+    Solution resume(const SolverTable& table);
 
   private:
     static constexpr int kMaxLayout = 32;
@@ -41,6 +46,7 @@ class DealSolver {
         std::uint32_t faceUpAfter;  // the face-up layout cards once it is played
     };
 
+    Solution search(const SolverTable& table);
     void prepare(const SolverTable& table);
     bool search(std::uint32_t cleared, std::uint32_t faceUp, int stockLeft, int topRank);
     bool hasDeadCard(std::uint32_t cleared, int stockLeft, int topRank) const;
@@ -51,6 +57,7 @@ class DealSolver {
 
     std::int64_t nodeLimit_;
     LossTable lost_;
+    std::optional<SolverTable> last_;  // the table lost_ belongs to
     // The table being solved.
     int layoutCards_ = 0;
     std::uint32_t all_ = 0;

@@ -27,4 +27,6 @@ struct SolverTable {
     /// within the layout's, only layout cards played and each of them with its coverers
     /// played before it, a top value of the deck); else a short phrase saying what is wrong.
     std::string problem() const;
+
+    bool operator==(const SolverTable&) const = default;
 };

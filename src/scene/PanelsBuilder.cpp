@@ -187,7 +187,7 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
     h.YouWinLeaderBoardButton = &b.button(root, "YouWinLeaderBoardButton", art::ButtonColor::Orange,
                                           "Leaders", {270, -292}, {240, 92});
     h.YouWinCloseButton = &b.closeCross(root, "YouWinCloseButton");
-    b.text(root, "DealNumberText", "", {0, -207}, 26, ui::kMuted).setSize({600, 40});
+    b.text(root, "DealNumberText", "", {0, -207}, 28, ui::kMuted).setSize({600, 40});
     pop.panel = &root;
     pop.YouwinScrollRect = &view;
     YouwinPop* events = &pop;
@@ -205,8 +205,8 @@ void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
            ui::kMuted)
         .setSize({720, 50});
     // Whether the deal could have been won, and its number (the controller fills both).
-    b.text(root, "DealVerdictText", "", {0, -10}, 30, ui::kGold).setSize({760, 46});
-    b.text(root, "DealNumberText", "", {0, -240}, 26, ui::kMuted).setSize({600, 40});
+    b.text(root, "DealVerdictText", "", {0, -10}, 32, ui::kGold).setSize({760, 46});
+    b.text(root, "DealNumberText", "", {0, -240}, 28, ui::kMuted).setSize({600, 40});
     h.YouLoseRestartButton =
         &b.button(root, "YouLoseRestartButton", art::ButtonColor::Green, "New Deal", {-170, -140});
     h.YouLoseReplayButton =

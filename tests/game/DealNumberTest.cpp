@@ -160,7 +160,7 @@ TEST(LosePanel, SaysWhetherAReplayCouldWin) {
         ASSERT_TRUE(game.clickCard(position));
         game.advance(kBetweenPresses);
     }
-    game.advance(1);
+    game.advance(2);
     ASSERT_TRUE(game.active("GameOVerPop"));
     EXPECT_EQ(textOf(game, "GameOVerPop/DealVerdictText"),
               "This deal could still be won \u2014 try Replay");
@@ -174,7 +174,7 @@ TEST(LosePanel, SaysWhetherAReplayCouldWin) {
         ASSERT_TRUE(game.clickCard(position));
         game.advance(kBetweenPresses);
     }
-    game.advance(1);
+    game.advance(2);
     ASSERT_TRUE(game.active("GameOVerPop"));
     EXPECT_EQ(textOf(game, "GameOVerPop/DealVerdictText"), "No way through this one");
 }

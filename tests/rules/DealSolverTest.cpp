@@ -132,6 +132,37 @@ TEST(DealSolver, GivesUpAsUnknownAtItsLimitAndAnswersAgainWithRoom) {
     EXPECT_EQ(full.verdict == Verdict::Winnable, PlainSearch().winnable(table));
 }
 
+TEST(DealSolver, ResumingASearchCutShortReachesTheFullAnswer) {
+    // Gridlock deals that a small limit cannot settle, both ways.
+    DealSolver full(kNoLimit);
+    DealSolver tight(2'000);
+    int resumed = 0;
+    for (std::uint32_t number = 1; resumed < 6 && number < 200; ++number) {
+        const SolverTable table = SolverTable::fresh(5, valuesOf(number));
+        if (tight.solve(table).verdict != Verdict::Unknown) continue;
+        SCOPED_TRACE("deal " + std::to_string(number));
+        ++resumed;
+        const Verdict expected = full.solve(table).verdict;
+        Solution step;
+        for (int i = 0; i < 1000 && step.verdict == Verdict::Unknown; ++i)
+            step = tight.resume(table);
+        EXPECT_EQ(step.verdict, expected);
+        if (step.verdict == Verdict::Winnable) {
+            EXPECT_TRUE(lineWins(table, step.line));
+        }
+        // What one deal proved lost says nothing about another: resuming on another table
+        // starts afresh.
+        const SolverTable other = SolverTable::fresh(5, valuesOf(number + 1000));
+        EXPECT_EQ(DealSolver(kNoLimit).resume(other).verdict == Verdict::Winnable,
+                  PlainSearch().winnable(other));
+        Solution afterOther;
+        for (int i = 0; i < 1000 && afterOther.verdict == Verdict::Unknown; ++i)
+            afterOther = tight.resume(other);
+        EXPECT_EQ(afterOther.verdict == Verdict::Winnable, PlainSearch().winnable(other));
+    }
+    EXPECT_EQ(resumed, 6);
+}
+
 TEST(DealSolver, ATableThatCannotOccurIsUnknownAndSaysWhy) {
     const std::array<int, 52> values = valuesOf(5);
     struct Case {
