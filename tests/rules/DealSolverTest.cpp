@@ -80,7 +80,10 @@ TEST_P(SolverAgreement, MatchesThePlainSearchFromTheStartAndEveryLineWins) {
     DealSolver solver(kNoLimit);
     int winnable = 0;
     const std::uint32_t deals = kDeals[layout];
-    for (std::uint32_t number = 1; number <= deals; ++number) {
+    // Every kShare-th deal number, so that a sanitizer run samples the same range as a full
+    // one (the few unwinnable Flowers deals among the first 150 are 56 and 131).
+    for (std::uint32_t i = 0; i < deals; ++i) {
+        const std::uint32_t number = 1 + i * kShare;
         SCOPED_TRACE("deal " + std::to_string(number));
         expectAgreement(SolverTable::fresh(layout, valuesOf(number)), solver, winnable);
         if (HasFatalFailure()) return;
