@@ -4,11 +4,23 @@
 
 #include "platform/Engine.h"
 
+namespace {
+
+struct SpeedEntry {
+    double pace;
+    const char* caption;
+};
+
+// By Speed's value: normal, fast, instant.
+constexpr SpeedEntry kSpeeds[] = {{1, "Normal"}, {0.5, "Fast"}, {0, "Instant"}};
+
+}  // namespace
+
 void AnimationSpeed::addButton(engine::SceneObject& button) {
     buttons_.push_back(&button);
     if (engine::Button* b = button.button()) {
         b->addListener([this] {
-            const int next = (static_cast<int>(speed_) + 1) % 3;
+            const int next = (static_cast<int>(speed_) + 1) % kSpeedCount;
             setSpeed(static_cast<Speed>(next));
         });
     }
@@ -17,7 +29,7 @@ void AnimationSpeed::addButton(engine::SceneObject& button) {
 void AnimationSpeed::Start() {
     const std::optional<int> stored = engine_.preferences.getInt(kPreferenceKey);
     speed_ = Speed::Normal;
-    if (stored && *stored >= 0 && *stored <= 2) {
+    if (stored && *stored >= 0 && *stored < kSpeedCount) {
         speed_ = static_cast<Speed>(*stored);
     } else if (engine_.preferences.hasKey(kPreferenceKey)) {
         engine_.log.error(
@@ -42,25 +54,9 @@ void AnimationSpeed::apply() {
 }
 
 double AnimationSpeed::pace(Speed speed) {
-    switch (speed) {
-        case Speed::Fast:
-            return 0.5;
-        case Speed::Instant:
-            return 0;
-        case Speed::Normal:
-            break;
-    }
-    return 1;
+    return kSpeeds[static_cast<int>(speed)].pace;
 }
 
 std::string AnimationSpeed::caption(Speed speed) {
-    switch (speed) {
-        case Speed::Fast:
-            return "Fast";
-        case Speed::Instant:
-            return "Instant";
-        case Speed::Normal:
-            break;
-    }
-    return "Normal";
+    return kSpeeds[static_cast<int>(speed)].caption;
 }

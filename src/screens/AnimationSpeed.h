@@ -16,6 +16,7 @@ class SceneObject;
 class AnimationSpeed {
   public:
     enum class Speed { Normal = 0, Fast = 1, Instant = 2 };
+    static constexpr int kSpeedCount = 3;
     /// The preference key that holds the speed (0 normal, 1 fast, 2 instant).
     static constexpr const char* kPreferenceKey = "animationSpeed";
 
