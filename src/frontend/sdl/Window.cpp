@@ -2,11 +2,14 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
+#include "frontend/sdl/CairoPainter.h"
 #include "frontend/sdl/RendererChoice.h"
 
 namespace sdl {
@@ -110,6 +113,40 @@ float Window::pixelDensity() const {
     const PixelSize pixels = pixelSize();
     if (points.width <= 0 || pixels.width <= 0) return 1;
     return static_cast<float>(pixels.width) / static_cast<float>(points.width);
+}
+
+void Window::setIcon(const engine::Picture& icon, int size) {
+    if (size <= 0 || icon.width <= 0 || icon.height <= 0) return;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, size / icon.width, size / icon.height);
+    {
+        CairoPainter painter(cr);
+        icon.draw(painter);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    // Cairo keeps colours premultiplied by alpha; SDL's surfaces hold them straight.
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < size; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < size; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            auto straight = [a](std::uint32_t c) { return std::min(255u, (c * 255 + a / 2) / a); };
+            row[x] = (a << 24) | (straight((p >> 16) & 0xff) << 16) |
+                     (straight((p >> 8) & 0xff) << 8) | straight(p & 0xff);
+        }
+    }
+    if (SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(data, size, size, 32, stride,
+                                                                  SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window_, picture);
+        SDL_FreeSurface(picture);
+    }
+    cairo_surface_destroy(surface);
 }
 
 void Window::setShape(bool portrait) {

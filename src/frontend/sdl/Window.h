@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/sdl/OrientedSize.h"
+#include "platform/Picture.h"
 
 namespace sdl {
 
@@ -51,6 +52,9 @@ class Window {
     /// is a number from 1 to 4, else `desktopScale` (GDK_SCALE) when that is a whole number
     /// from 1 to 4, else 1.
     static float contentScaleFrom(const char* setting, const char* desktopScale);
+    /// Gives the window `icon` (drawn at `size` x `size` pixels) for the title bar and the
+    /// task switcher.
+    void setIcon(const engine::Picture& icon, int size);
     /// Reshapes the window to a portrait or landscape aspect that fits the display.
     void setShape(bool portrait);
 

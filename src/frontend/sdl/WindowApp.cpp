@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "art/AppIcon.h"
 #include "frontend/sdl/LogOutput.h"
 #include "frontend/sdl/MixerAudioOutput.h"
 #include "frontend/sdl/SilentAudioOutput.h"
@@ -16,6 +17,11 @@
 #include "scene/GameApp.h"
 
 namespace sdl {
+
+namespace {
+// The window's own icon, for its title bar and the task switcher.
+constexpr int kWindowIconSize = 64;
+}  // namespace
 
 int run(const scene::AppConfig& config) {
     // Made first and gone last, so that lines written while the game shuts down still land.
@@ -29,6 +35,7 @@ int run(const scene::AppConfig& config) {
         }
         Window window("Tripeaks", {config.width, config.height},
                       Window::contentScaleFrom(densitySetting, std::getenv("GDK_SCALE")));
+        window.setIcon(*art::AppIcon::make(), kWindowIconSize);
         // SDL starts with the window, the run's first step.
         const Uint64 windowOpen = SDL_GetTicks64();
         std::string whyNoSound;
