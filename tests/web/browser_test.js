@@ -290,6 +290,18 @@ async function main() {
     check(same(keep(resumed), keep(played)), 'a reload resumes the deal card for card',
       differences(resumed, played));
 
+    // A card drawn from the stock just before a reload: the save the page makes as it goes
+    // is kept too (IndexedDB may not finish before the page is gone; the quick copy does).
+    await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
+    const stockTop = resumed.SideCardList[resumed.SideCardList.length - 1];
+    await tapRect(page, resumed.screen.cards.find((c) => Number(c[0]) === stockTop)[1]);
+    const drawn = await settled(page, (st) => st.UndoList.length === 2, 10);
+    await page.reload();
+    await firstFrame(page);
+    const again = await settled(page, (st) => st.GameValues.saveValue === 1 && st.enabledCards.length > 0, 15);
+    check(same(drawn.UndoList, [playable, stockTop]) && same(keep(again), keep(drawn)),
+      'a reload at once after a draw resumes with the drawn card', differences(again, drawn));
+
     // Escape is the back key: on the table it asks whether to quit, and again takes that back.
     await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
     await page.keyboard.press('Escape');
