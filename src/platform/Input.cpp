@@ -56,6 +56,7 @@ SceneObject* Input::hitTest(Vec2 screen) const {
 }
 
 bool Input::press(Vec2 screen) {
+    ++pointerPresses_;
     Scene::Dispatch dispatch(scene_);
     SceneObject* target = nearestButton(hitTest(screen));
     if (!target || !clickable(*target)) return false;

@@ -36,6 +36,9 @@ class Input {
     SceneObject* hitTest(Vec2 screen) const;
     /// Presses at the screen point; true when a button was clicked.
     bool press(Vec2 screen);
+    /// How many presses at a screen point (the finger's) there have been; presses of an
+    /// object by name or key do not count.
+    std::uint64_t pointerPresses() const { return pointerPresses_; }
     /// True when a press at the centre of `buttonObject` would click its button.
     bool canPress(const SceneObject& buttonObject) const;
     /// Presses at the centre of `buttonObject` if that would click it; true when clicked.
@@ -80,6 +83,7 @@ class Input {
 
     Scene& scene_;
     Log& log_;
+    std::uint64_t pointerPresses_ = 0;
     bool backPending_ = false;
     bool backDown_ = false;
     std::map<std::uint64_t, std::function<void()>> backListeners_;

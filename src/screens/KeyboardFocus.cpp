@@ -40,6 +40,13 @@ void KeyboardFocus::Start() {
     keyListener_ = engine_.input.addKeyListener([this](const engine::KeyPress& p) { onKey(p); });
     update_ = engine_.scheduler.addUpdate(nullptr, [this] {
         if (!shown_) return;
+        // A player back on the mouse or the screen has no use for the ring; the next key
+        // shows it again where it was.
+        if (engine_.input.pointerPresses() != pointerPresses_) {
+            shown_ = false;
+            placeRing();
+            return;
+        }
         follow();
         placeRing();
     });
@@ -95,6 +102,7 @@ void KeyboardFocus::onKey(const engine::KeyPress& press) {
 }
 
 bool KeyboardFocus::showFocus() {
+    pointerPresses_ = engine_.input.pointerPresses();
     follow();
     if (shown_ && target_ != nullptr) return false;
     shown_ = true;

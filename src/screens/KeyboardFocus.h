@@ -4,7 +4,8 @@
 // pressable in reading order, Enter and Space press the focus, D draws, U and Ctrl+Z undo,
 // H asks for a hint and N opens New Game (Escape is the back key, handled by the engine).
 // Every press goes through the input routing exactly as a touch of that object would,
-// so the focus never changes what a press does; it only picks what is pressed.
+// so the focus never changes what a press does; it only picks what is pressed. A press of
+// the finger (mouse, touch) hides the ring until the next key.
 
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,7 @@ class KeyboardFocus {
     bool panelMode_ = false;
     engine::Vec2 anchor_;  // where the focus last was on the screen
     engine::Vec2 ringFor_{-1, -1};
+    std::uint64_t pointerPresses_ = 0;  // the finger's presses when a key last showed the ring
     std::uint64_t keyListener_ = 0;
     std::uint64_t update_ = 0;
 };

@@ -157,6 +157,21 @@ TEST_F(KeyboardFocusTest, TheFirstKeyShowsTheFocusOnTheStockAndPressesNothing) {
     EXPECT_TRUE(game.object("KeyFocusRing").activeInHierarchy());
 }
 
+TEST_F(KeyboardFocusTest, ATouchHidesTheRingAndTheNextKeyOnlyShowsItAgain) {
+    keys.key("Left");
+    keys.key("Left");
+    engine::SceneObject* before = keys.focused();
+    ASSERT_NE(before, nullptr);
+    engine::Engine& engine = game.app().engine();
+    // A touch on the bare felt, below the table.
+    engine.press({static_cast<float>(engine.scene.screenWidth()) / 2, 140});
+    keys.wait(0.1);
+    EXPECT_EQ(keys.focused(), nullptr);
+    EXPECT_FALSE(game.object("KeyFocusRing").activeInHierarchy());
+    keys.key("Right");
+    EXPECT_EQ(keys.focused(), before) << "the first key after a touch only shows the ring";
+}
+
 TEST_F(KeyboardFocusTest, ARefusedCardKeepsTheFocusAPlayedOneHandsItOn) {
     keys.key("Left");
     // Walk to a face-up layout card the open pile does not take.
