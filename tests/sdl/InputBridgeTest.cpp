@@ -1,5 +1,6 @@
 // SDL's events as the game sees them: taps, drags, the back key, focus and close.
 
+#include <optional>
 #include <vector>
 
 #include "WindowFixture.h"
@@ -20,6 +21,36 @@ TEST(InputBridgeScreenPoint, TurnsWindowPointsIntoPixelsFromTheBottom) {
                           Case{100, 50, 2, 720, {200, 620}}, Case{639, 359, 1, 360, {639, 1}}}) {
         EXPECT_EQ(InputBridge::toScreen(c.x, c.y, c.density, c.pixelHeight), c.expected)
             << c.x << "," << c.y << " at density " << c.density;
+    }
+}
+
+TEST(InputBridgeKeys, MapsTheGamesKeysAndRepeatsOnlyTheMovingOnes) {
+    using engine::Key;
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        bool repeat;
+        std::optional<engine::KeyPress> expected;
+    };
+    const Case cases[] = {
+        {SDLK_LEFT, KMOD_NONE, false, engine::KeyPress{Key::Left}},
+        {SDLK_LEFT, KMOD_NONE, true, engine::KeyPress{Key::Left}},
+        {SDLK_TAB, KMOD_LSHIFT, true, engine::KeyPress{Key::Tab, false, true}},
+        {SDLK_KP_ENTER, KMOD_NONE, false, engine::KeyPress{Key::Enter}},
+        {SDLK_RETURN, KMOD_NONE, true, std::nullopt},
+        {SDLK_z, KMOD_RCTRL, false, engine::KeyPress{Key::Z, true, false}},
+        {SDLK_ESCAPE, KMOD_NONE, false, engine::KeyPress{Key::Escape}},
+        {SDLK_AC_BACK, KMOD_NONE, false, engine::KeyPress{Key::Escape}},
+        {SDLK_ESCAPE, KMOD_NONE, true, std::nullopt},
+        {SDLK_q, KMOD_NONE, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SDL_KeyboardEvent key{};
+        key.type = SDL_KEYDOWN;
+        key.repeat = c.repeat ? 1 : 0;
+        key.keysym.sym = c.sym;
+        key.keysym.mod = c.mod;
+        EXPECT_EQ(InputBridge::toKey(key), c.expected) << SDL_GetKeyName(c.sym) << " " << c.repeat;
     }
 }
 
