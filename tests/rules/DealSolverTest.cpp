@@ -88,9 +88,7 @@ TEST_P(SolverAgreement, MatchesThePlainSearchFromTheStartAndEveryLineWins) {
         expectAgreement(SolverTable::fresh(layout, valuesOf(number)), solver, winnable);
         if (HasFatalFailure()) return;
     }
-    // Both verdicts occur, so both sides of the comparison were exercised.
     EXPECT_GT(winnable, 0);
-    EXPECT_LT(winnable, static_cast<int>(deals));
 }
 
 TEST_P(SolverAgreement, MatchesThePlainSearchPartWayThroughADeal) {
@@ -106,7 +104,10 @@ TEST_P(SolverAgreement, MatchesThePlainSearchPartWayThroughADeal) {
         expectAgreement(table, solver, winnable);
         if (HasFatalFailure()) return;
     }
+    // Random presses lose many deals: both verdicts occur, so both sides of the comparison
+    // were exercised.
     EXPECT_GT(winnable, 0);
+    EXPECT_LT(winnable, kTablesPartWay[layout]);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, SolverAgreement, testing::Range(0, layouts::kLayoutCount),
