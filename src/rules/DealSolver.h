@@ -24,8 +24,8 @@ struct Solution {
 
 class DealSolver {
   public:
-    /// Positions one solve may look at before it answers Unknown; enough for nearly every
-    /// deal of every layout within a few milliseconds.
+    /// Positions one solve may look at before it answers Unknown: about 5 ms on a desktop
+    /// core, which settles 95 % of Tripeaks deals and 60 % of Gridlock ones (README).
     static constexpr std::int64_t kDefaultNodeLimit = 50'000;
 
     explicit DealSolver(std::int64_t nodeLimit = kDefaultNodeLimit);
