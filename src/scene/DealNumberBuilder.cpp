@@ -65,7 +65,7 @@ std::unique_ptr<DealNumberPop> buildDealNumber(engine::Engine& engine, const art
 
     SceneObject& opener =
         ui::button(engine, "DealNumberButton", newGamePop, art::ButtonColor::Purple,
-                   "Play Deal Number", {0, -222}, {380, 76});
+                   "Play Deal Number", {0, -226}, {380, 76});
     panel::onClick(&opener, [events] { events->open(); });
     pop->Start();
     return pop;

@@ -127,7 +127,7 @@ class Builder {
 };
 
 void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
-    const PanelSpec spec{"NewGamePop", "New Game", {820, 560}, triggers::kNewGame};
+    const PanelSpec spec{"NewGamePop", "New Game", {820, 620}, triggers::kNewGame};
     SceneObject& root = b.panel(spec);
     b.text(root, "Message", "Deal a fresh table, or try the last deal again.", {0, 50}, 32,
            ui::kMuted)
