@@ -303,10 +303,8 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     buildWinPanel(b, h, *made.youWin);
     buildLosePanel(b, h, *made.youLose);
     buildNewGame(b, h, *made.newGame);
-    made.dealNumber = buildDealNumber(
-        engine, catalog,
-        b.panel({"DealNumberPop", "Deal Number", {720, 800}, triggers::kDealNumber}), *h.NewGamePop,
-        controller);
+    h.DealNumberPop = &b.panel({"DealNumberPop", "Deal Number", {720, 800}, triggers::kDealNumber});
+    made.dealNumber = buildDealNumber(engine, catalog, *h.DealNumberPop, *h.NewGamePop, controller);
     buildQuitPanel(b, h, *made.quit);
     made.statistics = buildStatistics(engine, catalog, h, controller);
     made.themes = buildThemes(engine, catalog, h, controller);

@@ -73,6 +73,8 @@ void popUpsHandler::QuitPopFN() {
     quitRemember = 0;
     if (panel::isActive(HowToPlayPop)) HowToPlayPanelOff();
     if (panel::isActive(NewGamePop)) NewGamePopOff();
+    if (panel::isActive(DealNumberPop))
+        panel::close(DealNumberPop, triggers::kDealNumber.close, triggers::kDealNumber.open);
     if (panel::isActive(StatisticsPop)) StatisticsPanelOff();
     if (panel::isActive(LayoutsPop)) LayoutPanelOff();
     // Closing an already hidden panel only re-arms its animator, so no test is needed.

@@ -50,6 +50,8 @@ class popUpsHandler : public RateUsHost {
     engine::SceneObject* HowToPlayPop = nullptr;
     engine::SceneObject* QuitPop = nullptr;
     engine::SceneObject* NewGamePop = nullptr;
+    /// The deal number panel, opened over the New Game popup; the back key closes it too.
+    engine::SceneObject* DealNumberPop = nullptr;
     /// The theme panels' previews, shown in their place (wired by the theme panels' builder).
     engine::SceneObject* PreviewPanelLandscape = nullptr;
     engine::SceneObject* PreviewPanelPortrait = nullptr;

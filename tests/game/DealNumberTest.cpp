@@ -216,3 +216,17 @@ TEST(WinnableDealsOnly, TheSettingsSwitchKeepsItInThePreferencesNotTheRecord) {
     game.restart();
     EXPECT_TRUE(game.gm().dealPicker.winnableOnly());
 }
+
+TEST(DealNumberEntry, TheBackKeyClosesItWithThePopupUnderIt) {
+    GameHarness game(6);
+    game.dealNew();
+    ASSERT_TRUE(game.press("NewGameButton"));
+    game.advance(0.5);
+    ASSERT_TRUE(game.press("DealNumberButton"));
+    game.advance(0.5);
+    game.app().engine().input.pressBack();
+    game.advance(1);
+    EXPECT_FALSE(game.active("DealNumberPop"));
+    EXPECT_FALSE(game.active("NewGamePop"));
+    EXPECT_TRUE(game.active("QuitPop"));
+}
