@@ -326,6 +326,15 @@ async function main() {
     const quitRecord = await storedRecord(page);
     check(ended && quitRecord !== null && same(quitRecord.UndoSaveArray, beforeQuit.GameValues.UndoSaveArray) &&
       quitRecord.saveValue === 1, 'Quit ends the game with its deal saved and offers to play again');
+    // The Quit tap itself does not dismiss the notice; a tap of its own starts the game again.
+    await page.waitForTimeout(500);
+    check(await page.evaluate(() => getComputedStyle(document.getElementById('ended')).display !== 'none'),
+      'the notice stays until it is tapped');
+    await Promise.all([page.waitForEvent('load'), page.touchscreen.tap(195, 422)]);
+    await firstFrame(page);
+    const playedAgain = await settled(page, (st) => st.GameValues.saveValue === 1 && st.enabledCards.length > 0, 15);
+    check(same(keep(playedAgain), keep(beforeQuit)), 'tapping the notice resumes the deal',
+      differences(playedAgain, beforeQuit));
     // Offline, once loaded: the service worker serves the page ("play again" reloads it).
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);
