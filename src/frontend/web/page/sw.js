@@ -5,7 +5,9 @@ var CACHE = 'tripeaks-@BUILD@';
 var FILES = ['./', 'index.html', 'tripeaks.js', 'tripeaks.wasm', 'manifest.webmanifest'];
 
 self.addEventListener('install', function (event) {
-  event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(FILES); })
+  // Past the browser's HTTP cache, which may still hold the previous build's files.
+  var fresh = FILES.map(function (file) { return new Request(file, { cache: 'reload' }); });
+  event.waitUntil(caches.open(CACHE).then(function (cache) { return cache.addAll(fresh); })
     .then(function () { return self.skipWaiting(); }));
 });
 
