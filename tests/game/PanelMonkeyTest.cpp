@@ -228,8 +228,12 @@ class Monkey {
             return focus ? "focus on" : "focus off";
         }
         if (kind == 2) {
-            // A tap at the screen's edge, where a panel's dimmed backdrop lies.
-            engine().press({2, static_cast<float>(engine().scene.screenHeight()) / 2});
+            // A tap at the screen's edge, where a panel's dimmed backdrop lies; on a closing
+            // panel's backdrop it is a quick second tap too (see below).
+            const engine::Vec2 edge{2, static_cast<float>(engine().scene.screenHeight()) / 2};
+            const engine::SceneObject* hit = engine().input.hitTest(edge);
+            if (hit && onClosingPanel(*hit)) together_ = true;
+            engine().press(edge);
             return "tap beside";
         }
         if (kind == 3) {
