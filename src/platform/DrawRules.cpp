@@ -28,6 +28,15 @@ bool degenerate(const Affine2& toPixels) {
     return std::fabs(toPixels.determinant()) < 1e-6f;
 }
 
+Shown shown(const SceneObject& object) {
+    const Image* image = object.image();
+    const Text* text = object.text();
+    const ParticleSystem* particles = object.particleSystem();
+    return {image && image->enabled() && image->color().a > 0,
+            text && text->enabled() && !text->text().empty() && text->color().a > 0,
+            particles && !particles->particles().empty()};
+}
+
 bool dimmed(const SceneObject& object) {
     auto off = [](const SceneObject* o) {
         return o && o->button() && !o->button()->interactable();

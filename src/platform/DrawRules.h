@@ -31,6 +31,14 @@ bool degenerate(const Affine2& toPixels);
 /// True when the object is a button that takes no press, or a caption or icon of one: it is
 /// drawn tinted kDimmed, so a disabled button reads as one as a whole.
 bool dimmed(const SceneObject& object);
+/// What of an object a front end draws; an object showing none of it is skipped.
+struct Shown {
+    bool image = false;      ///< an enabled picture that is not fully transparent
+    bool text = false;       ///< an enabled, non-empty text that is not fully transparent
+    bool particles = false;  ///< a particle system with live particles
+    bool any() const { return image || text || particles; }
+};
+Shown shown(const SceneObject& object);
 /// The lines of a text, split at '\n' (an empty text is one empty line).
 std::vector<std::string> splitLines(const std::string& text);
 /// The margin, in pixels, left around a text's lines rasterised at `pixelSize`: room for

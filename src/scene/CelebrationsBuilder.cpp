@@ -225,10 +225,12 @@ void fit(SceneObject& celebration, Vec2 screen) {
 
 void keepFitted(engine::Engine& engine, SceneObject& canvas) {
     SceneObject* fitted = &canvas;
-    engine.scheduler.addUpdate(fitted, [fitted] {
-        // Walked by index: a frame's fit allocates nothing.
-        for (std::size_t i = 0; i < fitted->childCount(); ++i)
-            fit(fitted->child(i), fitted->size());
+    // The figures are fitted again only when the screen's shape has changed: a frame
+    // otherwise costs one comparison.
+    engine.scheduler.addUpdate(fitted, [fitted, fittedTo = Vec2{-1, -1}]() mutable {
+        if (fitted->size() == fittedTo) return;
+        fittedTo = fitted->size();
+        for (std::size_t i = 0; i < fitted->childCount(); ++i) fit(fitted->child(i), fittedTo);
     });
 }
 

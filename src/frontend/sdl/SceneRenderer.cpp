@@ -77,18 +77,14 @@ std::size_t SceneRenderer::beginFrame(const engine::Scene& scene,
 }
 
 void SceneRenderer::drawObject(const engine::SceneObject& object) {
-    const engine::Image* image = object.image();
-    const engine::Text* text = object.text();
-    const engine::ParticleSystem* particles = object.particleSystem();
-    const bool showsImage = image && image->enabled() && image->color().a > 0;
-    const bool showsText = text && text->enabled() && !text->text().empty() && text->color().a > 0;
-    const bool showsParticles = particles && !particles->particles().empty() && !preparing_;
-    if (!showsImage && !showsText && !showsParticles) return;
+    engine::draw::Shown shows = engine::draw::shown(object);
+    shows.particles = shows.particles && !preparing_;
+    if (!shows.any()) return;
     const Affine2 toPixels = view_ * object.worldMatrix();
     if (!preparing_) clipFor(object);
-    if (showsImage) drawImage(object, toPixels);
-    if (showsText) drawText(object, toPixels);
-    if (showsParticles) drawParticles(object, toPixels);
+    if (shows.image) drawImage(object, toPixels);
+    if (shows.text) drawText(object, toPixels);
+    if (shows.particles) drawParticles(object, toPixels);
 }
 
 bool SceneRenderer::hidesScreen(const engine::SceneObject& object) const {

@@ -36,19 +36,14 @@ void CanvasRenderer::draw(const engine::Scene& scene) {
 }
 
 void CanvasRenderer::drawObject(const engine::SceneObject& object) {
-    const engine::Image* image = object.image();
-    const engine::Text* text = object.text();
-    const engine::ParticleSystem* particles = object.particleSystem();
-    const bool showsImage = image && image->enabled() && image->color().a > 0;
-    const bool showsText = text && text->enabled() && !text->text().empty() && text->color().a > 0;
-    const bool showsParticles = particles && !particles->particles().empty();
-    if (!showsImage && !showsText && !showsParticles) return;
+    const engine::draw::Shown shows = engine::draw::shown(object);
+    if (!shows.any()) return;
     const Affine2 toPixels = view_ * object.worldMatrix();
     if (degenerate(toPixels)) return;  // a card seen edge-on in the middle of its flip
     clipFor(object);
-    if (showsImage) drawImage(object, toPixels);
-    if (showsText) drawText(object, toPixels);
-    if (showsParticles) drawParticles(object, toPixels);
+    if (shows.image) drawImage(object, toPixels);
+    if (shows.text) drawText(object, toPixels);
+    if (shows.particles) drawParticles(object, toPixels);
 }
 
 void CanvasRenderer::drawRaster(const RasterCache::Entry& raster, const Affine2& toPixels,
