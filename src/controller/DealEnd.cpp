@@ -26,7 +26,7 @@ constexpr double kLosePanelDelay = 0.5;
 
 void gameManagerScript::youWinFunction() {
     // Its first step waits, so what follows here comes first.
-    engine_.start(&self_, moveRemainingCardsToCenter());
+    winShow_ = engine_.start(&self_, moveRemainingCardsToCenter());
     recordChecks();
     gameTempValueSave.saveValue = 0;
     savedata();
@@ -74,7 +74,9 @@ engine::Routine gameManagerScript::moveRemainingCardsToCenter() {
         co_await engine::Engine::wait(kGatherStep);
     }
     cardRearrangeFN();
-    engine_.start(&self_, youWinAnimation());
+    // The show goes on in the next routine, which ends in the step that opens the win
+    // panel (or starts a celebration): from then on the table is at rest again.
+    winShow_ = engine_.start(&self_, youWinAnimation());
 }
 
 engine::Routine gameManagerScript::youWinAnimation() {
@@ -97,6 +99,8 @@ void gameManagerScript::enableRateUsWinPop() {
     // Without a win (a celebration played on its own) there is nothing to rate yet.
     const bool rateTime = total > 0 && rateUsInterval != 0 && total % rateUsInterval == 0;
     // A rate prompt that cannot be shown leaves the win panel to stand in for it.
+    // The deal has ended: the panel that says so takes the place of the New Game choices.
+    gameScreens->closeDealChoices();
     if (rateTime && !gameTempValueSave.Rated && gameScreens->showRatePrompt()) return;
     gameScreens->showDealFacts(dealPicker.numberText(), {});
     gameScreens->YouwinPopPanelOn();
@@ -133,6 +137,7 @@ void gameManagerScript::loseCountCheck() {
 
 void gameManagerScript::showLosePop() {
     cardRearrangeFN();
+    gameScreens->closeDealChoices();
     gameScreens->showDealFacts(dealPicker.numberText(), {});
     gameScreens->YouLoosePopOn();
     dealPicker.startVerdict(gameTempValueSave.layout, cardPositionSave);

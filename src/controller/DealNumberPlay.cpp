@@ -8,13 +8,15 @@
 #include "platform/Engine.h"
 #include "rules/DealNumber.h"
 
-void gameManagerScript::PlayDealNumber(std::uint32_t number) {
+bool gameManagerScript::PlayDealNumber(std::uint32_t number) {
     if (!DealNumber::isValid(number)) {
         engine_.log.info("Deal number " + std::to_string(number) + " is not one the game deals");
-        return;
+        return false;
     }
+    // Refused before the request is taken, or it would be kept for the next New Deal.
+    if (refuseDeal("Play Deal Number")) return false;
     dealPicker.request(number);
-    NewGameButtonFN(false);
+    return startDeal(DealStart::fresh);
 }
 
 void gameManagerScript::startRequestedDeal() {

@@ -35,6 +35,19 @@ void gameManagerScript::savedata() {
     // would put default records over the player's files.
     if (!recordsLoaded_) return;
     saveValues();
+    // A table that is not one whole deal could never be resumed: writing it would replace
+    // the last good save with one the next start has to drop.
+    if (gameTempValueSave.saveValue == 1) {
+        const layouts::LayoutData* data = layouts::layoutByNumber(gameTempValueSave.layout);
+        const std::string problem =
+            data ? SavedDeal::problem(gameTempValueSave, data->table)
+                 : "layout " + std::to_string(gameTempValueSave.layout) + " does not exist";
+        if (!problem.empty()) {
+            engine_.log.error("The table is not one whole deal (" + problem +
+                              "); the save is refused and the files keep the last one");
+            return;
+        }
+    }
     s.saveBoth(gameTempValueSave, savePath, gameTempValuesImp, savePathImp);
 }
 

@@ -53,6 +53,9 @@ class GameScreens {
                         const std::string& score, const std::string& layoutString) = 0;
     virtual void YouwinPopPanelOn() = 0;
     virtual void YouLoosePopOn() = 0;
+    /// The New Game popup and the deal number panel go at once, without their clips (the
+    /// win or lose panel is about to stand in their place).
+    virtual void closeDealChoices() = 0;
     /// The win and lose panels show the deal's number and the lose panel whether the deal
     /// could have been won; an empty text shows nothing.
     virtual void showDealFacts(const std::string& number, const std::string& verdict) = 0;

@@ -1,5 +1,6 @@
 #include "controller/LayoutModeCore.h"
 
+#include <cassert>
 #include <span>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     gm.playAids->initIdleHint();
     gm.gameScreens->showLayoutName(layout_.number);
     gm.playAids->muteEffects(false);
+    assert(gm.deal.placementProblem().empty() && "a dealt deal is 52 cards in 52 places");
 }
 
 void LayoutModeCore::mirrorSlots(gameManagerScript& gm) const {

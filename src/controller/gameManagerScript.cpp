@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <string>
 
 #include "controller/GameScreens.h"
@@ -74,10 +75,7 @@ void gameManagerScript::Start() {
     EnableAutomaticHint();
     // loadData has dropped a saved deal that could not be rebuilt.
     if (gameTempValueSave.saveValue == 1) {
-        modeSelector();
-        gameScreens->detectOrientation(gameTempValueSave.orientation);
-        loadValue();
-        setUpCard();
+        startDeal(DealStart::resume);
     } else {
         // The deck was made before the record was read: it shows the chosen back now.
         setUpCard();
@@ -151,7 +149,36 @@ void gameManagerScript::changeLayout() {
     gameTempValueSave.layout = layoutList[index];
 }
 
-void gameManagerScript::NewGameButtonFN(bool isreplay) {
+bool gameManagerScript::tableAtRest() const {
+    const bool celebrating = EndAnimationManagerSCript && EndAnimationManagerSCript->isPlaying();
+    return !dealing_.running() && !winShow_.running() && !celebrating;
+}
+
+bool gameManagerScript::refuseDeal(const char* request) const {
+    if (tableAtRest()) return false;
+    engine_.log.info(
+        std::string(request) + " refused: " +
+        (dealing_.running() ? "a deal is being dealt" : "the won deal's show is running"));
+    return true;
+}
+
+bool gameManagerScript::NewGameButtonFN(bool isreplay) {
+    return startDeal(isreplay ? DealStart::replay : DealStart::fresh);
+}
+
+bool gameManagerScript::startDeal(DealStart how) {
+    // Every deal starts here, and only on a table at rest: two deal routines at once would
+    // lay two deals over each other on the one set of cards.
+    if (refuseDeal(how == DealStart::replay ? "Replay" : "New Deal")) return false;
+    if (how == DealStart::resume) {
+        modeSelector();
+        gameScreens->detectOrientation(gameTempValueSave.orientation);
+        loadValue();
+        setUpCard();
+        assert(deal.placementProblem().empty() && "a resumed deal is 52 cards in 52 places");
+        return true;
+    }
+    bool isreplay = how == DealStart::replay;
     ++gameTempValueSave.AdCounter;
     // The replay buttons are only offered with a complete replay order; a replay
     // without one deals a new deal rather than a broken one.
@@ -195,11 +222,14 @@ void gameManagerScript::NewGameButtonFN(bool isreplay) {
     delayedHides_.clear();
     delayedName_.stop();
     verdictSearch_.stop();
+    // A deal lost a moment ago has its panel still to come; the new deal takes its place.
+    engine_.scheduler.cancelInvoke(&self_, "showLosePop");
     cardShuffle(isreplay);
     modeSelector();
     winCheckCounter = 0;
     playAids->resetTimer();
     moveScriptReference->resetMoves(topHudReferencesScript);
+    return true;
 }
 
 void gameManagerScript::cardShuffle(bool _isReplay) {
@@ -239,7 +269,7 @@ void gameManagerScript::modeSelector() {
                 GameCardPosition = slots;
                 mode.InitialSetup(gameTempValueSave.LeftHandMode);
                 if (gameTempValueSave.saveValue == 0) {
-                    engine_.start(&self_, mode.moveAssignTheCards());
+                    dealing_ = engine_.start(&self_, mode.moveAssignTheCards());
                 } else {
                     // A resumed deal is not dealt again: it only announces its layout.
                     delayedName_ = engine_.start(&self_, gameScreens->delayedNameCall(layout));

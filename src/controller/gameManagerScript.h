@@ -192,7 +192,15 @@ class gameManagerScript {
     /// The start-up sequence; the scene calls it once every reference is wired.
     void Start();
     /// A new deal (false) or the last new deal again (true); abandons a deal in progress.
-    void NewGameButtonFN(bool isreplay);
+    /// Refused (false, with a log line) unless the table is at rest: while a deal is being
+    /// dealt or a won deal's show runs, another deal would be laid over it.
+    bool NewGameButtonFN(bool isreplay);
+    /// No deal is being dealt and no won deal's show (gathering, table-cleared banner,
+    /// celebration) is running: the only moments a deal may start.
+    bool tableAtRest() const;
+    /// True, with a log line naming `request`, when the table is not at rest (a caller
+    /// asks before it takes its own panel away for the deal).
+    bool refuseDeal(const char* request) const;
     /// Rebuilds `layoutList` from the record's `layoutsArray` (entries other than 9).
     void AddPossibleLayoutToList();
     /// The card value of entry `cardPosition` of `cards`.
@@ -201,8 +209,9 @@ class gameManagerScript {
     /// probability 1/3 + 2/(3n), every enabled layout otherwise uniformly.
     void changeLayout();
     /// Deals deal number `number` on the layout of the table, as New Deal does; a number
-    /// the game does not hand out is logged and changes nothing.
-    void PlayDealNumber(std::uint32_t number);
+    /// the game does not hand out, or a table not at rest, is logged and changes nothing
+    /// (false).
+    bool PlayDealNumber(std::uint32_t number);
 
     // ---- card play ---------------------------------------------------------------
     /// Every card click: a stock card is drawn, a playable layout card is played, any
@@ -286,6 +295,11 @@ class gameManagerScript {
 
   private:
     // start-up and new deal
+    enum class DealStart { fresh, replay, resume };
+    /// The one way a deal begins: a new shuffle (or the requested deal number), the last
+    /// one again, or the saved deal rebuilt. False, with a log line, when the table is
+    /// not at rest.
+    bool startDeal(DealStart how);
     void cardGenerator();
     void cardShuffle(bool _isReplay);
     void modeSelector();
@@ -349,6 +363,10 @@ class gameManagerScript {
     engine::RoutineHandle delayedName_;
     /// The lose panel's search for a way through the deal (showVerdict).
     engine::RoutineHandle verdictSearch_;
+    /// The layout's deal routine, while the cards are being dealt.
+    engine::RoutineHandle dealing_;
+    /// A won deal's show, from gathering the stock to the celebration's start.
+    engine::RoutineHandle winShow_;
     /// Set once loadData has read the records; saving writes nothing before.
     bool recordsLoaded_ = false;
     std::uint64_t focusListener_ = 0;

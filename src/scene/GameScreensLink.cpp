@@ -99,6 +99,10 @@ void GameScreensLink::YouLoosePopOn() {
     gm_.popUpsHandlerScript->YouLoosePopOn();
 }
 
+void GameScreensLink::closeDealChoices() {
+    gm_.popUpsHandlerScript->closeDealChoices();
+}
+
 void GameScreensLink::showDealFacts(const std::string& number, const std::string& verdict) {
     popUpsHandler& panels = *gm_.popUpsHandlerScript;
     for (engine::SceneObject* shown : {panels.YouWinPop, panels.GameOVerPop}) {

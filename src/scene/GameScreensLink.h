@@ -37,6 +37,7 @@ class GameScreensLink : public GameScreens {
                 const std::string& layoutString) override;
     void YouwinPopPanelOn() override;
     void YouLoosePopOn() override;
+    void closeDealChoices() override;
     void showDealFacts(const std::string& number, const std::string& verdict) override;
     bool showRatePrompt() override;
     engine::SceneObject& hintDrawCard() override;

@@ -335,6 +335,8 @@ ThemePanels buildThemes(engine::Engine& engine, const art::Catalog& catalog, pop
     made.portrait = b.build(*panels.ThemesPanelPortrait, kPortrait);
     panels.PreviewPanelLandscape = made.landscape.script->PreviewPanel;
     panels.PreviewPanelPortrait = made.portrait.script->PreviewPanel;
+    panels.previewLandscapeScript = made.landscape.script->previewPanelScript;
+    panels.previewPortraitScript = made.portrait.script->previewPanelScript;
     return made;
 }
 

@@ -46,10 +46,10 @@ void DealNumberPop::play() {
         typed_.clear();
         return;
     }
+    if (!GameManager || !GameManager->PlayDealNumber(*number)) return;
     // The deal's own cards take over the screen, as after New Deal.
     panel::hide(panel);
     panel::hide(NewGamePop);
-    if (GameManager) GameManager->PlayDealNumber(*number);
 }
 
 void DealNumberPop::OpenedFromAnimator() {

@@ -18,14 +18,13 @@ void NewGamePop::closeFN() {
 }
 
 void NewGamePop::newDealFN() {
-    if (GameManager) GameManager->NewGameButtonFN(false);
-    // The deal's own cards take over the screen; a closing clip would only sit on top.
-    panel::hide(popup);
+    // The deal's own cards take over the screen; a closing clip would only sit on top. A
+    // refused deal leaves the popup up, to be closed.
+    if (GameManager && GameManager->NewGameButtonFN(false)) panel::hide(popup);
 }
 
 void NewGamePop::replayDealFN() {
-    if (GameManager) GameManager->NewGameButtonFN(true);
-    panel::hide(popup);
+    if (GameManager && GameManager->NewGameButtonFN(true)) panel::hide(popup);
 }
 
 void NewGamePop::NewGamePanelAnimatorDisable() {

@@ -84,6 +84,7 @@ void downHudReference::newGameButtonClickFN() {
         panel::armAnimator(other);
         panel::hide(other);
     }
+    popUpscript->closeThemePreviews();
     engine::SceneObject* replay =
         popUpscript->newGamePopScript ? popUpscript->newGamePopScript->ReplayButton : nullptr;
     if (replay && replay->button())

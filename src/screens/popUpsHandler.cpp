@@ -12,6 +12,7 @@
 #include "screens/YouwinPop.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
+#include "screens/previewPanel.h"
 #include "services/AdMobIntrestitialAd.h"
 #include "services/RateUsScript.h"
 
@@ -77,6 +78,7 @@ void popUpsHandler::QuitPopFN() {
         panel::close(DealNumberPop, triggers::kDealNumber.close, triggers::kDealNumber.open);
     if (panel::isActive(StatisticsPop)) StatisticsPanelOff();
     if (panel::isActive(LayoutsPop)) LayoutPanelOff();
+    closeThemePreviews();
     // Closing an already hidden panel only re-arms its animator, so no test is needed.
     if (portrait()) {
         SettingPortraitOff();
@@ -248,12 +250,29 @@ void popUpsHandler::hideLosePanelAtOnce() {
     if (youLosePopScript) youLosePopScript->YouLoosePopOffFromAnimator();
 }
 
-void popUpsHandler::dealAgain(bool isreplay) {
+void popUpsHandler::dealAgain(engine::SceneObject* endPanel, bool isreplay) {
+    // A refused deal leaves its panel up: the player is never left on an empty table.
+    if (host_.refuseDeal(isreplay ? "Replay" : "New Deal")) return;
+    if (endPanel == YouWinPop) {
+        hideWinPanelAtOnce();
+    } else {
+        hideLosePanelAtOnce();
+    }
     showAds();
-    // The bars stay off until the deal routine hands the table over, as for every new
-    // deal: a New Game pressed while the cards are being dealt would lay a second deal
-    // over the first.
     host_.NewGameButtonFN(isreplay);
+}
+
+void popUpsHandler::closeThemePreviews() {
+    for (previewPanel* preview : {previewLandscapeScript, previewPortraitScript})
+        if (preview) preview->dismiss();
+}
+
+void popUpsHandler::closeDealChoices() {
+    for (engine::SceneObject* choice : {NewGamePop, DealNumberPop}) {
+        if (!panel::isActive(choice)) continue;
+        panel::armAnimator(choice);
+        panel::hide(choice);
+    }
 }
 
 void popUpsHandler::backToEmptyTable() {
@@ -270,23 +289,19 @@ void popUpsHandler::backToEmptyTable() {
 }
 
 void popUpsHandler::YouWinrestartLevel() {
-    hideWinPanelAtOnce();
-    dealAgain(false);
+    dealAgain(YouWinPop, false);
 }
 
 void popUpsHandler::YouWinReplayDeal() {
-    hideWinPanelAtOnce();
-    dealAgain(true);
+    dealAgain(YouWinPop, true);
 }
 
 void popUpsHandler::YouLoserestartLevel() {
-    hideLosePanelAtOnce();
-    dealAgain(false);
+    dealAgain(GameOVerPop, false);
 }
 
 void popUpsHandler::YouLoseReplayDeal() {
-    hideLosePanelAtOnce();
-    dealAgain(true);
+    dealAgain(GameOVerPop, true);
 }
 
 void popUpsHandler::winPopClose() {

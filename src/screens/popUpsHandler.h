@@ -30,6 +30,7 @@ class YouLosePop;
 class NewGamePop;
 class SettingsPanelScript;
 class RateUsScript;
+class previewPanel;
 
 class popUpsHandler : public RateUsHost {
   public:
@@ -55,6 +56,9 @@ class popUpsHandler : public RateUsHost {
     /// The theme panels' previews, shown in their place (wired by the theme panels' builder).
     engine::SceneObject* PreviewPanelLandscape = nullptr;
     engine::SceneObject* PreviewPanelPortrait = nullptr;
+    /// Their components.
+    previewPanel* previewLandscapeScript = nullptr;
+    previewPanel* previewPortraitScript = nullptr;
     // Win panel texts (objects carrying a Text part).
     engine::SceneObject* LayoutTypeText = nullptr;
     engine::SceneObject* TimeText = nullptr;
@@ -150,6 +154,10 @@ class popUpsHandler : public RateUsHost {
     void QuitPanelOff();
     void NewGamePopOn();
     void NewGamePopOff();
+    /// The New Game popup and the deal number panel go at once, without their clips.
+    void closeDealChoices();
+    /// A theme preview that is up goes, the canvases fitted back to the table.
+    void closeThemePreviews();
 
     /// The rate prompt's way to the record: the controller's game record and its save.
     GameValues& gameRecord() override;
@@ -167,7 +175,9 @@ class popUpsHandler : public RateUsHost {
     // What the win and lose panels' buttons share once their panel is hidden.
     void hideWinPanelAtOnce();
     void hideLosePanelAtOnce();
-    void dealAgain(bool isreplay);
+    /// The win or lose panel's New Deal or Replay: the panel goes and the deal starts,
+    /// or, when the controller refuses the deal, nothing changes.
+    void dealAgain(engine::SceneObject* endPanel, bool isreplay);
     void backToEmptyTable();
     engine::Routine hintCardDisplayTime();
     /// The settings and theme panels of the record's orientation.

@@ -54,8 +54,8 @@ void previewPanel::EnablePreview(int cFValue, int cBValue, int bGValue,
     if (other != nullptr) other->setActive(false);
 }
 
-void previewPanel::disablePreviewFN() {
-    if (themePanelScript == nullptr) return;
+void previewPanel::dismiss() {
+    if (themePanelScript == nullptr || !panel::isActive(themePanelScript->PreviewPanel)) return;
     gameManagerScript& gm = *themePanelScript->GameManager;
     const GameValues& record = gm.gameTempValueSave;
     const float weight = record.orientation != 0 ? 0.5f : 1.0f;
@@ -63,6 +63,11 @@ void previewPanel::disablePreviewFN() {
         gm.canvasReferenceScript->AdjustCanvasScaler(weight, weight, record.layout,
                                                      record.orientation);
     panel::hide(themePanelScript->PreviewPanel);
+}
+
+void previewPanel::disablePreviewFN() {
+    if (themePanelScript == nullptr) return;
+    dismiss();
     themePanelScript->isFromPreview = true;
     themePanelScript->panel().setActive(true);
 }

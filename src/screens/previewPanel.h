@@ -30,6 +30,10 @@ class previewPanel {
     /// canvas to the mock table (its width in portrait). `scriptRef` must be wired.
     void EnablePreview(int cFValue, int cBValue, int bGValue, ThemePanelScript* scriptRef);
 
+    /// Takes the preview away (when it is up) and gives the popup canvas back its fit,
+    /// without returning to the theme panel: something else is taking the screen.
+    void dismiss();
+
   private:
     void disablePreviewFN();
 };

@@ -219,6 +219,35 @@ TEST_P(ThemePreview, ShowsThePendingChoiceAndKeepsItPendingOnCancel) {
     expectSkinned(2, 5, true);
 }
 
+// New Game, or the back key, over the preview takes it away with the other panels: it must
+// not stay over the popup and the new deal, taking the presses meant for the table.
+TEST_P(ThemePreview, GoesWithTheOtherPanelsAndScriptsSeeIt) {
+    const PreviewCase& c = GetParam();
+    h.dealLayout(0);
+    record().orientation = c.orientation;
+    for (const char* way : {"NewGameButton", "back"}) {
+        SCOPED_TRACE(way);
+        open();
+        press("PreviewButton");
+        const nlohmann::json shown = h.dump()["activePanels"];
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.preview), shown.end());
+        if (std::string(way) == "back") {
+            h.app().engine().input.pressBack();
+            h.advance(kClip);
+            ASSERT_TRUE(h.press("QuitNoButton"));
+        } else {
+            ASSERT_TRUE(h.press(way));
+            h.advance(kClip);
+            EXPECT_TRUE(h.active("NewGamePop"));
+            ASSERT_TRUE(h.press("NewDealButton"));
+        }
+        h.advance(4);
+        EXPECT_FALSE(h.active(c.preview));
+        EXPECT_FLOAT_EQ(h.object("popUpCanvas").canvas()->matchWeight(), c.panelWeight);
+        EXPECT_FALSE(gm().popUpsHandlerScript->panelOpen()) << "the bar's aids take presses";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPanels, ThemePreview,
                          ::testing::Values(PreviewCase{0, "PreviewPanelLandscape", 1, 1},
                                            PreviewCase{1, "PreviewPanelPortrait", 0, 0.5f}));

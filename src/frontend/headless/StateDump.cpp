@@ -26,7 +26,8 @@ nlohmann::json activePanels(const scene::GameApp& app) {
          {panels->YouWinPop, panels->GameOVerPop, panels->SettingsPopLandscape,
           panels->SettingsPopPortrait, panels->ThemesPanelLandscape, panels->ThemesPanelPortrait,
           panels->StatisticsPop, panels->LayoutsPop, panels->RateUsPop, panels->HowToPlayPop,
-          panels->QuitPop, panels->NewGamePop, panels->DealNumberPop, gm.WinAnimationClear}) {
+          panels->QuitPop, panels->NewGamePop, panels->DealNumberPop, panels->PreviewPanelLandscape,
+          panels->PreviewPanelPortrait, gm.WinAnimationClear}) {
         if (panel != nullptr && panel->activeInHierarchy()) names.push_back(panel->name);
     }
     if (const WinCelebrations* celebrations = gm.EndAnimationManagerSCript) {
