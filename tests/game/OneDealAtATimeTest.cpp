@@ -125,7 +125,7 @@ TEST_P(OneDealAtATime, TwoPressesAroundALossLeaveOneWholeDeal) {
     }
 }
 
-std::string pairName(const ::testing::TestParamInfo<OneDealAtATime::ParamType>& info) {
+std::string pairName(const ::testing::TestParamInfo<std::tuple<Pair, double>>& info) {
     const auto& [pair, gap] = info.param;
     auto clean = [](std::string s) {
         std::erase(s, ' ');
@@ -137,6 +137,60 @@ std::string pairName(const ::testing::TestParamInfo<OneDealAtATime::ParamType>& 
 
 INSTANTIATE_TEST_SUITE_P(EveryPairAndGap, OneDealAtATime,
                          ::testing::Combine(::testing::ValuesIn(orderedPairs()),
+                                            ::testing::ValuesIn(kGaps)),
+                         pairName);
+
+// The same around a win: from the winning click, through the table-cleared show, to the
+// win panel's buttons.
+class OneDealAfterAWin : public ::testing::TestWithParam<std::tuple<Pair, double>> {};
+
+const std::vector<Pair>& winPairs() {
+    static const std::vector<Pair> all = [] {
+        const std::vector<std::string> controls{"YouWinRestartButton", "YouWinReplayButton",
+                                                "NewDealButton", "key N"};
+        std::vector<Pair> pairs;
+        for (const std::string& a : controls)
+            for (const std::string& b : controls)
+                if (a != b) pairs.push_back({a, b});
+        return pairs;
+    }();
+    return all;
+}
+
+TEST_P(OneDealAfterAWin, TwoPressesLeaveOneWholeDeal) {
+    const auto& [pair, gap] = GetParam();
+    // Just after the winning click, and once the win panel is up (the show takes about 6 s).
+    for (double firstAt : {0.05, 7.0}) {
+        SCOPED_TRACE("first press " + std::to_string(firstAt) + " s after the winning click");
+        GameHarness game;
+        game.dealLayout(0);
+        game.dealOrder(winnableDeal());
+        gameManagerScript& gm = game.gm();
+        gm.gameTempValueSave.EndAnimation = false;
+        const std::vector<int> order = tripeaksClearingOrder();
+        for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+            ASSERT_TRUE(game.clickCard(order[k]));
+            game.advance(0.7);
+        }
+        ASSERT_TRUE(game.clickCard(order.back()));
+        advanceWatching(game, firstAt);
+        pressControl(game, pair.first);
+        advanceWatching(game, gap);
+        pressControl(game, pair.second);
+        advanceWatching(game, 8);
+
+        EXPECT_EQ(gm.gameTempValuesImp.TotalWin, 1) << "the won deal counted once";
+        EXPECT_EQ(gm.gameTempValueSave.loseCount, 0);
+        if (gm.gameTempValueSave.saveValue == 1) {
+            EXPECT_EQ(dealInvariantViolation(gm), "");
+        } else {
+            EXPECT_TRUE(game.active("YouWinPop")) << "no deal and no win panel";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPairAndGap, OneDealAfterAWin,
+                         ::testing::Combine(::testing::ValuesIn(winPairs()),
                                             ::testing::ValuesIn(kGaps)),
                          pairName);
 
