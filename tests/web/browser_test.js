@@ -6,7 +6,9 @@
 // Checks: the page loads and draws; New Deal deals the same cards as the native game for
 // the same seed; a tap on a playable card plays it; a background switch saves to
 // IndexedDB; a reload resumes the deal card for card; Escape is the back key; offline, the
-// page still starts; quitting saves and offers to play again.
+// page still starts; quitting saves and offers to play again; damaged saves (the quick copy
+// in localStorage, the files in IndexedDB) are set aside and never hold the page on its
+// loading screen.
 // Prints the figures (transfer sizes, times to first frame and first deal, memory) and
 // writes screenshots in portrait and landscape.
 'use strict';
@@ -49,6 +51,12 @@ function same(a, b) { return JSON.stringify(canonical(a)) === JSON.stringify(can
 function dealOf(state) {
   const deal = {};
   for (const field of DEAL_FIELDS) deal[field] = state[field];
+  return deal;
+}
+// A deal as a reload must bring it back (which cards can be tapped waits on the animations).
+function kept(state) {
+  const deal = dealOf(state);
+  delete deal.enabledCards;
   return deal;
 }
 function differences(a, b) {
@@ -121,6 +129,17 @@ function rendererMemory(root) {
 
 async function dump(page) { return page.evaluate(() => window.tripeaks.dump()); }
 
+// A page in a context of its own, with the script errors and console warnings it reports.
+async function openPage(browser, options) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  const errors = [];
+  const warnings = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+  return { context, page, errors, warnings };
+}
+
 // Waits until the game stands still: two dumps a quarter second apart show the same deal.
 async function settled(page, accept, seconds) {
   const until = Date.now() + seconds * 1000;
@@ -155,6 +174,26 @@ function buttonRect(state, name) {
   const found = state.screen.buttons.find((b) => b[0] === name);
   return found && found[1];
 }
+function isDeal(state) { return state.GameValues.saveValue === 1 && state.enabledCards.length > 0; }
+
+// New Deal, tapped once the splash has gone; the deal once it stands still.
+async function newDeal(page) {
+  await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
+  const button = buttonRect(await dump(page), 'NewDealButton');
+  if (button) await tapRect(page, button);
+  return settled(page, isDeal, 15);
+}
+
+// The browser reports the page hidden (another app in front): the game saves, and the page
+// has handed the save to IndexedDB when this returns.
+async function hide(page) {
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.waitForFunction(() => window.tripeaks.log().includes('nofocus'), null, { timeout: 5000 });
+  await page.evaluate(() => window.tripeaks.saved());
+}
 
 // The saved game record as IndexedDB holds it (emscripten's IDBFS keeps one store per mount).
 async function storedRecord(page) {
@@ -169,6 +208,104 @@ async function storedRecord(page) {
   })).then((text) => (text ? JSON.parse(text) : null));
 }
 
+// Where the page keeps its quick copy of the latest save.
+const JOURNAL = 'tripeaks-journal';
+// Quick copies the page cannot use, each to be set aside whole. Their generation is above any
+// the saves before make, so a page that took the usable parts of one would show it.
+const DAMAGED_JOURNALS = [
+  ['text that is not JSON', '{"generation": 1000000, "files": {"save.json": "e30='],
+  ['file bytes that are not base64', JSON.stringify({ generation: 1000000, files: { 'save.json': 'not base64!' } })],
+  ['a number for a file\'s bytes', JSON.stringify({ generation: 1000000,
+    files: { 'save.json': Buffer.from('{}').toString('base64'), 'save1.json': 12345 } })],
+  ['a string for the file list', JSON.stringify({ generation: 1000000, files: 'c2F2ZS5qc29u' })],
+];
+// Not JSON, not even UTF-8.
+const GARBAGE = [0xff, 0x00, 0x7b, 0x22, 0xc3, 0x28, 0x5d, 0xfe, 0x0a];
+
+// A page that has saved a deal to IndexedDB, then left for a plain file of the site (whose
+// origin gives the page's storage to `damage` without the game running), then opened again.
+async function reopenDamaged(browser, origin, url, damage) {
+  const opened = await openPage(browser, PHONE);
+  const { page } = opened;
+  await page.goto(url);
+  await firstFrame(page);
+  const dealt = await newDeal(page);
+  await hide(page);
+  await page.goto(origin + '/sw.js');
+  const damaged = await page.evaluate(damage.inPage, damage.argument);
+  await page.goto(url);
+  const started = await firstFrame(page).then(() => true, () => false);
+  return { ...opened, dealt, damaged, started };
+}
+
+async function damagedJournal(browser, origin, url, what, text) {
+  const { context, page, errors, warnings, dealt, started } = await reopenDamaged(browser, origin, url, {
+    inPage: ([key, value]) => localStorage.setItem(key, value), argument: [JOURNAL, text] });
+  const resumed = started ? await settled(page, isDeal, 15) : null;
+  check(resumed !== null && same(kept(resumed), kept(dealt)),
+    'a quick copy with ' + what + ': the page resumes the deal IndexedDB holds',
+    resumed === null ? 'still loading' : differences(resumed, dealt));
+  const aside = await page.evaluate((key) => Object.keys(localStorage).filter((k) => k.startsWith(key + '.'))
+    .map((k) => [k, localStorage.getItem(k)]), JOURNAL);
+  const named = aside.length === 1 && new RegExp('^' + JOURNAL + '\\.damaged-[0-9]{8}-[0-9]{6}$').test(aside[0][0]);
+  check(named && aside[0][1] === text && warnings.some((w) => w.includes(aside[0][0])),
+    'a quick copy with ' + what + ' is kept as it was under a key of its own, with a warning',
+    JSON.stringify({ aside, warnings }));
+  check(errors.length === 0, 'a quick copy with ' + what + ': no script errors', errors.join('; '));
+  await context.close();
+}
+
+// Garbage in every file IndexedDB holds: the game's readers set the files aside and it starts
+// afresh.
+async function damagedFiles(browser, origin, url) {
+  const { context, page, errors, damaged, started } = await reopenDamaged(browser, origin, url, {
+    inPage: ([key, bytes]) => new Promise((resolve, reject) => {
+      localStorage.removeItem(key);  // its quick copy would bring the save back
+      const open = indexedDB.open('/data');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const transaction = open.result.transaction('FILE_DATA', 'readwrite');
+        const names = [];
+        transaction.objectStore('FILE_DATA').openCursor().onsuccess = (event) => {
+          const cursor = event.target.result;
+          if (!cursor) return;
+          if (cursor.value.contents) {
+            names.push(cursor.key);
+            cursor.update({ ...cursor.value, contents: new Uint8Array(bytes) });
+          }
+          cursor.continue();
+        };
+        transaction.oncomplete = () => resolve(names);
+        transaction.onerror = () => reject(transaction.error);
+      };
+    }),
+    argument: [JOURNAL, GARBAGE] });
+  const dealt = started ? await newDeal(page) : null;
+  check(dealt !== null && dealt.GameValues.saveValue === 1, 'with garbage in its saved files, the page starts and New Deal deals',
+    dealt === null ? 'still loading' : JSON.stringify(dealt.activePanels));
+  // The page's own generation file reads as none; each of the game's files is kept aside.
+  const gameFiles = damaged.filter((name) => name !== '/data/.generation');
+  const folder = await page.evaluate(() => FS.readdir('/data').map((name) => {
+    const path = '/data/' + name;
+    return [name, FS.isFile(FS.stat(path).mode) ? Array.from(FS.readFile(path)) : null];
+  }));
+  const missing = gameFiles.filter((file) => !folder.some(([name, bytes]) =>
+    name.startsWith(path.basename(file) + '.damaged-') && same(bytes, GARBAGE)));
+  check(gameFiles.length > 0 && missing.length === 0, 'each garbage file is set aside as it was (' +
+    gameFiles.map((f) => path.basename(f)).join(', ') + ')', 'not kept: ' + missing.join(', '));
+  check(errors.length === 0, 'with garbage in its saved files: no script errors', errors.join('; '));
+  await context.close();
+}
+
+async function landscapeShot(browser, url) {
+  const { context, page } = await openPage(browser, { ...PHONE, viewport: { width: 844, height: 390 } });
+  await page.goto(url);
+  await firstFrame(page);
+  await newDeal(page);
+  await page.screenshot({ path: path.join(shotsDir, 'web-landscape-844x390.png'), scale: 'css' });
+  await context.close();
+}
+
 async function main() {
   const sizes = {};
   for (const file of ['index.html', 'tripeaks.js', 'tripeaks.wasm', 'sw.js', 'manifest.webmanifest']) {
@@ -181,13 +318,11 @@ async function main() {
   check(total < 1024 * 1024, 'the page transfers under 1 MB gzipped', total + ' B');
 
   const server = await serve(pageDir);
-  const url = 'http://127.0.0.1:' + server.address().port + '/?seed=' + SEED;
+  const origin = 'http://127.0.0.1:' + server.address().port;
+  const url = origin + '/?seed=' + SEED;
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
   try {
-    const context = await browser.newContext(PHONE);
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(e.message));
+    const { context, page, errors } = await openPage(browser, PHONE);
 
     const blank = rendererMemory(process.pid);
     await page.goto(url);
@@ -202,7 +337,7 @@ async function main() {
     await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
     const tappedAt = await page.evaluate(() => performance.now());
     if (newDeal) await tapRect(page, newDeal);
-    const dealt = await settled(page, (s) => s.GameValues.saveValue === 1 && s.enabledCards.length > 0, 15);
+    const dealt = await settled(page, isDeal, 15);
     const dealAt = await page.evaluate(() => performance.now());
     const dealSeconds = (dealAt - tappedAt) / 1000;
     check(dealt.GameValues.saveValue === 1, 'New Deal deals');
@@ -248,12 +383,7 @@ async function main() {
     // The browser reports the page hidden (another app in front): the game saves, and the save
     // reaches IndexedDB.
     const savedBefore = await storedRecord(page);
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
-    await page.waitForFunction(() => window.tripeaks.log().includes('nofocus'), null, { timeout: 5000 });
-    await page.evaluate(() => window.tripeaks.saved());
+    await hide(page);
     const savedAfter = await storedRecord(page);
     const shown = await dump(page);
     const holdsPlay = (record) => record !== null && same(record.UndoSaveArray, [playable]) &&
@@ -285,9 +415,8 @@ async function main() {
 
     await page.reload();
     await firstFrame(page);
-    const resumed = await settled(page, (s) => s.GameValues.saveValue === 1 && s.enabledCards.length > 0, 15);
-    const keep = (s) => { const d = dealOf(s); delete d.enabledCards; return d; };
-    check(same(keep(resumed), keep(played)), 'a reload resumes the deal card for card',
+    const resumed = await settled(page, isDeal, 15);
+    check(same(kept(resumed), kept(played)), 'a reload resumes the deal card for card',
       differences(resumed, played));
 
     // A card drawn from the stock just before a reload: the save the page makes as it goes
@@ -298,8 +427,8 @@ async function main() {
     const drawn = await settled(page, (st) => st.UndoList.length === 2, 10);
     await page.reload();
     await firstFrame(page);
-    const again = await settled(page, (st) => st.GameValues.saveValue === 1 && st.enabledCards.length > 0, 15);
-    check(same(drawn.UndoList, [playable, stockTop]) && same(keep(again), keep(drawn)),
+    const again = await settled(page, isDeal, 15);
+    check(same(drawn.UndoList, [playable, stockTop]) && same(kept(again), kept(drawn)),
       'a reload at once after a draw resumes with the drawn card', differences(again, drawn));
 
     // Escape is the back key: on the table it asks whether to quit, and again takes that back.
@@ -315,7 +444,7 @@ async function main() {
     // Quitting from the quit panel ends the page's game with a save and offers to start again
     // (once the splash, which takes no presses, has gone).
     await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
-    const beforeQuit = await settled(page, (st) => st.GameValues.saveValue === 1 && st.enabledCards.length > 0, 15);
+    const beforeQuit = await settled(page, isDeal, 15);
     await page.keyboard.press('Escape');
     await settled(page, (st) => st.activePanels.includes('QuitPop'), 5);
     await page.waitForTimeout(600);
@@ -332,8 +461,8 @@ async function main() {
       'the notice stays until it is tapped');
     await Promise.all([page.waitForEvent('load'), page.touchscreen.tap(195, 422)]);
     await firstFrame(page);
-    const playedAgain = await settled(page, (st) => st.GameValues.saveValue === 1 && st.enabledCards.length > 0, 15);
-    check(same(keep(playedAgain), keep(beforeQuit)), 'tapping the notice resumes the deal',
+    const playedAgain = await settled(page, isDeal, 15);
+    check(same(kept(playedAgain), kept(beforeQuit)), 'tapping the notice resumes the deal',
       differences(playedAgain, beforeQuit));
     // Offline, once loaded: the service worker serves the page ("play again" reloads it).
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -346,17 +475,9 @@ async function main() {
     check(errors.length === 0, 'no script errors', errors.join('; '));
     await context.close();
 
-    const wide = await browser.newContext({ ...PHONE, viewport: { width: 844, height: 390 } });
-    const landscape = await wide.newPage();
-    await landscape.goto(url);
-    await firstFrame(landscape);
-    const offer = await dump(landscape);
-    const landscapeDeal = buttonRect(offer, 'NewDealButton');
-    await landscape.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
-    if (landscapeDeal) await tapRect(landscape, landscapeDeal);
-    await settled(landscape, (s) => s.GameValues.saveValue === 1 && s.enabledCards.length > 0, 15);
-    await landscape.screenshot({ path: path.join(shotsDir, 'web-landscape-844x390.png'), scale: 'css' });
-    await wide.close();
+    // Each in a context of its own, all at once.
+    await Promise.all([landscapeShot(browser, url), damagedFiles(browser, origin, url),
+      ...DAMAGED_JOURNALS.map(([what, text]) => damagedJournal(browser, origin, url, what, text))]);
   } finally {
     await browser.close();
     server.close();
