@@ -74,17 +74,7 @@ void downHudReference::newGameButtonClickFN() {
         if (bar && bar->canvas()) bar->canvas()->inputEnabled = false;
     }
     // Everything else vanishes without its closing clip so the popup stands alone.
-    const bool portrait = ManagerScript->gameTempValueSave.orientation != 0;
-    for (engine::SceneObject* other :
-         {popUpscript->LayoutsPop, popUpscript->HowToPlayPop, popUpscript->QuitPop,
-          popUpscript->StatisticsPop,
-          portrait ? popUpscript->SettingsPopPortrait : popUpscript->SettingsPopLandscape,
-          portrait ? popUpscript->ThemesPanelPortrait : popUpscript->ThemesPanelLandscape}) {
-        if (!panel::isActive(other)) continue;
-        panel::armAnimator(other);
-        panel::hide(other);
-    }
-    popUpscript->closeThemePreviews();
+    popUpscript->clearForNewGame();
     engine::SceneObject* replay =
         popUpscript->newGamePopScript ? popUpscript->newGamePopScript->ReplayButton : nullptr;
     if (replay && replay->button())

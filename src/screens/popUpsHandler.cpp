@@ -1,5 +1,7 @@
 #include "screens/popUpsHandler.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "controller/WinCelebrations.h"
@@ -17,6 +19,52 @@
 #include "services/RateUsScript.h"
 
 popUpsHandler* popUpsHandler::instance = nullptr;
+
+namespace {
+
+using Role = popUpsHandler::PanelRole;
+
+// One overlay panel of the game: its object, what it is to the rest of the game, and how it
+// comes and goes.
+struct PanelEntry {
+    engine::SceneObject* popUpsHandler::*object;
+    Role role;
+    /// The triggers of its opening and closing clips; a panel without clips (a theme
+    /// preview) is taken away by its component instead.
+    PanelTriggers triggers{};
+    previewPanel* popUpsHandler::*component = nullptr;
+};
+
+// Every panel, registered once; the order is the order the headless dump lists them in.
+constexpr PanelEntry kPanels[] = {
+    {&popUpsHandler::YouWinPop, Role::dealEnd, triggers::kYouWin},
+    {&popUpsHandler::GameOVerPop, Role::dealEnd, triggers::kYouLose},
+    {&popUpsHandler::SettingsPopLandscape, Role::overTable, triggers::kSettingsLandscape},
+    {&popUpsHandler::SettingsPopPortrait, Role::overTable, triggers::kSettingsPortrait},
+    {&popUpsHandler::ThemesPanelLandscape, Role::overTable, triggers::kThemesLandscape},
+    {&popUpsHandler::ThemesPanelPortrait, Role::overTable, triggers::kThemesPortrait},
+    {&popUpsHandler::StatisticsPop, Role::overTable, triggers::kStatistics},
+    {&popUpsHandler::LayoutsPop, Role::overTable, triggers::kLayouts},
+    {&popUpsHandler::RateUsPop, Role::dealEnd, triggers::kRateUs},
+    {&popUpsHandler::HowToPlayPop, Role::overTable, triggers::kHowToPlay},
+    {&popUpsHandler::QuitPop, Role::quit, triggers::kQuit},
+    {&popUpsHandler::NewGamePop, Role::dealChoice, triggers::kNewGame},
+    {&popUpsHandler::DealNumberPop, Role::dealChoice, triggers::kDealNumber},
+    {&popUpsHandler::PreviewPanelLandscape,
+     Role::overTable,
+     {},
+     &popUpsHandler::previewLandscapeScript},
+    {&popUpsHandler::PreviewPanelPortrait,
+     Role::overTable,
+     {},
+     &popUpsHandler::previewPortraitScript},
+};
+
+bool among(Role role, std::initializer_list<Role> roles) {
+    return std::find(roles.begin(), roles.end(), role) != roles.end();
+}
+
+}  // namespace
 
 popUpsHandler::popUpsHandler(engine::Engine& engine, gameManagerScript& host)
     : engine_(engine), host_(host) {
@@ -44,7 +92,7 @@ void popUpsHandler::Init(std::function<void()> showLeaderboard) {
     // The engine calls back-key listeners in the frame the key went down, which is
     // exactly the per-frame check the back key needs.
     if (!backListener_) backListener_ = engine_.input.addBackListener([this] { QuitPopFN(); });
-    quitRemember = 0;
+    quitRemember = QuitMemory::nothing;
 }
 
 bool popUpsHandler::portrait() const {
@@ -64,37 +112,24 @@ void popUpsHandler::QuitPopFN() {
 
     if (panel::isActive(QuitPop)) {
         QuitPanelOff();
-        if (quitRemember == 1) YouwinPopPanelOn();
-        if (quitRemember == 2) YouLoosePopOn();
-        // 3 (the rate prompt) already handed over to the win panel when the quit panel
-        // opened, so there is nothing left to put back.
+        if (quitRemember == QuitMemory::winPanel) YouwinPopPanelOn();
+        if (quitRemember == QuitMemory::losePanel) YouLoosePopOn();
+        // The rate prompt already handed over to the win panel when the quit panel opened,
+        // so there is nothing left to put back.
         return;
     }
 
-    quitRemember = 0;
-    if (panel::isActive(HowToPlayPop)) HowToPlayPanelOff();
-    if (panel::isActive(NewGamePop)) NewGamePopOff();
-    if (panel::isActive(DealNumberPop))
-        panel::close(DealNumberPop, triggers::kDealNumber.close, triggers::kDealNumber.open);
-    if (panel::isActive(StatisticsPop)) StatisticsPanelOff();
-    if (panel::isActive(LayoutsPop)) LayoutPanelOff();
-    closeThemePreviews();
-    // Closing an already hidden panel only re-arms its animator, so no test is needed.
-    if (portrait()) {
-        SettingPortraitOff();
-        ThemePanelPortraitOff();
-    } else {
-        SettingLandScapeOff();
-        ThemePanelLandscapeOff();
-    }
+    quitRemember = QuitMemory::nothing;
+    // Closing an already hidden panel only re-arms its animator, so every one is closed.
+    closeAll({Role::overTable, Role::dealChoice}, true);
     if (panel::isActive(YouWinPop)) {
-        quitRemember = 1;
+        quitRemember = QuitMemory::winPanel;
         YouwinPopPanelOff();
     } else if (panel::isActive(GameOVerPop)) {
-        quitRemember = 2;
+        quitRemember = QuitMemory::losePanel;
         YouLoosePopOff();
     } else if (panel::isActive(RateUsPop)) {
-        quitRemember = 3;
+        quitRemember = QuitMemory::ratePrompt;
         // The prompt closes as its own close button closes it, handing over to the win
         // panel, which stays up beside the quit panel: the deal was won either way.
         if (rateUsScript) rateUsScript->CloseFN();
@@ -144,14 +179,41 @@ engine::Routine popUpsHandler::hintCardDisplayTime() {
 }
 
 bool popUpsHandler::panelOpen(bool countQuitAndNewGame) const {
-    const popUpsHandler& p = *this;
-    for (const engine::SceneObject* panel :
-         {p.YouWinPop, p.GameOVerPop, p.SettingsPopLandscape, p.SettingsPopPortrait,
-          p.ThemesPanelLandscape, p.ThemesPanelPortrait, p.PreviewPanelLandscape,
-          p.PreviewPanelPortrait, p.StatisticsPop, p.LayoutsPop, p.RateUsPop, p.HowToPlayPop}) {
-        if (panel::isActive(panel)) return true;
+    for (const PanelEntry& entry : kPanels) {
+        const bool counted =
+            among(entry.role, {Role::overTable, Role::dealEnd}) ||
+            (countQuitAndNewGame && among(entry.role, {Role::dealChoice, Role::quit}));
+        if (counted && panel::isActive(this->*entry.object)) return true;
     }
-    return countQuitAndNewGame && (panel::isActive(p.QuitPop) || panel::isActive(p.NewGamePop));
+    return false;
+}
+
+std::vector<engine::SceneObject*> popUpsHandler::openPanels() const {
+    std::vector<engine::SceneObject*> open;
+    for (const PanelEntry& entry : kPanels) {
+        engine::SceneObject* object = this->*entry.object;
+        if (object != nullptr && object->activeInHierarchy()) open.push_back(object);
+    }
+    return open;
+}
+
+void popUpsHandler::closeAll(std::initializer_list<PanelRole> roles, bool withClips) {
+    for (const PanelEntry& entry : kPanels) {
+        if (!among(entry.role, roles)) continue;
+        engine::SceneObject* object = this->*entry.object;
+        if (entry.component != nullptr) {
+            if (previewPanel* component = this->*entry.component) component->dismiss();
+        } else if (withClips) {
+            panel::close(object, entry.triggers.close, entry.triggers.open);
+        } else if (panel::isActive(object)) {
+            panel::armAnimator(object);
+            panel::hide(object);
+        }
+    }
+}
+
+void popUpsHandler::clearForNewGame() {
+    closeAll({Role::overTable, Role::quit}, false);
 }
 
 void popUpsHandler::settingsPanelOn() {
@@ -262,17 +324,8 @@ void popUpsHandler::dealAgain(engine::SceneObject* endPanel, bool isreplay) {
     host_.NewGameButtonFN(isreplay);
 }
 
-void popUpsHandler::closeThemePreviews() {
-    for (previewPanel* preview : {previewLandscapeScript, previewPortraitScript})
-        if (preview) preview->dismiss();
-}
-
 void popUpsHandler::closeDealChoices() {
-    for (engine::SceneObject* choice : {NewGamePop, DealNumberPop}) {
-        if (!panel::isActive(choice)) continue;
-        panel::armAnimator(choice);
-        panel::hide(choice);
-    }
+    closeAll({Role::dealChoice}, false);
 }
 
 void popUpsHandler::backToEmptyTable() {

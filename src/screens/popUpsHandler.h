@@ -11,10 +11,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
+#include "screens/PanelTriggers.h"
 #include "services/RateUsHost.h"
 
 namespace engine {
@@ -156,8 +159,27 @@ class popUpsHandler : public RateUsHost {
     void NewGamePopOff();
     /// The New Game popup and the deal number panel go at once, without their clips.
     void closeDealChoices();
-    /// A theme preview that is up goes, the canvases fitted back to the table.
-    void closeThemePreviews();
+    /// New Game makes room for its popup: every panel over the table and the quit panel go
+    /// at once, without their clips.
+    void clearForNewGame();
+
+    /// What a panel is to the rest of the game.
+    enum class PanelRole {
+        /// Over the table (settings and its sub-panels, statistics, the layout picker,
+        /// how-to-play, the theme previews): the bars' aids leave the table alone, New Game
+        /// and the back key take it away.
+        overTable,
+        /// Says how a deal ended (the win and lose panels, the rate prompt): it blocks the
+        /// bars too, and the back key sets it aside for the quit panel.
+        dealEnd,
+        /// The New Game popup and the deal number keypad, which the bar itself opens: they
+        /// count as open only when asked, and the back key takes them away.
+        dealChoice,
+        /// The quit panel.
+        quit,
+    };
+    /// The panels that are up, in one fixed order (the headless dump's).
+    std::vector<engine::SceneObject*> openPanels() const;
 
     /// The rate prompt's way to the record: the controller's game record and its save.
     GameValues& gameRecord() override;
@@ -180,13 +202,18 @@ class popUpsHandler : public RateUsHost {
     void dealAgain(engine::SceneObject* endPanel, bool isreplay);
     void backToEmptyTable();
     engine::Routine hintCardDisplayTime();
+    /// Closes every registered panel of `roles`: through its closing clip (a hidden one
+    /// only has its animator re-armed), or at once without one.
+    void closeAll(std::initializer_list<PanelRole> roles, bool withClips);
     /// The settings and theme panels of the record's orientation.
     bool portrait() const;
 
     engine::Engine& engine_;
     gameManagerScript& host_;
     canvasReferences* canvasReferenceScript = nullptr;
-    int quitRemember = 0;
+    /// Which panel the quit panel has displaced, to put back when it closes.
+    enum QuitMemory : int { nothing = 0, winPanel = 1, losePanel = 2, ratePrompt = 3 };
+    QuitMemory quitRemember = QuitMemory::nothing;
     std::function<void()> _showLeaderboardAction;
     engine::RoutineHandle hintDisplay_;
     std::uint64_t backListener_ = 0;

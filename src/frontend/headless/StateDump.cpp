@@ -22,14 +22,9 @@ nlohmann::json activePanels(const scene::GameApp& app) {
     nlohmann::json names = nlohmann::json::array();
     const popUpsHandler* panels = gm.popUpsHandlerScript;
     if (panels == nullptr) return names;
-    for (engine::SceneObject* panel :
-         {panels->YouWinPop, panels->GameOVerPop, panels->SettingsPopLandscape,
-          panels->SettingsPopPortrait, panels->ThemesPanelLandscape, panels->ThemesPanelPortrait,
-          panels->StatisticsPop, panels->LayoutsPop, panels->RateUsPop, panels->HowToPlayPop,
-          panels->QuitPop, panels->NewGamePop, panels->DealNumberPop, panels->PreviewPanelLandscape,
-          panels->PreviewPanelPortrait, gm.WinAnimationClear}) {
-        if (panel != nullptr && panel->activeInHierarchy()) names.push_back(panel->name);
-    }
+    for (const engine::SceneObject* panel : panels->openPanels()) names.push_back(panel->name);
+    if (gm.WinAnimationClear && gm.WinAnimationClear->activeInHierarchy())
+        names.push_back(gm.WinAnimationClear->name);
     if (const WinCelebrations* celebrations = gm.EndAnimationManagerSCript) {
         for (const engine::SceneObject* celebration : celebrations->celebrationObjects()) {
             if (celebration->activeInHierarchy()) names.push_back(celebration->name);
