@@ -64,6 +64,11 @@ bool among(Role role, std::initializer_list<Role> roles) {
     return std::find(roles.begin(), roles.end(), role) != roles.end();
 }
 
+const PanelEntry& entryOf(engine::SceneObject* popUpsHandler::*object) {
+    return *std::find_if(std::begin(kPanels), std::end(kPanels),
+                         [object](const PanelEntry& entry) { return entry.object == object; });
+}
+
 }  // namespace
 
 popUpsHandler::popUpsHandler(engine::Engine& engine, gameManagerScript& host)
@@ -212,6 +217,16 @@ void popUpsHandler::closeAll(std::initializer_list<PanelRole> roles, bool withCl
     }
 }
 
+void popUpsHandler::openPanel(engine::SceneObject* popUpsHandler::*which) {
+    const PanelTriggers& clips = entryOf(which).triggers;
+    panel::open(this->*which, clips.open, clips.close);
+}
+
+void popUpsHandler::closePanel(engine::SceneObject* popUpsHandler::*which) {
+    const PanelTriggers& clips = entryOf(which).triggers;
+    panel::close(this->*which, clips.close, clips.open);
+}
+
 void popUpsHandler::clearForNewGame() {
     closeAll({Role::overTable, Role::quit}, false);
 }
@@ -274,28 +289,28 @@ void popUpsHandler::HowToPlayFN() {
 }
 
 // clang-format off
-void popUpsHandler::YouwinPopPanelOn()       { panel::open(YouWinPop, triggers::kYouWin.open, triggers::kYouWin.close); }
-void popUpsHandler::YouwinPopPanelOff()      { panel::close(YouWinPop, triggers::kYouWin.close, triggers::kYouWin.open); }
-void popUpsHandler::YouLoosePopOn()          { panel::open(GameOVerPop, triggers::kYouLose.open, triggers::kYouLose.close); }
-void popUpsHandler::YouLoosePopOff()         { panel::close(GameOVerPop, triggers::kYouLose.close, triggers::kYouLose.open); }
-void popUpsHandler::SettingLandScapeOn()     { panel::open(SettingsPopLandscape, triggers::kSettingsLandscape.open, triggers::kSettingsLandscape.close); }
-void popUpsHandler::SettingLandScapeOff()    { panel::close(SettingsPopLandscape, triggers::kSettingsLandscape.close, triggers::kSettingsLandscape.open); }
-void popUpsHandler::SettingPortraitOn()      { panel::open(SettingsPopPortrait, triggers::kSettingsPortrait.open, triggers::kSettingsPortrait.close); }
-void popUpsHandler::SettingPortraitOff()     { panel::close(SettingsPopPortrait, triggers::kSettingsPortrait.close, triggers::kSettingsPortrait.open); }
-void popUpsHandler::ThemePanelLandscapeOn()  { panel::open(ThemesPanelLandscape, triggers::kThemesLandscape.open, triggers::kThemesLandscape.close); }
-void popUpsHandler::ThemePanelLandscapeOff() { panel::close(ThemesPanelLandscape, triggers::kThemesLandscape.close, triggers::kThemesLandscape.open); }
-void popUpsHandler::ThemePanelPortraitOn()   { panel::open(ThemesPanelPortrait, triggers::kThemesPortrait.open, triggers::kThemesPortrait.close); }
-void popUpsHandler::ThemePanelPortraitOff()  { panel::close(ThemesPanelPortrait, triggers::kThemesPortrait.close, triggers::kThemesPortrait.open); }
-void popUpsHandler::StatisticsPanelOn()      { panel::open(StatisticsPop, triggers::kStatistics.open, triggers::kStatistics.close); }
-void popUpsHandler::StatisticsPanelOff()     { panel::close(StatisticsPop, triggers::kStatistics.close, triggers::kStatistics.open); }
-void popUpsHandler::LayoutPanelOn()          { panel::open(LayoutsPop, triggers::kLayouts.open, triggers::kLayouts.close); }
-void popUpsHandler::LayoutPanelOff()         { panel::close(LayoutsPop, triggers::kLayouts.close, triggers::kLayouts.open); }
-void popUpsHandler::HowToPlayPanelOn()       { panel::open(HowToPlayPop, triggers::kHowToPlay.open, triggers::kHowToPlay.close); }
-void popUpsHandler::HowToPlayPanelOff()      { panel::close(HowToPlayPop, triggers::kHowToPlay.close, triggers::kHowToPlay.open); }
-void popUpsHandler::QuitPanelOn()            { panel::open(QuitPop, triggers::kQuit.open, triggers::kQuit.close); }
-void popUpsHandler::QuitPanelOff()           { panel::close(QuitPop, triggers::kQuit.close, triggers::kQuit.open); }
-void popUpsHandler::NewGamePopOn()           { panel::open(NewGamePop, triggers::kNewGame.open, triggers::kNewGame.close); }
-void popUpsHandler::NewGamePopOff()          { panel::close(NewGamePop, triggers::kNewGame.close, triggers::kNewGame.open); }
+void popUpsHandler::YouwinPopPanelOn()       { openPanel(&popUpsHandler::YouWinPop); }
+void popUpsHandler::YouwinPopPanelOff()      { closePanel(&popUpsHandler::YouWinPop); }
+void popUpsHandler::YouLoosePopOn()          { openPanel(&popUpsHandler::GameOVerPop); }
+void popUpsHandler::YouLoosePopOff()         { closePanel(&popUpsHandler::GameOVerPop); }
+void popUpsHandler::SettingLandScapeOn()     { openPanel(&popUpsHandler::SettingsPopLandscape); }
+void popUpsHandler::SettingLandScapeOff()    { closePanel(&popUpsHandler::SettingsPopLandscape); }
+void popUpsHandler::SettingPortraitOn()      { openPanel(&popUpsHandler::SettingsPopPortrait); }
+void popUpsHandler::SettingPortraitOff()     { closePanel(&popUpsHandler::SettingsPopPortrait); }
+void popUpsHandler::ThemePanelLandscapeOn()  { openPanel(&popUpsHandler::ThemesPanelLandscape); }
+void popUpsHandler::ThemePanelLandscapeOff() { closePanel(&popUpsHandler::ThemesPanelLandscape); }
+void popUpsHandler::ThemePanelPortraitOn()   { openPanel(&popUpsHandler::ThemesPanelPortrait); }
+void popUpsHandler::ThemePanelPortraitOff()  { closePanel(&popUpsHandler::ThemesPanelPortrait); }
+void popUpsHandler::StatisticsPanelOn()      { openPanel(&popUpsHandler::StatisticsPop); }
+void popUpsHandler::StatisticsPanelOff()     { closePanel(&popUpsHandler::StatisticsPop); }
+void popUpsHandler::LayoutPanelOn()          { openPanel(&popUpsHandler::LayoutsPop); }
+void popUpsHandler::LayoutPanelOff()         { closePanel(&popUpsHandler::LayoutsPop); }
+void popUpsHandler::HowToPlayPanelOn()       { openPanel(&popUpsHandler::HowToPlayPop); }
+void popUpsHandler::HowToPlayPanelOff()      { closePanel(&popUpsHandler::HowToPlayPop); }
+void popUpsHandler::QuitPanelOn()            { openPanel(&popUpsHandler::QuitPop); }
+void popUpsHandler::QuitPanelOff()           { closePanel(&popUpsHandler::QuitPop); }
+void popUpsHandler::NewGamePopOn()           { openPanel(&popUpsHandler::NewGamePop); }
+void popUpsHandler::NewGamePopOff()          { closePanel(&popUpsHandler::NewGamePop); }
 // clang-format on
 
 void popUpsHandler::showLeaderBoard() {

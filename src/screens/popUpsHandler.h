@@ -205,6 +205,9 @@ class popUpsHandler : public RateUsHost {
     /// Closes every registered panel of `roles`: through its closing clip (a hidden one
     /// only has its animator re-armed), or at once without one.
     void closeAll(std::initializer_list<PanelRole> roles, bool withClips);
+    /// Opens or closes a registered panel (named by its field) through its clips' triggers.
+    void openPanel(engine::SceneObject* popUpsHandler::*which);
+    void closePanel(engine::SceneObject* popUpsHandler::*which);
     /// The settings and theme panels of the record's orientation.
     bool portrait() const;
 
