@@ -22,7 +22,7 @@ class NullStorage : public engine::Storage {
   public:
     std::string dataFolder() const override { return "/none"; }
     engine::PathInfo info(const std::string&) const override { return {}; }
-    std::optional<std::string> read(const std::string&) const override { return std::nullopt; }
+    engine::FileRead read(const std::string&, std::uintmax_t) const override { return {}; }
     engine::WriteResult writeGroup(const std::vector<engine::FileWrite>&) override { return {}; }
     std::string recoverGroup(const std::vector<std::string>&) override { return {}; }
     bool remove(const std::string&) override { return true; }

@@ -1,6 +1,9 @@
 #include "platform/LeaderboardFile.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/JsonText.h"
 
 namespace engine {
 
@@ -10,41 +13,33 @@ constexpr const char* kBoards = "leaderboards";
 }  // namespace
 
 LeaderboardFile::LeaderboardFile(Storage& storage, Log& log, WallClock now)
-    : storage_(storage), log_(log), path_(storage.dataFolder() + "/leaderboard.json") {
-    load(now);
+    : storage_(storage),
+      log_(log),
+      file_(storage, log, storage.dataFolder() + "/leaderboard.json", kMaxBytes,
+            "no score is written over it", std::move(now)) {
+    load();
 }
 
-void LeaderboardFile::load(const WallClock& now) {
-    if (std::string done = storage_.recoverGroup({path_}); !done.empty()) log_.info(done);
-    const PathInfo info = storage_.info(path_);
-    if (info.kind == PathInfo::Kind::missing) return;
-    if (info.kind != PathInfo::Kind::file || info.size > kMaxBytes) {
-        damaged("it is not a small file", now);
+void LeaderboardFile::load() {
+    if (std::string done = storage_.recoverGroup({path()}); !done.empty()) log_.info(done);
+    const std::optional<std::string> text = file_.read();
+    if (!text) return;
+    const JsonRead document = readJson(*text);
+    if (!document.value.is_object() || !document.value.contains(kBoards) ||
+        !document.value[kBoards].is_object()) {
+        file_.setAside("it is " + (document ? "not a leaderboard record" : document.problem));
         return;
     }
-    const std::optional<std::string> text = storage_.read(path_);
-    const json document =
-        text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
-    if (!document.is_object() || !document.contains(kBoards) || !document[kBoards].is_object()) {
-        damaged("it is not a leaderboard record", now);
-        return;
-    }
-    for (const auto& [board, score] : document[kBoards].items()) {
+    bool dropped = false;
+    for (const auto& [board, score] : document.value[kBoards].items()) {
         if (score.is_number_integer() && score.get<long long>() >= 0) {
             best_[board] = score.get<long long>();
         } else {
             log_.error("leaderboard.json: a score that is not a whole number of wins; ignored");
+            dropped = true;
         }
     }
-}
-
-void LeaderboardFile::damaged(const std::string& why, const WallClock& now) {
-    const std::optional<std::string> moved = storage_.setAside(path_, now());
-    writable_ = moved.has_value();
-    log_.error("leaderboard.json is damaged (" + why + "); " +
-               (moved ? "set aside as " + moved->substr(moved->find_last_of('/') + 1) +
-                            ", the local leaderboard starts empty"
-                      : std::string("it could not be set aside, so scores are not kept")));
+    if (dropped) file_.keepOriginal(*text);
 }
 
 std::optional<long long> LeaderboardFile::best(const std::string& leaderboardId) const {
@@ -54,14 +49,15 @@ std::optional<long long> LeaderboardFile::best(const std::string& leaderboardId)
 }
 
 bool LeaderboardFile::post(const std::string& leaderboardId, long long score) {
-    if (!writable_ || score < 0) return false;
+    // A damaged board that could not be set aside is the player's only copy of it.
+    if (file_.stuck() || score < 0) return false;
     const std::optional<long long> old = best(leaderboardId);
     if (old && *old >= score) return false;
     best_[leaderboardId] = score;
     json boards = json::object();
     for (const auto& [board, value] : best_) boards[board] = value;
     const WriteResult written = storage_.write(
-        path_, json{{kBoards, boards}}.dump(-1, ' ', false, json::error_handler_t::replace));
+        path(), json{{kBoards, boards}}.dump(-1, ' ', false, json::error_handler_t::replace));
     if (!written) {
         log_.error("Could not write leaderboard.json: " + written.reason);
         return false;

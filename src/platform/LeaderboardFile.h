@@ -2,11 +2,13 @@
 // The local game services' record of posted scores: the best score per leaderboard, in
 // "leaderboard.json" of the data folder, replaced whole on each change (atomically, through
 // Storage). A damaged file is set aside and logged, and the board starts empty; a file that
-// cannot be set aside is never written over.
+// cannot be set aside is never written over. Scores that are not whole numbers of wins are
+// dropped, logged, and the file as it was is kept (see DataFile).
 
 #include <map>
 #include <string>
 
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 
@@ -14,7 +16,7 @@ namespace engine {
 
 class LeaderboardFile {
   public:
-    /// Larger files are not read (a leaderboard file is a few dozen bytes).
+    /// Larger files are damaged (a leaderboard file is a few dozen bytes).
     static constexpr std::uintmax_t kMaxBytes = 64 * 1024;
 
     /// Reads the file at once. `storage` and `log` must outlive it.
@@ -26,17 +28,15 @@ class LeaderboardFile {
     /// when nothing changed or the write failed (logged).
     bool post(const std::string& leaderboardId, long long score);
 
-    const std::string& path() const { return path_; }
+    const std::string& path() const { return file_.path(); }
 
   private:
-    void load(const WallClock& now);
-    void damaged(const std::string& why, const WallClock& now);
+    void load();
 
     Storage& storage_;
     Log& log_;
-    std::string path_;
+    DataFile file_;
     std::map<std::string, long long> best_;
-    bool writable_ = true;
 };
 
 }  // namespace engine

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/JsonText.h"
 
 namespace engine {
 
@@ -11,26 +14,26 @@ using nlohmann::json;
 }
 
 LocalPreferences::LocalPreferences(Storage& storage, Log& log, WallClock now)
-    : storage_(storage), log_(log), path_(storage.dataFolder() + "/preferences.json") {
-    load(now);
+    : storage_(storage),
+      log_(log),
+      file_(storage, log, storage.dataFolder() + "/preferences.json", kMaxBytes,
+            "the next change replaces it", std::move(now)) {
+    load();
 }
 
-void LocalPreferences::load(const WallClock& now) {
+void LocalPreferences::load() {
     // A write cut short leaves a temporary file beside the store, which still holds the
     // last whole write.
-    if (std::string done = storage_.recoverGroup({path_}); !done.empty()) log_.info(done);
-    if (!storage_.exists(path_)) return;
-    auto text = storage_.read(path_);
-    json document = text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
-    if (!document.is_object()) {
-        auto moved = storage_.setAside(path_, now());
-        log_.error("preferences.json is damaged; " +
-                   (moved ? "set aside as " + moved->substr(moved->find_last_of('/') + 1)
-                          : std::string("it could not be set aside")) +
-                   ", starting with no preferences");
+    if (std::string done = storage_.recoverGroup({file_.path()}); !done.empty()) log_.info(done);
+    const std::optional<std::string> text = file_.read();
+    if (!text) return;
+    const JsonRead document = readJson(*text);
+    if (!document.value.is_object()) {
+        file_.setAside("it is " + (document ? "not a JSON object" : document.problem));
         return;
     }
-    for (const auto& [key, value] : document.items()) {
+    bool dropped = false;
+    for (const auto& [key, value] : document.value.items()) {
         if (value.is_string()) {
             values_[key] = value.get<std::string>();
         } else if (value.is_number_integer() && value >= std::numeric_limits<std::int32_t>::min() &&
@@ -39,8 +42,10 @@ void LocalPreferences::load(const WallClock& now) {
         } else {
             log_.error("preferences.json: \"" + key +
                        "\" is neither a text nor an integer; ignored");
+            dropped = true;
         }
     }
+    if (dropped) file_.keepOriginal(*text);
 }
 
 void LocalPreferences::store() {
@@ -48,7 +53,7 @@ void LocalPreferences::store() {
     for (const auto& [key, value] : values_)
         std::visit([&, &key = key](const auto& v) { document[key] = v; }, value);
     const WriteResult written =
-        storage_.write(path_, document.dump(-1, ' ', false, json::error_handler_t::replace));
+        storage_.write(file_.path(), document.dump(-1, ' ', false, json::error_handler_t::replace));
     if (!written) {
         log_.error("Could not write preferences.json: " + written.reason +
                    "; the change holds until the game quits");

@@ -8,6 +8,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Storage.h"
@@ -16,8 +17,12 @@ namespace engine {
 
 class LocalPreferences : public Preferences {
   public:
-    /// Reads the file now. A damaged file is set aside (see Storage::setAside) and
-    /// logged, and the store starts empty. Keeps references to `storage` and `log`.
+    /// Larger files are damaged (a preference file is a few dozen bytes).
+    static constexpr std::uintmax_t kMaxBytes = 64 * 1024;
+
+    /// Reads the file now. A damaged file is set aside and logged, and the store starts
+    /// empty; members of other types are dropped, logged, and the file as it was is kept
+    /// (see DataFile). Keeps references to `storage` and `log`.
     LocalPreferences(Storage& storage, Log& log, WallClock now = std::chrono::system_clock::now);
 
     bool hasKey(const std::string& key) const override;
@@ -30,12 +35,12 @@ class LocalPreferences : public Preferences {
     void deleteKey(const std::string& key) override;
 
   private:
-    void load(const WallClock& now);
+    void load();
     void store();
 
     Storage& storage_;
     Log& log_;
-    std::string path_;
+    DataFile file_;
     std::map<std::string, std::variant<int, std::string>> values_;
 };
 

@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -23,10 +21,6 @@ constexpr std::size_t kTemporaryLetters = 6;
 
 std::string lastError() {
     return std::error_code(errno, std::generic_category()).message();
-}
-
-std::string fileName(const std::string& path) {
-    return fs::path(path).filename().string();
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -51,11 +45,15 @@ void syncFolderOf(const std::string& path) {
 
 }  // namespace
 
-LocalStorage::LocalStorage(std::string folder)
-    : folder_(std::move(folder)), random_(std::random_device{}()) {
+LocalStorage::LocalStorage(std::string folder, Log* log)
+    : folder_(std::move(folder)), log_(log), random_(std::random_device{}()) {
     while (folder_.size() > 1 && folder_.back() == '/') folder_.pop_back();
+    makeFolder();
+}
+
+bool LocalStorage::makeFolder() {
     std::error_code ignored;  // a folder that cannot be made shows up as failed writes
-    fs::create_directories(folder_, ignored);
+    return fs::create_directories(folder_, ignored);
 }
 
 std::string LocalStorage::defaultFolder() {
@@ -91,14 +89,9 @@ PathInfo LocalStorage::info(const std::string& path) const {
     return {PathInfo::Kind::file, error ? 0 : size};
 }
 
-std::optional<std::string> LocalStorage::read(const std::string& path) const {
-    if (!exists(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+FileRead LocalStorage::read(const std::string& path, std::uintmax_t maxBytes) const {
+    if (!inside(path)) return {};
+    return readSmallFile(path, maxBytes);
 }
 
 bool LocalStorage::writeTemporary(const FileWrite& file, std::vector<std::string>& temporaries) {
@@ -141,6 +134,9 @@ WriteResult LocalStorage::writeGroup(const std::vector<FileWrite>& files) {
     for (const FileWrite& file : files) {
         if (!inside(file.path)) return {false, file.path, "it is not in the data folder"};
     }
+    // Removed while the game runs (by the player, a clean-up tool), the folder would
+    // otherwise take no save until the next start.
+    if (makeFolder() && log_) log_->info("The data folder had gone; it is made again");
     // Every content is complete on the disk before the first file is replaced, so that
     // a process dying among the renames leaves temporaries that recoverGroup can finish.
     std::vector<std::string> temporaries;
@@ -166,7 +162,7 @@ WriteResult LocalStorage::writeGroup(const std::vector<FileWrite>& files) {
 }
 
 std::vector<std::string> LocalStorage::temporariesOf(const std::string& path) const {
-    const std::string prefix = fileName(path) + std::string(kTemporaryMark);
+    const std::string prefix = fileNameOf(path) + std::string(kTemporaryMark);
     std::vector<std::string> found;
     std::error_code error, unreadable;
     for (fs::directory_iterator it(fs::path(path).parent_path(), error), end; !error && it != end;
@@ -195,12 +191,12 @@ std::string LocalStorage::recoverGroup(const std::vector<std::string>& paths) {
         for (std::size_t i = 1; i < paths.size(); ++i) {
             if (left[i].empty()) continue;
             if (left[i].size() == 1 && replace(left[i][0], paths[i])) {
-                note("replaced " + fileName(paths[i]));
+                note("replaced " + fileNameOf(paths[i]));
                 continue;
             }
             const std::string why = left[i].size() == 1 ? lastError() : "several temporaries";
             for (const std::string& temporary : left[i]) removeFile(temporary);
-            note("could not replace " + fileName(paths[i]) + " (" + why + ")");
+            note("could not replace " + fileNameOf(paths[i]) + " (" + why + ")");
         }
         return "Finished an interrupted save: " + done;
     }
@@ -208,7 +204,7 @@ std::string LocalStorage::recoverGroup(const std::vector<std::string>& paths) {
     for (std::size_t i = paths.size(); i-- > 0;) {
         for (const std::string& temporary : left[i]) {
             removeFile(temporary);
-            note(fileName(temporary));
+            note(fileNameOf(temporary));
         }
     }
     return "Removed the temporary files of an interrupted save: " + done;

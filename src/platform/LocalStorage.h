@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/Storage.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ class LocalStorage : public Storage {
     /// created, written or flushed, the file that a rename replaces, the file removed.
     using StepGate = std::function<bool(Step, const std::string& path)>;
 
-    /// Uses `folder` (created when missing); a trailing slash is dropped.
-    explicit LocalStorage(std::string folder);
+    /// Uses `folder` (created when missing); a trailing slash is dropped. `log`, when
+    /// given, hears of a folder that had gone and was made again; it must outlive this.
+    explicit LocalStorage(std::string folder, Log* log = nullptr);
 
     /// $XDG_DATA_HOME/tripeaks when that variable holds an absolute path, else
     /// ~/.local/share/tripeaks (./tripeaks-data when HOME is unset too).
@@ -29,11 +31,12 @@ class LocalStorage : public Storage {
 
     std::string dataFolder() const override { return folder_; }
     PathInfo info(const std::string& path) const override;
-    std::optional<std::string> read(const std::string& path) const override;
+    FileRead read(const std::string& path, std::uintmax_t maxBytes) const override;
     /// Each file's content goes to a temporary file of its own, "<path>.tmp-XXXXXX",
     /// created exclusively (never through an entry someone put at that name), written
     /// and flushed; only then are the temporaries renamed over their files, in order,
     /// the folder flushed after each. On a failure the temporaries not renamed are removed.
+    /// A folder removed since (while the game ran) is made again first.
     WriteResult writeGroup(const std::vector<FileWrite>& files) override;
     std::string recoverGroup(const std::vector<std::string>& paths) override;
     bool remove(const std::string& path) override;
@@ -45,6 +48,8 @@ class LocalStorage : public Storage {
     void setStepGate(StepGate gate) { gate_ = std::move(gate); }
 
   private:
+    /// True when the folder was missing and has been made.
+    bool makeFolder();
     bool inside(const std::string& path) const;
     /// Whether `step` may change the disk now; once one is refused, none is.
     bool allowed(Step step, const std::string& path);
@@ -57,6 +62,7 @@ class LocalStorage : public Storage {
     void removeFile(const std::string& path);
 
     std::string folder_;
+    Log* log_;
     std::minstd_rand random_;
     StepGate gate_;
     bool stopped_ = false;

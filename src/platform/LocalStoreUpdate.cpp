@@ -1,11 +1,12 @@
 #include "platform/LocalStoreUpdate.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 #include <vector>
+
+#include "platform/JsonText.h"
+#include "platform/SmallFile.h"
 
 namespace engine {
 
@@ -94,26 +95,19 @@ std::unique_ptr<AppUpdateManager> LocalStoreUpdate::createManager() {
 std::optional<AppUpdateInfo> LocalStoreUpdate::readInfo() const {
     AppUpdateInfo info;
     if (options_.manifestPath.empty()) return info;
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_status status = fs::status(options_.manifestPath, error);
-    if (status.type() == fs::file_type::not_found) return info;
-    std::optional<std::string> text;
-    if (status.type() == fs::file_type::regular &&
-        fs::file_size(options_.manifestPath, error) <= kMaxManifestBytes && !error) {
-        std::ifstream in(options_.manifestPath, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (in) text = bytes.str();
-    }
-    const json manifest =
-        text ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
+    const FileRead file = readSmallFile(options_.manifestPath, kMaxManifestBytes);
+    if (file.status == FileRead::Status::missing) return info;
+    const JsonRead read = file.ok() ? readJson(file.bytes) : JsonRead{};
+    const nlohmann::json& manifest = read.value;
     const bool usable = manifest.is_object() && manifest.contains("version") &&
                         manifest["version"].is_string() &&
                         plainVersion(manifest["version"].get<std::string>()) &&
                         (!manifest.contains("immediate") || manifest["immediate"].is_boolean());
     if (!usable) {
-        log_.error("The update manifest cannot be read; no update check this time");
+        const std::string why = !file.ok() ? file.reason
+                                : !read    ? "it is " + read.problem
+                                           : "it is not a manifest";
+        log_.error("The update manifest cannot be read (" + why + "); no update check this time");
         return std::nullopt;
     }
     info.availableVersion = manifest["version"].get<std::string>();

@@ -1,10 +1,9 @@
 #include "platform/SettingsFile.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/JsonText.h"
+#include "platform/SmallFile.h"
 
 namespace engine {
 
@@ -18,18 +17,20 @@ std::string SettingsFile::defaultPath() {
 }
 
 void SettingsFile::load(const std::string& path, Settings& settings, Log& log) {
-    using nlohmann::json;
-    std::error_code error;
-    if (path.empty() || !std::filesystem::exists(path, error)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    json document = in ? json::parse(text.str(), nullptr, false) : json(json::value_t::discarded);
-    if (!document.is_object()) {
-        log.error("The settings file " + path + " is not a JSON object; it is ignored");
+    if (path.empty()) return;
+    const FileRead file = readSmallFile(path, kMaxBytes);
+    if (file.status == FileRead::Status::missing) return;
+    if (!file.ok()) {
+        log.error("The settings file " + path + " is ignored: " + file.reason);
         return;
     }
-    for (const auto& [name, value] : document.items()) {
+    const JsonRead document = readJson(file.bytes);
+    if (!document.value.is_object()) {
+        log.error("The settings file " + path + " is ignored: it is " +
+                  (document ? "not a JSON object" : document.problem));
+        return;
+    }
+    for (const auto& [name, value] : document.value.items()) {
         if (value.is_string()) {
             settings.set(name, value.get<std::string>());
         } else if (value.is_number() || value.is_boolean()) {

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+std::string fileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 std::string Storage::asidePath(const std::string& path,
                                std::chrono::system_clock::time_point when) const {
     std::time_t seconds = std::chrono::system_clock::to_time_t(when);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/SmallFile.h"
+
 namespace engine {
 
 /// The time of day for stamping file names; tests pass a fixed one.
@@ -40,6 +42,10 @@ struct PathInfo {
     std::uintmax_t size = 0;
 };
 
+/// The last part of `path` ("save.json"): how log lines name a file of the data folder,
+/// never by its whole path.
+std::string fileNameOf(const std::string& path);
+
 class Storage {
   public:
     virtual ~Storage() = default;
@@ -47,8 +53,9 @@ class Storage {
     virtual std::string dataFolder() const = 0;
     /// What is at `path` (following a link).
     virtual PathInfo info(const std::string& path) const = 0;
-    /// The whole file, or nothing when it is missing or unreadable.
-    virtual std::optional<std::string> read(const std::string& path) const = 0;
+    /// The whole file when it is a regular file of at most `maxBytes` bytes, else why not
+    /// (see readSmallFile: whatever is at the path, the read neither waits nor runs on).
+    virtual FileRead read(const std::string& path, std::uintmax_t maxBytes) const = 0;
     /// Replaces the files as one save: every new content is on the disk before the
     /// first file is replaced, and the files are replaced in the order given. On a
     /// failure no further file is replaced; the result names the file and the reason.

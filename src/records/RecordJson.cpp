@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/JsonText.h"
+
 namespace {
 
 using nlohmann::json;
@@ -185,30 +187,9 @@ constexpr const char* expected() {
 template <typename Record, std::size_t N>
 RecordRead<Record> readRecord(std::string_view text, const Field<Record> (&fields)[N],
                               engine::Log& log, std::string_view source) {
-    // Some editors put a byte-order mark in front of a hand-edited file.
-    constexpr std::string_view bom = "\xEF\xBB\xBF";
-    if (text.substr(0, bom.size()) == bom) text.remove_prefix(bom.size());
-
-    struct TooDeep {};
-    json document;
-    try {
-        // The parser keeps its own stack, but whatever walks the document afterwards
-        // would recurse: stop at the first value nested too deep.
-        document = json::parse(text, [](int depth, json::parse_event_t event, json&) {
-            if (depth >= RecordJson::kMaxDepth && (event == json::parse_event_t::object_start ||
-                                                   event == json::parse_event_t::array_start))
-                throw TooDeep{};
-            return true;
-        });
-    } catch (const TooDeep&) {
-        return {std::nullopt,
-                "nested deeper than " + std::to_string(RecordJson::kMaxDepth) + " levels"};
-    } catch (const json::parse_error& e) {
-        return {std::nullopt, "not valid JSON (error at byte " + std::to_string(e.byte) + ")"};
-    } catch (const json::exception&) {
-        // The parser also refuses a number too large for a double (1e99999).
-        return {std::nullopt, "not valid JSON (a number is out of range)"};
-    }
+    engine::JsonRead parsed = engine::readJson(text);
+    if (!parsed) return {std::nullopt, std::move(parsed.problem)};
+    const json& document = parsed.value;
     if (!document.is_object())
         return {std::nullopt, std::string("not a JSON object but ") + document.type_name()};
 

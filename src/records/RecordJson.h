@@ -3,9 +3,8 @@
 // dump and the tools. Writing gives compact text (no whitespace) with every field
 // in declaration order, spelled exactly as the field is, so files written by any
 // earlier build stay readable and ours stay readable by them. Reading matches
-// members by name in any order and ignores members it does not know. Text nested
-// deeper than kMaxDepth is no record: ours is two levels deep, and deeper text
-// would only cost stack and memory.
+// members by name in any order and ignores members it does not know. Text that is
+// not one JSON value and nothing else (see engine::readJson) is no record.
 
 #include <optional>
 #include <string>
@@ -25,8 +24,6 @@ struct RecordRead {
 
 class RecordJson {
   public:
-    static constexpr int kMaxDepth = 16;
-
     /// The compact JSON text of the record; absent arrays are written as [].
     static std::string write(const GameValues& record);
     static std::string write(const GameValuesImp& record);

@@ -4,16 +4,6 @@
 
 #include "records/RecordJson.h"
 
-namespace {
-
-// The file's own name for log lines ("save.json"), never the whole path.
-std::string fileName(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
 saveDataScript::saveDataScript(engine::Storage& storage, engine::Log& log,
                                const engine::Settings& settings, engine::WallClock now)
     : crypto(log, settings),
@@ -58,31 +48,33 @@ void saveDataScript::recoverBoth(const std::string& savePath, const std::string&
 }
 
 std::optional<GameValuesImp> saveDataScript::LoadDataWithEnc(const std::string& savePath) {
-    auto bytes = readExisting(savePath);
+    engine::DataFile file = fileAt(savePath);
+    auto bytes = file.read();
     if (!bytes) return std::nullopt;
     auto text = crypto.Decrypt(Rijndael::Bytes(bytes->begin(), bytes->end()), JSON_ENCRYPTED_KEY);
     if (text.empty()) {
-        setAside(savePath, "it could not be decrypted");
+        file.setAside("it could not be decrypted");
         return std::nullopt;
     }
-    auto read = RecordJson::readGameValuesImp(text, log_, fileName(savePath));
+    auto read = RecordJson::readGameValuesImp(text, log_, file.name());
     if (!read.record) {
-        setAside(savePath, "its decrypted text is " + read.problem);
+        file.setAside("its decrypted text is " + read.problem);
         return std::nullopt;
     }
-    if (read.faults > 0 && !keepOriginal(savePath, *bytes)) return std::nullopt;
+    if (read.faults > 0 && !file.keepOriginal(*bytes)) return std::nullopt;
     return std::move(read.record);
 }
 
 std::optional<GameValues> saveDataScript::LoadData(const std::string& savePath) {
-    auto text = readExisting(savePath);
+    engine::DataFile file = fileAt(savePath);
+    auto text = file.read();
     if (!text) return std::nullopt;
-    auto read = RecordJson::readGameValues(*text, log_, fileName(savePath));
+    auto read = RecordJson::readGameValues(*text, log_, file.name());
     if (!read.record) {
-        setAside(savePath, "it is " + read.problem);
+        file.setAside("it is " + read.problem);
         return std::nullopt;
     }
-    if (read.faults > 0 && !keepOriginal(savePath, *text)) return std::nullopt;
+    if (read.faults > 0 && !file.keepOriginal(*text)) return std::nullopt;
     return std::move(read.record);
 }
 
@@ -90,54 +82,15 @@ bool saveDataScript::CheckForFileExistance(const std::string& savePath) const {
     return storage_.exists(savePath);
 }
 
-std::optional<std::string> saveDataScript::readExisting(const std::string& path) {
-    const engine::PathInfo found = storage_.info(path);
-    if (found.kind == engine::PathInfo::Kind::missing) return std::nullopt;
-    if (found.kind == engine::PathInfo::Kind::other) {
-        log_.error(fileName(path) + " is not a file; starting without it, and it is left as it is");
-        return std::nullopt;
-    }
-    // Checked before reading: a huge file would cost its size in memory many times over.
-    if (found.size > kMaxFileBytes) {
-        setAside(path, "it has " + std::to_string(found.size) + " bytes, more than the " +
-                           std::to_string(kMaxFileBytes / 1024) + " KiB a save file may have");
-        return std::nullopt;
-    }
-    auto bytes = storage_.read(path);
-    if (!bytes) setAside(path, "it could not be read");
-    return bytes;
-}
-
-// The next save writes defaults over the members that could not be read: the file as it
-// was is kept first, so that nothing the player had is lost without a copy.
-bool saveDataScript::keepOriginal(const std::string& path, const std::string& bytes) {
-    const std::string copy = storage_.asidePath(path, now_());
-    if (const engine::WriteResult written = storage_.write(copy, bytes); !written) {
-        setAside(path, "some members could not be read, and no copy could be kept (" +
-                           written.reason + ")");
-        return false;
-    }
-    log_.error(fileName(path) + ": some members could not be read and keep their defaults; " +
-               "the file as it was is kept as " + fileName(copy));
-    return true;
+engine::DataFile saveDataScript::fileAt(const std::string& path) const {
+    return engine::DataFile(storage_, log_, path, kMaxFileBytes, "the next save replaces it", now_);
 }
 
 bool saveDataScript::write(const std::vector<engine::FileWrite>& files) {
     const engine::WriteResult written = storage_.writeGroup(files);
     if (!written) {
-        log_.error("Could not write " + fileName(written.path) + ": " + written.reason +
+        log_.error("Could not write " + engine::fileNameOf(written.path) + ": " + written.reason +
                    "; the previous file is kept");
     }
     return written.ok;
-}
-
-void saveDataScript::setAside(const std::string& path, const std::string& problem) {
-    const std::string name = fileName(path);
-    if (auto moved = storage_.setAside(path, now_())) {
-        log_.error(name + " is damaged: " + problem + "; set aside as " + fileName(*moved) +
-                   ", starting with new values");
-    } else {
-        log_.error(name + " is damaged: " + problem +
-                   "; it could not be set aside and the next save replaces it");
-    }
 }

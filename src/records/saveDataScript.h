@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"
@@ -70,14 +71,9 @@ class saveDataScript {
     /// not be encrypted.
     std::optional<engine::FileWrite> encryptedFile(const GameValuesImp& record,
                                                    const std::string& path);
-    /// The file's bytes; nothing when it is missing, or when it cannot be read (then it
-    /// is set aside and logged).
-    std::optional<std::string> readExisting(const std::string& path);
-    /// For a file read with faults: keeps a copy of its `bytes` beside it (logged) and
-    /// gives true; when no copy can be made, sets the file aside and gives false.
-    bool keepOriginal(const std::string& path, const std::string& bytes);
+    /// The save file at `path`, as the loads read it and deal with its damage.
+    engine::DataFile fileAt(const std::string& path) const;
     bool write(const std::vector<engine::FileWrite>& files);
-    void setAside(const std::string& path, const std::string& problem);
 
     engine::Storage& storage_;
     engine::Log& log_;

@@ -21,7 +21,8 @@ GameApp::GameApp(const AppConfig& config, FrontEndServices frontEnd) {
     storage_ = frontEnd.storage;
     if (storage_ == nullptr) {
         ownStorage_ = std::make_unique<engine::LocalStorage>(
-            config.dataDir.empty() ? engine::LocalStorage::defaultFolder() : config.dataDir);
+            config.dataDir.empty() ? engine::LocalStorage::defaultFolder() : config.dataDir,
+            &servicesLog_);
         storage_ = ownStorage_.get();
     }
     preferences_ = std::make_unique<engine::LocalPreferences>(*storage_, servicesLog_);

@@ -22,10 +22,11 @@ class MemoryStorage : public engine::Storage {
         if (it == files.end()) return {};
         return {engine::PathInfo::Kind::file, it->second.size()};
     }
-    std::optional<std::string> read(const std::string& path) const override {
+    engine::FileRead read(const std::string& path, std::uintmax_t maxBytes) const override {
         auto it = files.find(path);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
+        if (it == files.end()) return {};
+        if (it->second.size() > maxBytes) return {engine::FileRead::Status::tooLarge, {}, "large"};
+        return {engine::FileRead::Status::ok, it->second, {}};
     }
     engine::WriteResult writeGroup(const std::vector<engine::FileWrite>& group) override {
         for (const auto& file : group) files[file.path] = file.bytes;

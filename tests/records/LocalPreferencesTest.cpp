@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/LocalStorage.h"
+#include "support/ReadFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(LocalPreferencesTest, EveryChangeSurvivesIntoTheNextRun) {
     EXPECT_EQ(preferences.getInt("update3.0"), 1);
     EXPECT_FALSE(preferences.hasKey("update2.0"));
     EXPECT_THAT(folder.entries(), ElementsAre("preferences.json"));
-    EXPECT_EQ(storage.read(folder.path + "/preferences.json"),
+    EXPECT_EQ(readFile(folder.path + "/preferences.json"),
               R"({"Game_Installed":"True","update3.0":1})");
     EXPECT_TRUE(log.take().empty());
 }
@@ -65,14 +66,20 @@ TEST_F(LocalPreferencesTest, ADamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     EXPECT_THAT(folder.entries(), ElementsAre("preferences.json.damaged-20261223-104500"));
 }
 
-TEST_F(LocalPreferencesTest, MembersOfOtherTypesAreSkippedAndTheRestIsKept) {
-    ASSERT_TRUE(storage.write(folder.path + "/preferences.json",
-                              R"({"a":1,"b":[1],"c":"x","d":4294967296,"e":1.5})"));
+// The next write would drop what could not be read: the file as it was is kept first.
+TEST_F(LocalPreferencesTest, MembersOfOtherTypesAreSkippedAndTheFileAsItWasIsKept) {
+    const std::string text = R"({"a":1,"b":[1],"c":"x","d":4294967296,"e":1.5})";
+    ASSERT_TRUE(storage.write(folder.path + "/preferences.json", text));
     auto preferences = open();
     EXPECT_EQ(preferences.getInt("a"), 1);
     EXPECT_EQ(preferences.getString("c"), "x");
     for (const char* key : {"b", "d", "e"}) EXPECT_FALSE(preferences.hasKey(key)) << key;
-    EXPECT_EQ(log.take().size(), 3u);
+    auto lines = log.take();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_THAT(lines[3].text, HasSubstr("kept as preferences.json.damaged-20261223-104500"));
+    preferences.setInt("a", 2);
+    EXPECT_EQ(readFile(folder.path + "/preferences.json.damaged-20261223-104500"), text);
+    EXPECT_EQ(readFile(folder.path + "/preferences.json"), R"({"a":2,"c":"x"})");
 }
 
 }  // namespace

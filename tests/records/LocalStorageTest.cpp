@@ -15,6 +15,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// The whole file as the storage reads it, or nothing.
+std::optional<std::string> textAt(const engine::Storage& storage, const std::string& path) {
+    engine::FileRead file = storage.read(path, 1024);
+    if (!file.ok()) return std::nullopt;
+    return std::move(file.bytes);
+}
+
 TEST(LocalStorage, WritesReplaceTheWholeFileAndLeaveNoTemporaryFile) {
     TempFolder folder;
     engine::LocalStorage storage(folder.path + "/");
@@ -23,14 +30,14 @@ TEST(LocalStorage, WritesReplaceTheWholeFileAndLeaveNoTemporaryFile) {
 
     ASSERT_TRUE(storage.write(path, std::string("a long first version\0with a zero", 32)));
     ASSERT_TRUE(storage.write(path, "short"));
-    EXPECT_EQ(storage.read(path), "short");
+    EXPECT_EQ(textAt(storage, path), "short");
     EXPECT_THAT(folder.entries(), ElementsAre("save.json"));
 
     ASSERT_TRUE(storage.write(path, ""));
-    EXPECT_EQ(storage.read(path), "");
+    EXPECT_EQ(textAt(storage, path), "");
     EXPECT_TRUE(storage.remove(path));
     EXPECT_FALSE(storage.exists(path));
-    EXPECT_EQ(storage.read(path), std::nullopt);
+    EXPECT_EQ(textAt(storage, path), std::nullopt);
     EXPECT_THAT(folder.entries(), ::testing::IsEmpty());
 }
 
@@ -44,8 +51,8 @@ TEST(LocalStorage, AWriteReplacesTheFileInsteadOfRewritingIt) {
     ASSERT_TRUE(storage.write(path, "old text"));
     std::filesystem::create_hard_link(path, folder.path + "/held");
     ASSERT_TRUE(storage.write(path, "new"));
-    EXPECT_EQ(storage.read(path), "new");
-    EXPECT_EQ(storage.read(folder.path + "/held"), "old text");
+    EXPECT_EQ(textAt(storage, path), "new");
+    EXPECT_EQ(textAt(storage, folder.path + "/held"), "old text");
 }
 
 struct GroupFailure {
@@ -77,10 +84,10 @@ TEST_P(LocalStorageGroup, StopsAtTheFileThatCannotBeReplaced) {
     EXPECT_EQ(result.reason, "Is a directory");
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
     if (GetParam().firstAfter) {
-        EXPECT_EQ(storage.read(first), GetParam().firstAfter);
+        EXPECT_EQ(textAt(storage, first), GetParam().firstAfter);
     }
     if (GetParam().secondAfter) {
-        EXPECT_EQ(storage.read(second), GetParam().secondAfter);
+        EXPECT_EQ(textAt(storage, second), GetParam().secondAfter);
     }
     EXPECT_THAT(folder.entries(), ElementsAre("save.json", "save1.json"));
 }
@@ -109,7 +116,7 @@ TEST(LocalStorage, ALinkAtATemporaryFilesNameIsNeverFollowed) {
 
     ASSERT_TRUE(storage.write(storage.dataFolder() + "/save.json", "new"));
 
-    EXPECT_EQ(storage.read(storage.dataFolder() + "/save.json"), "new");
+    EXPECT_EQ(textAt(storage, storage.dataFolder() + "/save.json"), "new");
     EXPECT_EQ(readFile(target), "the target");
     ASSERT_EQ(planted.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_symlink(planted[0]));
@@ -119,7 +126,7 @@ TEST(LocalStorage, ALinkAtATemporaryFilesNameIsNeverFollowed) {
     EXPECT_EQ(storage.recoverGroup(
                   {storage.dataFolder() + "/save.json", storage.dataFolder() + "/save1.json"}),
               "");
-    EXPECT_EQ(storage.read(storage.dataFolder() + "/save1.json"), "own");
+    EXPECT_EQ(textAt(storage, storage.dataFolder() + "/save1.json"), "own");
 }
 
 TEST(LocalStorage, CreatesItsFolder) {

@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/JsonText.h"
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -176,9 +178,9 @@ TEST(RecordJson, TextNestedDeeperThanTheLimitIsNoRecord) {
         int levels;
         bool read;
     } cases[] = {
-        {"future", RecordJson::kMaxDepth, true},
-        {"future", RecordJson::kMaxDepth + 1, false},
-        {"UndoSaveArray", RecordJson::kMaxDepth + 1, false},
+        {"future", engine::kMaxJsonDepth, true},
+        {"future", engine::kMaxJsonDepth + 1, false},
+        {"UndoSaveArray", engine::kMaxJsonDepth + 1, false},
         // Deep enough to overflow the stack of anything that walks it recursively.
         {"UndoSaveArray", 50'000, false},
         {"TotalWin", 50'000, false},

@@ -34,7 +34,9 @@ class SaveDataScriptTest : public ::testing::Test {
     saveDataScript store() { return saveDataScript(storage, log, settings, fixedNow); }
 
     std::string contents(const std::string& name) {
-        return storage.read(folder.path + "/" + name).value_or("<missing>");
+        engine::FileRead file =
+            storage.read(folder.path + "/" + name, saveDataScript::kMaxFileBytes);
+        return file.ok() ? file.bytes : "<missing>";
     }
     void put(const std::string& name, const std::string& bytes) {
         ASSERT_TRUE(storage.write(folder.path + "/" + name, bytes));

@@ -16,8 +16,8 @@ class SyncedStorage : public engine::Storage {
 
     std::string dataFolder() const override { return files_.dataFolder(); }
     engine::PathInfo info(const std::string& path) const override { return files_.info(path); }
-    std::optional<std::string> read(const std::string& path) const override {
-        return files_.read(path);
+    engine::FileRead read(const std::string& path, std::uintmax_t maxBytes) const override {
+        return files_.read(path, maxBytes);
     }
     /// Writes as LocalStorage does, then starts copying the folder to IndexedDB.
     engine::WriteResult writeGroup(const std::vector<engine::FileWrite>& files) override;
