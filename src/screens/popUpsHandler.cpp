@@ -125,8 +125,16 @@ void popUpsHandler::QuitPopFN() {
     }
 
     quitRemember = QuitMemory::nothing;
-    // Closing an already hidden panel only re-arms its animator, so every one is closed.
     closeAll({Role::overTable, Role::dealChoice}, true);
+    // The settings and theme panels of the orientation close whether they are up or not,
+    // which re-arms a hidden one's animator.
+    if (portrait()) {
+        SettingPortraitOff();
+        ThemePanelPortraitOff();
+    } else {
+        SettingLandScapeOff();
+        ThemePanelLandscapeOff();
+    }
     if (panel::isActive(YouWinPop)) {
         quitRemember = QuitMemory::winPanel;
         YouwinPopPanelOff();
@@ -204,13 +212,13 @@ std::vector<engine::SceneObject*> popUpsHandler::openPanels() const {
 
 void popUpsHandler::closeAll(std::initializer_list<PanelRole> roles, bool withClips) {
     for (const PanelEntry& entry : kPanels) {
-        if (!among(entry.role, roles)) continue;
         engine::SceneObject* object = this->*entry.object;
+        if (!among(entry.role, roles) || !panel::isActive(object)) continue;
         if (entry.component != nullptr) {
             if (previewPanel* component = this->*entry.component) component->dismiss();
         } else if (withClips) {
             panel::close(object, entry.triggers.close, entry.triggers.open);
-        } else if (panel::isActive(object)) {
+        } else {
             panel::armAnimator(object);
             panel::hide(object);
         }

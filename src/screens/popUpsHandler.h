@@ -202,8 +202,8 @@ class popUpsHandler : public RateUsHost {
     void dealAgain(engine::SceneObject* endPanel, bool isreplay);
     void backToEmptyTable();
     engine::Routine hintCardDisplayTime();
-    /// Closes every registered panel of `roles`: through its closing clip (a hidden one
-    /// only has its animator re-armed), or at once without one.
+    /// Closes every registered panel of `roles` that is up: through its closing clip, or at
+    /// once without one.
     void closeAll(std::initializer_list<PanelRole> roles, bool withClips);
     /// Opens or closes a registered panel (named by its field) through its clips' triggers.
     void openPanel(engine::SceneObject* popUpsHandler::*which);
