@@ -135,6 +135,56 @@ TEST(LocalStorage, CreatesItsFolder) {
     EXPECT_TRUE(storage.write(folder.path + "/nested/data/save.json", "x"));
 }
 
+// Removed while the game runs, the folder is there again for the next save.
+TEST(LocalStorage, MakesItsFolderAgainWhenItHasGone) {
+    TempFolder folder;
+    engine::Log log;
+    engine::LocalStorage storage(folder.path + "/data", &log);
+    ASSERT_TRUE(storage.write(storage.dataFolder() + "/save.json", "first"));
+    EXPECT_TRUE(log.take().empty());
+    std::filesystem::remove_all(storage.dataFolder());
+
+    ASSERT_TRUE(storage.write(storage.dataFolder() + "/save.json", "second"));
+    EXPECT_EQ(textAt(storage, storage.dataFolder() + "/save.json"), "second");
+    const auto lines = log.take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0].text, ::testing::HasSubstr("data folder had gone"));
+}
+
+// A file is read whole up to the caller's limit; one byte more and it is refused unread,
+// and so is whatever is not a file. A link to a file reads as the file.
+TEST(LocalStorage, ReadsOnlyAFileWithinTheLimit) {
+    TempFolder folder;
+    engine::LocalStorage storage(folder.path);
+    using Status = engine::FileRead::Status;
+    const std::string path = folder.path + "/save.json";
+    struct Case {
+        std::size_t size;
+        std::uintmax_t limit;
+        Status status;
+        const char* reason;
+    } cases[] = {
+        {0, 0, Status::ok, ""},
+        {100, 100, Status::ok, ""},
+        {101, 100, Status::tooLarge, "it has 101 bytes, more than the 100 bytes allowed"},
+        {5000, 4096, Status::tooLarge, "it has 5000 bytes, more than the 4 KiB allowed"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << std::string(c.size, '\0');
+        const engine::FileRead read = storage.read(path, c.limit);
+        EXPECT_EQ(read.status, c.status) << c.size;
+        EXPECT_EQ(read.bytes.size(), c.status == Status::ok ? c.size : 0) << c.size;
+        EXPECT_EQ(read.reason, c.reason) << c.size;
+    }
+    std::filesystem::create_symlink(path, folder.path + "/link");
+    EXPECT_EQ(storage.read(folder.path + "/link", 5000).bytes.size(), 5000u);
+    std::filesystem::create_symlink(folder.path + "/nothing", folder.path + "/dangling");
+    EXPECT_EQ(storage.read(folder.path + "/dangling", 10).status, Status::missing);
+    EXPECT_EQ(storage.read(path + "/below", 10).status, Status::missing);
+    std::filesystem::create_directory(folder.path + "/folder");
+    EXPECT_EQ(storage.read(folder.path + "/folder", 10).reason, "it is a folder");
+}
+
 TEST(LocalStorage, RefusesPathsOutsideItsFolder) {
     TempFolder outer;
     engine::LocalStorage storage(outer.path + "/data");
