@@ -25,19 +25,22 @@ std::vector<FigureCelebration::Placement> CastleAnimationController::placements(
 }
 
 std::vector<FigureCelebration::Step> CastleAnimationController::finale() {
-    return {{kBeforeGate, [this] { openGate(); }}, {kAfterGate, {}}};
+    return {{kBeforeGate,
+             [this] {
+                 if (MiddleGateElements.size() >= 14 && MiddleGatePoints.size() >= 14)
+                     engine_.start(&self_, openGate());
+             }},
+            {kAfterGate, {}}};
 }
 
-void CastleAnimationController::openGate() {
-    if (MiddleGateElements.size() < 14 || MiddleGatePoints.size() < 14) return;
-    engine::SceneObject* leaf = MiddleGateElements[12];
-    engine::SceneObject* other = MiddleGateElements[13];
+engine::Routine CastleAnimationController::openGate() {
+    engine::SceneObject& leaf = *MiddleGateElements[12];
+    engine::SceneObject& other = *MiddleGateElements[13];
     const engine::Vec2 target = MiddleGatePoints[13]->worldPosition();
-    engine::Tweener& tweener = engine_.tweener;
-    tweener.move(*leaf, target, kGateMove).setOnComplete([&tweener, leaf, other, target] {
-        tweener.moveY(*other, target.y + kGateLift, kGateMove);
-        tweener.moveY(*leaf, target.y + kGateLift, kGateMove);
-    });
+    // The gate's cards end the play with it: a leaf that goes ends this at its await.
+    co_await engine_.tweener.move(leaf, target, kGateMove);
+    engine_.tweener.moveY(other, target.y + kGateLift, kGateMove);
+    engine_.tweener.moveY(leaf, target.y + kGateLift, kGateMove);
 }
 
 void CastleAnimationController::destroyEverything() {

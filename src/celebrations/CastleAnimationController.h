@@ -43,5 +43,6 @@ class CastleAnimationController : public FigureCelebration {
     std::vector<Placement> placements() const override;
     std::vector<Step> finale() override;
     void destroyEverything() override;
-    void openGate();
+    /// One leaf slides over the other, then both lift.
+    engine::Routine openGate();
 };

@@ -18,12 +18,11 @@ std::vector<FigureCelebration::Placement> CrownAnimationController::placements()
 }
 
 std::vector<FigureCelebration::Step> CrownAnimationController::finale() {
-    return {{kBeforeRock, [this] { rock(0); }}, {kAfterRock, {}}};
+    return {{kBeforeRock, [this] { rock(); }}, {kAfterRock, {}}};
 }
 
-void CrownAnimationController::rock(std::size_t turn) {
-    if (turn >= std::size(kRockAngles)) return;
-    engine_.tweener.rotateZ(*CrownParent, kRockAngles[turn], kRockTurn).setOnComplete([this, turn] {
-        rock(turn + 1);
-    });
+void CrownAnimationController::rock() {
+    engine::TweenHandle rocking = engine_.tweener.rotateZ(*CrownParent, kRockAngles[0], kRockTurn);
+    for (std::size_t turn = 1; turn < std::size(kRockAngles); ++turn)
+        rocking.then(kRockAngles[turn], kRockTurn);
 }

@@ -33,6 +33,6 @@ class CrownAnimationController : public FigureCelebration {
     std::vector<Placement> placements() const override;
     std::vector<Step> finale() override;
     void destroyEverything() override { destroyCards(CrownElements); }
-    /// Turns the crown to kRockAngles[turn], then on to the next.
-    void rock(std::size_t turn);
+    /// Turns the crown through kRockAngles, one tween.
+    void rock();
 };

@@ -21,12 +21,8 @@ std::vector<FigureCelebration::Step> ShieldAnimationController::finale() {
 }
 
 void ShieldAnimationController::pulse() {
-    engine::Tweener& tweener = engine_.tweener;
-    engine::SceneObject* shield = ShieldParent;
-    tweener.scale(*shield, {kPulseScale, kPulseScale}, kPulseHalf)
-        .setOnComplete([&tweener, shield] {
-            tweener.scale(*shield, {1, 1}, kPulseHalf);
-        });
+    engine_.tweener.scale(*ShieldParent, {kPulseScale, kPulseScale}, kPulseHalf)
+        .then({1, 1}, kPulseHalf);
 }
 
 void ShieldAnimationController::destroyEverything() {

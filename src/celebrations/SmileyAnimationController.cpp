@@ -29,17 +29,11 @@ void SmileyAnimationController::blinkAndHop() {
     engine::Tweener& tweener = engine_.tweener;
     const std::size_t blinking = std::min<std::size_t>(EyeElements.size(), 2);
     for (std::size_t i = 0; i < blinking; ++i) {
-        engine::SceneObject* eye = EyeElements[i];
-        tweener.scaleY(*eye, kBlinkHeight, kBlinkHalf).setOnComplete([&tweener, eye] {
-            tweener.scaleY(*eye, 1, kBlinkHalf);
-        });
+        tweener.scaleY(*EyeElements[i], kBlinkHeight, kBlinkHalf).then(1, kBlinkHalf);
     }
     // The face was put back on its rest place at the start, so it hops from there.
-    engine::SceneObject* face = SmileParent;
-    const float restY = face->worldPosition().y;
-    tweener.moveY(*face, restY + kHopHeight, kHopHalf).setOnComplete([&tweener, face, restY] {
-        tweener.moveY(*face, restY, kHopHalf);
-    });
+    const float restY = SmileParent->worldPosition().y;
+    tweener.moveY(*SmileParent, restY + kHopHeight, kHopHalf).then(restY, kHopHalf);
 }
 
 void SmileyAnimationController::spinAndShrink() {

@@ -40,15 +40,16 @@ void StarAnimationController::stopRoutines() {
 engine::Routine StarAnimationController::moveCards() {
     for (std::size_t i = 0; i < TheCards.size(); ++i) {
         co_await engine::Engine::wait(DelayAdjuster);
-        run(TheCards[i], kPasses - 1);
+        engine_.start(&self_, run(*TheCards[i]));
     }
 }
 
-void StarAnimationController::run(engine::SceneObject* card, int passesLeft) {
+engine::Routine StarAnimationController::run(engine::SceneObject& card) {
     // Each pass starts again at the beginning of the path; a card that has run every pass
-    // stands at its end.
-    engine::TweenHandle pass = engine_.tweener.moveSpline(*card, _splinePoints, kPass);
-    if (passesLeft > 0) pass.setOnComplete([this, card, passesLeft] { run(card, passesLeft - 1); });
+    // stands at its end. A card that goes with the play ends this at its await.
+    for (int pass = 0; pass < kPasses; ++pass) {
+        co_await engine_.tweener.moveSpline(card, _splinePoints, kPass);
+    }
 }
 
 engine::Routine StarAnimationController::StartTimer() {

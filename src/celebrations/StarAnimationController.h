@@ -36,8 +36,8 @@ class StarAnimationController : public CelebrationBase {
     void destroyEverything() override { destroyCards(TheCards); }
     engine::Routine moveCards();
     engine::Routine StartTimer();
-    /// Sends the card along the path; `passesLeft` more passes follow this one.
-    void run(engine::SceneObject* card, int passesLeft);
+    /// Sends the card along the path, kPasses times.
+    engine::Routine run(engine::SceneObject& card);
 
     /// The path in the cards' parent's frame, taken at start-up: the path stays on the
     /// figure however the screen later scales it.

@@ -1,5 +1,7 @@
 #include "platform/TweenHandle.h"
 
+#include <algorithm>
+
 #include "platform/Tweener.h"
 
 namespace engine {
@@ -17,6 +19,14 @@ TweenHandle& TweenHandle::setEase(Ease ease) {
 
 TweenHandle& TweenHandle::setOnComplete(std::function<void()> fn) {
     if (auto* t = tweener_->findLive(id_)) t->onComplete = std::move(fn);
+    return *this;
+}
+
+TweenHandle& TweenHandle::then(Vec2 to, double seconds) {
+    if (auto* t = tweener_->findLive(id_);
+        t && t->kind != Tweener::Kind::Path && t->kind != Tweener::Kind::RotateBy) {
+        t->stops.push_back({to, std::max(0.0, seconds) * tweener_->pace_});
+    }
     return *this;
 }
 

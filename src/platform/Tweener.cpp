@@ -205,6 +205,17 @@ void Tweener::update() {
         const double total = t.kind == Kind::RotateBy ? t.duration * t.repeats : t.duration;
         if (elapsed >= total - Scheduler::kEpsilon) {
             apply(t, total);
+            if (!t.stops.empty()) {
+                // The next stop starts now and reads where this one left the object on its
+                // first frame, as a tween chained from this one's completion would.
+                t.to = t.stops.front().to;
+                t.duration = t.stops.front().duration;
+                t.stops.erase(t.stops.begin());
+                t.created = now;
+                t.delay = 0;
+                t.started = false;
+                continue;
+            }
             t.completing = true;
             finished.push_back(t.id);
         } else {

@@ -94,6 +94,11 @@ class Tweener {
         ScaleX,
         ScaleY
     };
+    /// A further stop of a tween (see TweenHandle::then); the duration is already paced.
+    struct Stop {
+        Vec2 to;
+        double duration = 0;
+    };
     /// Told whether the tween reached its end (see TweenHandle::onEnd).
     using EndWatchers = std::vector<std::function<void(bool reachedEnd)>>;
     struct Tween {
@@ -106,7 +111,8 @@ class Tweener {
         Ease ease = Ease::Linear;
         std::function<void()> onComplete;
         EndWatchers endWatchers;
-        Vec2 from, to;  // vector kinds; x alone for the one-coordinate kinds
+        Vec2 from, to;            // vector kinds; x alone for the one-coordinate kinds
+        std::vector<Stop> stops;  // still to go after `to`, in order
         Spline path{{}};
         int repeats = 1;
         bool started = false;

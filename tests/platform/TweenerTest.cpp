@@ -291,4 +291,82 @@ TEST_F(EngineTest, ZeroDurationTweenLandsOnTheNextFrame) {
     expectNear(card.worldPosition(), {1, 1});
 }
 
+// A tween through several stops moves frame for frame as the chain of single tweens, each
+// started from the last one's completion, that it stands for; its callback comes once, after
+// the last stop, and cancelling it stops the whole sequence.
+struct SequenceCase {
+    std::string name;
+    std::function<engine::TweenHandle(Tweener&, SceneObject&, float to, double seconds)> start;
+    std::function<float(const SceneObject&)> read;
+};
+
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TweenSequenceTest : public EngineTest, public ::testing::WithParamInterface<SequenceCase> {};
+
+TEST_P(TweenSequenceTest, MovesAsTheChainOfSingleTweensItStandsFor) {
+    const SequenceCase& c = GetParam();
+    // Steps shorter than a frame, and ones that do not end on a frame, included.
+    const std::vector<std::pair<float, double>> stops{{30, 0.01},  {-30, 0.1}, {10, 0.1},
+                                                      {-10, 0.25}, {170, 0.3}, {0, 0.1}};
+    auto& chained = engine.scene.create("chained");
+    auto& sequenced = engine.scene.create("sequenced");
+    std::function<void(std::size_t)> chain = [&](std::size_t k) {
+        if (k == stops.size()) return;
+        c.start(engine.tweener, chained, stops[k].first, stops[k].second)
+            .setOnComplete([&chain, k] { chain(k + 1); });
+    };
+    chain(0);
+    int completions = 0;
+    engine::TweenHandle sequence =
+        c.start(engine.tweener, sequenced, stops[0].first, stops[0].second);
+    for (std::size_t k = 1; k < stops.size(); ++k) sequence.then(stops[k].first, stops[k].second);
+    sequence.setOnComplete([&] { ++completions; });
+    for (int frame = 0; frame < 60; ++frame) {
+        EXPECT_EQ(c.read(sequenced), c.read(chained)) << "frame " << frame;
+        EXPECT_EQ(completions, 0) << "frame " << frame;
+        frames(1);
+        if (!engine.tweener.isTweening(chained)) break;
+    }
+    EXPECT_FALSE(engine.tweener.isTweening(chained));
+    EXPECT_FALSE(engine.tweener.isTweening(sequenced));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(c.read(sequenced), c.read(chained));
+}
+
+TEST_P(TweenSequenceTest, CancellingItStopsEveryStop) {
+    const SequenceCase& c = GetParam();
+    auto& card = engine.scene.create("card");
+    bool done = false;
+    engine::TweenHandle sequence = c.start(engine.tweener, card, 10, 0.1).then(20, 0.1);
+    sequence.setOnComplete([&] { done = true; });
+    advance(0.15);
+    const float where = c.read(card);
+    engine.tweener.cancel(sequence.id());
+    advance(0.5);
+    EXPECT_EQ(c.read(card), where);
+    EXPECT_FALSE(done);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TweenSequenceTest,
+    ::testing::Values(SequenceCase{"rotateZ",
+                                   [](Tweener& t, SceneObject& o, float to, double s) {
+                                       return t.rotateZ(o, to, s);
+                                   },
+                                   [](const SceneObject& o) { return o.localRotation(); }},
+                      SequenceCase{"moveLocalX",
+                                   [](Tweener& t, SceneObject& o, float to, double s) {
+                                       return t.moveLocalX(o, to, s);
+                                   },
+                                   [](const SceneObject& o) { return o.localPosition().x; }},
+                      SequenceCase{"scale",
+                                   [](Tweener& t, SceneObject& o, float to, double s) {
+                                       return t.scale(o, {to, to}, s);
+                                   },
+                                   [](const SceneObject& o) { return o.localScale().y; }}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
