@@ -35,8 +35,8 @@ inline scene::AppConfig config(const TempFolder& folder) {
     scene::AppConfig c;
     c.dataDir = folder.path.string();
     c.seed = 42;
-    // No rate prompt: the player here only knows the win and lose panels.
-    c.settings = {{"rateUsInterval", "0"}};
+    // No rate prompt and no adverts: the player here only knows the win and lose panels.
+    c.settings = {{"rateUsInterval", "0"}, {"AdInterval", "1000000000"}};
     return c;
 }
 
