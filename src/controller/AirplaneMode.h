@@ -17,5 +17,5 @@ class AirplaneMode : public LayoutComponent {
     /// The 52 slots: entry p is where the card at position p lies.
     std::vector<engine::SceneObject*> AirplanePosition;
 
-    AirplaneMode() : LayoutComponent(layouts::airplaneLayout()) {}
+    AirplaneMode() : LayoutComponent(layouts::airplaneLayout(), AirplanePosition) {}
 };

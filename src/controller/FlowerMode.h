@@ -16,5 +16,5 @@ class FlowerMode : public LayoutComponent {
     /// The 52 slots: entry p is where the card at position p lies.
     std::vector<engine::SceneObject*> FlowerPositions;
 
-    FlowerMode() : LayoutComponent(layouts::flowersLayout()) {}
+    FlowerMode() : LayoutComponent(layouts::flowersLayout(), FlowerPositions) {}
 };

@@ -16,5 +16,5 @@ class GridMode : public LayoutComponent {
     /// The 52 slots: entry p is where the card at position p lies.
     std::vector<engine::SceneObject*> GridPosition;
 
-    GridMode() : LayoutComponent(layouts::gridlockLayout()) {}
+    GridMode() : LayoutComponent(layouts::gridlockLayout(), GridPosition) {}
 };

@@ -4,11 +4,17 @@
 // Decides which cards turn face up when a card leaves the layout (and face down when
 // that is undone), deals the cards into its slots, and mirrors its stock and open-pile
 // slots for left-handed play. Everything it changes lives in the controller; its only
-// state is `isLeft`. Each layout derives from it and adds its own slot array.
+// state is `isLeft`. Each layout derives from it, hands it its layout's record and adds
+// its own slot array.
+
+#include <vector>
 
 #include "controller/LayoutModeCore.h"
 #include "platform/Routine.h"
 
+namespace engine {
+class SceneObject;
+}
 class gameManagerScript;
 
 class LayoutComponent {
@@ -36,9 +42,21 @@ class LayoutComponent {
     /// The player switched hand mode to `val`: mirrors the slots and re-lays the stock.
     void LeftHandMode(int val) { core_.LeftHandMode(*GameManager, isLeft, val); }
 
+    /// The record of the layout this component plays (it lives for the whole run).
+    const layouts::LayoutData& layout() const { return core_.layout(); }
+    /// The derived class's slot array: entry p is where the card at position p lies.
+    std::vector<engine::SceneObject*>& slots() { return slots_; }
+
+    // The slots are a field of the derived object, so a copy would share the original's.
+    LayoutComponent(const LayoutComponent&) = delete;
+    LayoutComponent& operator=(const LayoutComponent&) = delete;
+
   protected:
-    explicit LayoutComponent(const layouts::LayoutData& layout) : core_(layout) {}
+    /// `slots` is the derived class's own slot field (bound here, filled by the scene).
+    LayoutComponent(const layouts::LayoutData& layout, std::vector<engine::SceneObject*>& slots)
+        : core_(layout), slots_(slots) {}
 
   private:
     LayoutModeCore core_;
+    std::vector<engine::SceneObject*>& slots_;
 };

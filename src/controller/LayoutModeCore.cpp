@@ -100,8 +100,7 @@ void LayoutModeCore::relayFlightPaths(gameManagerScript& gm, bool isLeft) const 
     // The flights end on the open pile, which changes sides with the hand mode.
     engine::SceneObject* parent = gm.cardSpinScript->cardMoverParent[layout_.number];
     if (parent == nullptr) return;
-    const std::vector<std::vector<engine::Vec2>> paths =
-        layouts::flightPaths(layout_.number, isLeft);
+    const std::vector<std::vector<engine::Vec2>> paths = layouts::flightPaths(layout_, isLeft);
     for (std::size_t k = 0; k < paths.size() && k < parent->childCount(); ++k) {
         engine::SceneObject& path = parent->child(k);
         for (std::size_t i = 0; i < paths[k].size() && i < path.childCount(); ++i) {

@@ -15,6 +15,8 @@ class LayoutModeCore {
   public:
     /// `layout` is one of the catalog's layouts (it lives for the whole run).
     explicit LayoutModeCore(const layouts::LayoutData& layout) : layout_(layout) {}
+    /// The layout it plays.
+    const layouts::LayoutData& layout() const { return layout_; }
 
     /// Mirrors the controller's slots and re-lays the flight paths when `value` (0 or 1)
     /// differs from the hand mode `isLeft` last applied, and updates `isLeft`; any other

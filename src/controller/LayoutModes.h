@@ -1,8 +1,9 @@
 #pragma once
-// The one place that picks the controller's layout component by layout number. The six
-// components are separate classes, so every caller that acts on "the current layout"
-// goes through here instead of writing its own six-way switch.
+// The one place that finds the controller's layout component for a layout number. Each
+// component plays the layout of the record it was built with, so the number is matched
+// against the records, and no caller writes its own six-way switch.
 
+#include <array>
 #include <vector>
 
 #include "controller/AirplaneMode.h"
@@ -17,35 +18,25 @@ struct LayoutModes {
     /// The 52 slot objects of a layout component.
     using Slots = std::vector<engine::SceneObject*>;
 
+    /// The controller's six layout components, as the scene wired them (null where it did
+    /// not), in no order that matters.
+    static std::array<LayoutComponent*, layouts::kLayoutCount> all(const gameManagerScript& gm) {
+        return {gm.TripeaksModeScript, gm.FlowerModeScript, gm.PyramidModeScript,
+                gm.AirplanemodeScript, gm.TwinPeaksScript,  gm.GridmodeScript};
+    }
+
     /// Calls `f(mode, slots)` with the controller's component for layout number `layout`
     /// (0 Tripeaks, 1 Flowers, 2 Pyramid, 3 Airplane, 4 Twinpeaks, 5 Gridlock) and that
     /// component's slots, and returns true. Any other number, or a component the scene
     /// did not wire, calls nothing and returns false.
     template <class F>
     static bool with(const gameManagerScript& gm, int layout, F&& f) {
-        switch (layout) {
-            case 0:
-                return call(gm.TripeaksModeScript, &TripeaksMode::TripeaksPosition, f);
-            case 1:
-                return call(gm.FlowerModeScript, &FlowerMode::FlowerPositions, f);
-            case 2:
-                return call(gm.PyramidModeScript, &PyramidMode::PyramidPosition, f);
-            case 3:
-                return call(gm.AirplanemodeScript, &AirplaneMode::AirplanePosition, f);
-            case 4:
-                return call(gm.TwinPeaksScript, &TwinPeaksMode::TwinPeaksPosition, f);
-            case 5:
-                return call(gm.GridmodeScript, &GridMode::GridPosition, f);
-            default:
-                return false;
+        for (LayoutComponent* mode : all(gm)) {
+            if (mode != nullptr && mode->layout().number == layout) {
+                f(*mode, mode->slots());
+                return true;
+            }
         }
-    }
-
-  private:
-    template <class Mode, class F>
-    static bool call(Mode* mode, Slots Mode::*slots, F& f) {
-        if (mode == nullptr) return false;
-        f(*mode, (*mode).*slots);
-        return true;
+        return false;
     }
 };

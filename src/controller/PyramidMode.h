@@ -16,5 +16,5 @@ class PyramidMode : public LayoutComponent {
     /// The 52 slots: entry p is where the card at position p lies.
     std::vector<engine::SceneObject*> PyramidPosition;
 
-    PyramidMode() : LayoutComponent(layouts::pyramidLayout()) {}
+    PyramidMode() : LayoutComponent(layouts::pyramidLayout(), PyramidPosition) {}
 };

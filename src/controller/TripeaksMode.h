@@ -16,5 +16,5 @@ class TripeaksMode : public LayoutComponent {
     /// The 52 slots: entry p is where the card at position p lies.
     std::vector<engine::SceneObject*> TripeaksPosition;
 
-    TripeaksMode() : LayoutComponent(layouts::tripeaksLayout()) {}
+    TripeaksMode() : LayoutComponent(layouts::tripeaksLayout(), TripeaksPosition) {}
 };

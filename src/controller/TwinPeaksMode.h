@@ -16,5 +16,5 @@ class TwinPeaksMode : public LayoutComponent {
     /// The 52 slots: entry p is where the card at position p lies.
     std::vector<engine::SceneObject*> TwinPeaksPosition;
 
-    TwinPeaksMode() : LayoutComponent(layouts::twinPeaksLayout()) {}
+    TwinPeaksMode() : LayoutComponent(layouts::twinPeaksLayout(), TwinPeaksPosition) {}
 };

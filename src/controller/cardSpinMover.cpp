@@ -39,22 +39,8 @@ void cardSpinMover::positionSetter() {
 }
 
 const std::vector<int>* cardSpinMover::spinValues(int layout) const {
-    switch (layout) {
-        case 0:
-            return &TripeaksPositionSpinValues;
-        case 1:
-            return &FlowerPositionSpinValues;
-        case 2:
-            return &PyramidPositionSpinValues;
-        case 3:
-            return &AirplanePositionSpinValues;
-        case 4:
-            return &TwinPeaksPositionSpinValues;
-        case 5:
-            return &GridLockPositionSpinValues;
-        default:
-            return nullptr;
-    }
+    const layouts::LayoutData* data = layouts::layoutByNumber(layout);
+    return data ? &data->spinTurns : nullptr;
 }
 
 void cardSpinMover::moveCard(int cardPos, int cardValue, int rotateAngle) {

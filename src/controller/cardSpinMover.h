@@ -12,6 +12,7 @@
 
 #include "platform/Routine.h"
 #include "platform/Vec2.h"
+#include "rules/LayoutCatalog.h"
 
 namespace engine {
 class Engine;
@@ -31,7 +32,7 @@ class cardSpinMover {
     std::map<int, std::vector<engine::Vec2>> movePositionDictionary;
     /// Per layout number: child k holds the path of layout position k, its children
     /// the path points in order.
-    std::array<engine::SceneObject*, 6> cardMoverParent{};
+    std::array<engine::SceneObject*, layouts::kLayoutCount> cardMoverParent{};
     gameManagerScript* gameManager = nullptr;
     /// Seconds of one spin of a flying card.
     float spinSpeed = 0.25f;
@@ -41,13 +42,6 @@ class cardSpinMover {
     float RotateAngle = 360;
     /// Seconds of a path flight.
     float moveSpeed = 0.5f;
-    /// Turns of the spin per layout position, for layouts 0-5.
-    std::vector<int> TripeaksPositionSpinValues;
-    std::vector<int> FlowerPositionSpinValues;
-    std::vector<int> PyramidPositionSpinValues;
-    std::vector<int> AirplanePositionSpinValues;
-    std::vector<int> TwinPeaksPositionSpinValues;
-    std::vector<int> GridLockPositionSpinValues;
     /// Played layout cards in flight (the controller's motion tracker counts them).
     int cardCounter() const;
 
@@ -66,7 +60,8 @@ class cardSpinMover {
         moveCard(cardPosition, cardValue, -multiplier);
     }
 
-    /// The spin table of layout number `layout`; null for a number outside 0-5.
+    /// The spin table of layout number `layout` (its record's turns per layout position);
+    /// null for a number outside 0-5.
     const std::vector<int>* spinValues(int layout) const;
 
   private:

@@ -8,10 +8,11 @@
 
 #include "records/GameValues.h"
 #include "records/GameValuesImp.h"
+#include "rules/LayoutCatalog.h"
 
 struct StatisticsFigures {
     static constexpr int kColumns = 6;  ///< won, lost, best moves, best time, best run, score
-    static constexpr int kRows = 7;     ///< all layouts, then layouts 0-5
+    static constexpr int kRows = 1 + layouts::kLayoutCount;  ///< all layouts, then each layout
     using Texts = std::array<std::string, kColumns * kRows>;
 
     /// Sets each best-moves field that holds 0 to 999, and the best minutes of each layout

@@ -1,24 +1,18 @@
 #include "rules/LayoutCatalog.h"
 
+#include <array>
+
 namespace layouts {
 
+std::span<const LayoutData* const, kLayoutCount> allLayouts() {
+    static const std::array<const LayoutData*, kLayoutCount> all = {
+        &tripeaksLayout(), &flowersLayout(),   &pyramidLayout(),
+        &airplaneLayout(), &twinPeaksLayout(), &gridlockLayout()};
+    return all;
+}
+
 const LayoutData* layoutByNumber(int number) {
-    switch (number) {
-        case 0:
-            return &tripeaksLayout();
-        case 1:
-            return &flowersLayout();
-        case 2:
-            return &pyramidLayout();
-        case 3:
-            return &airplaneLayout();
-        case 4:
-            return &twinPeaksLayout();
-        case 5:
-            return &gridlockLayout();
-        default:
-            return nullptr;
-    }
+    return number >= 0 && number < kLayoutCount ? allLayouts()[number] : nullptr;
 }
 
 }  // namespace layouts

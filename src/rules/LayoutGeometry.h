@@ -1,5 +1,5 @@
 #pragma once
-// Where the 52 slots of each layout lie on the play area.
+// Where the 52 slots of a layout lie on the play area.
 //
 // Units are canvas units of the play area's 1920 x 1080 reference, origin at its centre,
 // y up; a card is 120 x 168 and its slot is the card's centre. The layout cards sit in a
@@ -14,6 +14,7 @@
 // units across); squarer screens get the scene letterboxed into those shapes.
 
 #include <array>
+#include <vector>
 
 #include "platform/Vec2.h"
 #include "rules/CardPositions.h"
@@ -25,6 +26,15 @@ inline constexpr float kCardHeight = 168.0f;
 inline constexpr int kSlotCount = 52;
 inline constexpr int kOpenPileSlot = kOpenPile;
 
+/// The pitch the figures are drawn in: a card that covers a pair sits half a column to
+/// the side and a row lower or higher; cards side by side in a row keep a thin gap.
+inline constexpr float kColumn = 126.0f;
+inline constexpr float kRow = 84.0f;
+
+/// A layout's figure: entry p is the centre of layout position p, in the figure's own
+/// frame (canvas units, y up, anywhere on the plane).
+using Figure = std::vector<engine::Vec2>;
+
 /// The slot coordinates of one layout, right-handed (as the scene first places them).
 struct LayoutGeometry {
     struct Bounds {
@@ -33,10 +43,15 @@ struct LayoutGeometry {
     std::array<engine::Vec2, kSlotCount> slots;  ///< entry p: centre of the card at position p
     engine::Vec2 deckPoint;                      ///< where the cards gather face down before a deal
     Bounds bounds;  ///< every card of every slot, mirrored stock and open pile included
+
+    /// `figure` spread sideways about its middle until its widest row spans `span` units
+    /// from card edge to card edge, centred in the layout band, with the stock row (the
+    /// same in every layout) after it.
+    static LayoutGeometry place(const Figure& figure, float span);
 };
 
-/// The geometry of layout `layoutNumber` (0 .. 5), or nullptr for any other number.
-/// The data lives for the whole run.
-const LayoutGeometry* layoutGeometry(int layoutNumber);
+/// How much wider `figure` must be drawn for its cards to span `span` units from card edge
+/// to card edge (a figure that spreads only some of its parts measures itself with this).
+float spreadTo(const Figure& figure, float span);
 
 }  // namespace layouts

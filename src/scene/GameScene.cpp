@@ -6,18 +6,12 @@
 
 #include "aids/hintScript.h"
 #include "art/Catalog.h"
-#include "controller/AirplaneMode.h"
-#include "controller/FlowerMode.h"
-#include "controller/GridMode.h"
-#include "controller/PyramidMode.h"
-#include "controller/TripeaksMode.h"
-#include "controller/TwinPeaksMode.h"
+#include "controller/LayoutModes.h"
 #include "controller/cardSpinMover.h"
 #include "controller/clickDragScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
-#include "rules/FlightPaths.h"
 #include "scene/GameScreensLink.h"
 #include "scene/KeyboardFocusBuilder.h"
 #include "scene/LayoutBannerBuilder.h"
@@ -82,7 +76,7 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const 
     gm.backgrounds.BackgroundsLandscpe = catalog.backgroundsLandscape();
     gm.backgrounds.BackgoundsProtrait = catalog.backgroundsPortrait();
     wireController();
-    wireCardMover();
+    mover_->cardMoverParent = playArea_.cardMoverParent;
     aids_.wire(gm);
     canvases_.bgInteraction->ManagerScript = &gm;
     canvases_.bgInteraction->Start();
@@ -152,18 +146,15 @@ GameScene::~GameScene() = default;
 
 void GameScene::wireController() {
     gameManagerScript& gm = *controller_;
-    tripeaks_->TripeaksPosition = playArea_.slots[0];
-    flowers_->FlowerPositions = playArea_.slots[1];
-    pyramid_->PyramidPosition = playArea_.slots[2];
-    airplane_->AirplanePosition = playArea_.slots[3];
-    twinPeaks_->TwinPeaksPosition = playArea_.slots[4];
-    gridlock_->GridPosition = playArea_.slots[5];
     gm.TripeaksModeScript = tripeaks_.get();
     gm.FlowerModeScript = flowers_.get();
     gm.PyramidModeScript = pyramid_.get();
     gm.AirplanemodeScript = airplane_.get();
     gm.TwinPeaksScript = twinPeaks_.get();
     gm.GridmodeScript = gridlock_.get();
+    for (LayoutComponent* mode : LayoutModes::all(gm)) {
+        mode->slots() = playArea_.slots[mode->layout().number];
+    }
     gm.playAids = aidsLink_.get();
     gm.gameScreens = screensLink_.get();
     gm.moveScriptReference = moves_.get();
@@ -187,21 +178,6 @@ void GameScene::wireController() {
     gm.AdInterval = countSetting(engine_, "AdInterval", kAdInterval);
     gm.ADMobInterstitialObject = services_.interstitial.get();
     gm.leaderBoard = services_.leaderBoard.get();
-}
-
-void GameScene::wireCardMover() {
-    cardSpinMover& mover = *mover_;
-    mover.cardMoverParent = playArea_.cardMoverParent;
-    auto table = [](int layout) {
-        const std::span<const int> spins = layouts::positionSpinValues(layout);
-        return std::vector<int>(spins.begin(), spins.end());
-    };
-    mover.TripeaksPositionSpinValues = table(0);
-    mover.FlowerPositionSpinValues = table(1);
-    mover.PyramidPositionSpinValues = table(2);
-    mover.AirplanePositionSpinValues = table(3);
-    mover.TwinPeaksPositionSpinValues = table(4);
-    mover.GridLockPositionSpinValues = table(5);
 }
 
 void GameScene::start() {

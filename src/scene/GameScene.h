@@ -65,7 +65,6 @@ class GameScene {
 
   private:
     void wireController();
-    void wireCardMover();
     /// Every reference the components rely on is set; a scene built without one is a
     /// mistake of this builder, reported here rather than as a crash in play.
     void checkWiring() const;

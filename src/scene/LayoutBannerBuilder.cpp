@@ -6,7 +6,6 @@
 #include "platform/Ease.h"
 #include "platform/Engine.h"
 #include "rules/LayoutCatalog.h"
-#include "rules/LayoutData.h"
 #include "scene/UiKit.h"
 
 namespace scene {
@@ -45,9 +44,7 @@ std::unique_ptr<LayoutNameManager> buildLayoutBanner(engine::Engine& engine,
     auto banner = std::make_unique<LayoutNameManager>(root);
     engine::Animator& animator = root.addAnimator();
     animator.addClip({kClip, kLayoutNameSeconds, false, pose});
-    for (int k = 0; k < layouts::kLayoutCount; ++k) {
-        const layouts::LayoutData* data = layouts::layoutByNumber(k);
-        if (!data) continue;
+    for (const layouts::LayoutData* data : layouts::allLayouts()) {
         const std::string name(data->name);
         // Each name operation fires its layout's name; all of them play the one clip.
         animator.addTrigger(name, kClip);
@@ -56,7 +53,7 @@ std::unique_ptr<LayoutNameManager> buildLayoutBanner(engine::Engine& engine,
                         {art::LayoutPictures::kNameWidth, art::LayoutPictures::kNameHeight});
         picture.image()->raycastTarget = false;
         picture.setActive(false);
-        banner->Layouts[k] = &picture;
+        banner->Layouts[data->number] = &picture;
     }
     LayoutNameManager* events = banner.get();
     animator.onClipEnd(kClip, [events] { events->DisableTheAnimator(); });

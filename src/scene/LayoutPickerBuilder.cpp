@@ -10,8 +10,6 @@
 #include "art/UiPictures.h"
 #include "platform/Engine.h"
 #include "rules/LayoutCatalog.h"
-#include "rules/LayoutData.h"
-#include "rules/LayoutGeometry.h"
 #include "scene/UiKit.h"
 #include "screens/PanelTriggers.h"
 #include "screens/popUpsHandler.h"
@@ -64,10 +62,8 @@ SceneObject& layoutRow(engine::Engine& engine, SceneObject& content,
     ui::label(engine, "Cards", row, std::to_string(data.cardTurnCheck()) + " cards", {70, 0},
               kWide.cardsSize, ui::kMuted)
         .setSize({150, kRowSize.y});
-    std::vector<Vec2> cards;
-    if (const layouts::LayoutGeometry* geometry = layouts::layoutGeometry(data.number)) {
-        cards.assign(geometry->slots.begin(), geometry->slots.begin() + data.cardTurnCheck());
-    }
+    const std::vector<Vec2> cards(data.geometry.slots.begin(),
+                                  data.geometry.slots.begin() + data.cardTurnCheck());
     still(ui::picture(
         engine, "Plan", row,
         art::LayoutPictures::plan(name, cards, {layouts::kCardWidth, layouts::kCardHeight},
@@ -150,11 +146,10 @@ std::unique_ptr<LayoutsPopManager> buildLayoutPicker(engine::Engine& engine,
         &picker->TripeaksButton, &picker->FlowersButton,   &picker->PyramidButton,
         &picker->AirplaneButton, &picker->TwinPeaksButton, &picker->GridlockButton};
     PickerParts parts{&root, &view, {}};
-    for (int k = 0; k < layouts::kLayoutCount; ++k) {
-        if (const layouts::LayoutData* data = layouts::layoutByNumber(k)) {
-            *switches[k] = &layoutRow(engine, content, *data, 0, picker->TickArray[k]);
-            parts.rows[k] = *switches[k];
-        }
+    for (const layouts::LayoutData* data : layouts::allLayouts()) {
+        const int k = data->number;
+        *switches[k] = &layoutRow(engine, content, *data, 0, picker->TickArray[k]);
+        parts.rows[k] = *switches[k];
     }
 
     ui::label(engine, "Note", root, "Deals come from ticked layouts; one stays on.", {0, 0}, 30,

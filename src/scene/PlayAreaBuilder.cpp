@@ -8,17 +8,14 @@
 #include "art/UiPictures.h"
 #include "platform/Engine.h"
 #include "rules/FlightPaths.h"
-#include "rules/LayoutGeometry.h"
 #include "scene/UiKit.h"
 
 namespace scene {
 
-using layouts::flightPaths;
 using layouts::kCardHeight;
 using layouts::kCardWidth;
 using layouts::kSlotCount;
-using layouts::LayoutGeometry;
-using layouts::layoutGeometry;
+using layouts::LayoutData;
 
 namespace {
 
@@ -35,23 +32,20 @@ const char* slotParentName(int layout) {
     return names[layout];
 }
 
-void buildSlots(engine::Scene& scene, PlayArea& area, int layout) {
-    const LayoutGeometry* geometry = layoutGeometry(layout);
-    if (geometry == nullptr) return;
-    engine::SceneObject& parent = scene.create(slotParentName(layout), area.cardAdjuster);
+void buildSlots(engine::Scene& scene, PlayArea& area, const LayoutData& layout) {
+    engine::SceneObject& parent = scene.create(slotParentName(layout.number), area.cardAdjuster);
     for (int p = 0; p < kSlotCount; ++p) {
         engine::SceneObject& slot = scene.create(std::to_string(p), &parent);
-        slot.setLocalPosition(geometry->slots[p]);
+        slot.setLocalPosition(layout.geometry.slots[p]);
         slot.setSize(kCardSize);
-        area.slots[layout].push_back(&slot);
+        area.slots[layout.number].push_back(&slot);
     }
 }
 
-void buildPaths(engine::Scene& scene, PlayArea& area, int layout) {
-    const std::vector<std::vector<engine::Vec2>> paths = flightPaths(layout, false);
-    if (paths.empty()) return;
+void buildPaths(engine::Scene& scene, PlayArea& area, const LayoutData& layout) {
+    const std::vector<std::vector<engine::Vec2>> paths = layouts::flightPaths(layout, false);
     engine::SceneObject& parent =
-        scene.create(std::string(slotParentName(layout)) + "Paths", area.cardAdjuster);
+        scene.create(std::string(slotParentName(layout.number)) + "Paths", area.cardAdjuster);
     parent.setActive(false);  // points only: nothing to draw or press
     for (std::size_t k = 0; k < paths.size(); ++k) {
         engine::SceneObject& path = scene.create(std::to_string(k), &parent);
@@ -59,7 +53,7 @@ void buildPaths(engine::Scene& scene, PlayArea& area, int layout) {
             scene.create("p" + std::to_string(i), &path).setLocalPosition(paths[k][i]);
         }
     }
-    area.cardMoverParent[layout] = &parent;
+    area.cardMoverParent[layout.number] = &parent;
 }
 
 // The card template: face down, its button off until the game enables it, hidden
@@ -67,8 +61,7 @@ void buildPaths(engine::Scene& scene, PlayArea& area, int layout) {
 engine::SceneObject& buildCardPrefab(engine::Engine& engine, const art::Catalog& catalog,
                                      engine::SceneObject& parent) {
     engine::SceneObject& prefab = engine.scene.create("cardPrefab", &parent);
-    const LayoutGeometry* geometry = layoutGeometry(0);
-    prefab.setLocalPosition(geometry ? geometry->deckPoint : engine::Vec2{});
+    prefab.setLocalPosition(layouts::tripeaksLayout().geometry.deckPoint);
     prefab.setSize(kCardSize);
     prefab.addImage().setPicture(catalog.cardBacks().empty() ? nullptr
                                                              : catalog.cardBacks().front());
@@ -117,9 +110,9 @@ PlayArea buildPlayArea(engine::Engine& engine, const art::Catalog& catalog,
     PlayArea area;
     area.anchor = &scene.create("PlayAreaAnchor", &playAreaCanvas);
     area.cardAdjuster = &scene.create("CardAdjusterTransform", area.anchor);
-    for (int layout = 0; layout < layouts::kLayoutCount; ++layout) {
-        buildSlots(scene, area, layout);
-        buildPaths(scene, area, layout);
+    for (const LayoutData* layout : layouts::allLayouts()) {
+        buildSlots(scene, area, *layout);
+        buildPaths(scene, area, *layout);
     }
     area.cardPrefab = &buildCardPrefab(engine, catalog, *area.cardAdjuster);
     area.cardParent = &scene.create("CardParent", area.cardAdjuster);

@@ -6,6 +6,7 @@
 #include "art/Catalog.h"
 #include "platform/Engine.h"
 #include "records/StatisticsFigures.h"
+#include "rules/LayoutCatalog.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
 #include "screens/PanelTriggers.h"
@@ -28,8 +29,10 @@ constexpr float kCaptionFontSize = 26;
 
 const std::array<const char*, StatisticsFigures::kColumns> kCaptions{"Won",  "Lost", "Moves",
                                                                      "Time", "Run",  "Score"};
-const std::array<const char*, StatisticsFigures::kRows> kRowNames{
-    "All layouts", "Tripeaks", "Flowers", "Pyramid", "Airplane", "Twinpeaks", "Gridlock"};
+// Row r: the all-layouts row first, then one per layout, by number.
+std::string rowName(int r) {
+    return r == 0 ? "All layouts" : std::string(layouts::allLayouts()[r - 1]->name);
+}
 
 SceneObject& cell(engine::Engine& engine, const std::string& name, SceneObject& row,
                   const std::string& text, float x, float width, float fontSize,
@@ -43,7 +46,7 @@ SceneObject& cell(engine::Engine& engine, const std::string& name, SceneObject& 
 // One line of the table: its name on the left, then six cells named `names`, which show
 // their names when `caption` (the header) and start empty otherwise; returns the cells.
 std::array<SceneObject*, StatisticsFigures::kColumns> row(
-    engine::Engine& engine, SceneObject& content, const char* rowName, float y,
+    engine::Engine& engine, SceneObject& content, const std::string& rowName, float y,
     const std::array<const char*, StatisticsFigures::kColumns>& names, bool caption) {
     SceneObject& line = ui::object(engine, rowName, content, {0, y}, {kViewSize.x, kRowHeight});
     cell(engine, "Name", line, caption ? "" : rowName, kLabelX, 200, kFontSize, ui::kMuted,
@@ -87,7 +90,7 @@ std::unique_ptr<StatisticsLoader> buildStatistics(engine::Engine& engine,
         std::array<const char*, StatisticsFigures::kColumns> names{};
         for (int c = 0; c < StatisticsFigures::kColumns; ++c)
             names[c] = fields[r * StatisticsFigures::kColumns + c].name;
-        const auto cells = row(engine, content, kRowNames[r], y, names, false);
+        const auto cells = row(engine, content, rowName(r), y, names, false);
         for (int c = 0; c < StatisticsFigures::kColumns; ++c)
             loader.get()->*fields[r * StatisticsFigures::kColumns + c].field = cells[c];
     }

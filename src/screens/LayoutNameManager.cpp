@@ -1,15 +1,10 @@
 #include "screens/LayoutNameManager.h"
 
+#include <string>
+
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
-
-namespace {
-
-// The trigger of each layout's name, in layout order.
-constexpr const char* kTriggers[LayoutNameManager::kLayouts] = {
-    "Tripeaks", "Flowers", "Pyramid", "Airplane", "Twinpeaks", "Gridlock"};
-
-}  // namespace
+#include "rules/LayoutCatalog.h"
 
 void LayoutNameManager::Init() {
     layoutAnimator = banner_.animator();
@@ -40,17 +35,18 @@ void LayoutNameManager::GridlockName() {
 }
 
 void LayoutNameManager::showName(int layout) {
-    if (layout >= 0 && layout < kLayouts) show(layout);
+    if (layouts::layoutByNumber(layout)) show(layout);
 }
 
 void LayoutNameManager::show(int layout) {
     // A banner still showing gives way, so that two names never lie over each other.
-    for (int k = 0; k < kLayouts; ++k) {
+    for (int k = 0; k < layouts::kLayoutCount; ++k) {
         if (Layouts[k]) Layouts[k]->setActive(k == layout);
     }
     if (!layoutAnimator) return;
     layoutAnimator->enabled = true;
-    layoutAnimator->setTrigger(kTriggers[layout]);
+    // Each layout's trigger is its name.
+    layoutAnimator->setTrigger(std::string(layouts::layoutByNumber(layout)->name));
 }
 
 void LayoutNameManager::DisableTheAnimator() {

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/Routine.h"
+#include "rules/LayoutCatalog.h"
 
 namespace engine {
 class Animator;
@@ -14,12 +15,11 @@ class SceneObject;
 
 class LayoutNameManager {
   public:
-    static constexpr int kLayouts = 6;
     /// Seconds a resumed deal waits before its banner.
     static constexpr double kResumeDelay = 3;
 
     /// Entry k: the name picture of layout k.
-    std::array<engine::SceneObject*, kLayouts> Layouts{};
+    std::array<engine::SceneObject*, layouts::kLayoutCount> Layouts{};
 
     /// `banner` is the banner's own object (with its animator); it must outlive this.
     explicit LayoutNameManager(engine::SceneObject& banner) : banner_(banner) {}

@@ -20,7 +20,7 @@ void LayoutsPopManager::Init() {
     }
     atLeastOneLayoutTracker = static_cast<int>(managerScript->layoutList.size());
     const std::vector<int>& enabled = managerScript->gameTempValueSave.layoutsArray;
-    for (int k = 0; k < kLayouts; ++k) {
+    for (int k = 0; k < layouts::kLayoutCount; ++k) {
         const bool on = k < static_cast<int>(enabled.size()) && enabled[k] == k;
         if (TickArray[k]) TickArray[k]->setActive(on);
     }

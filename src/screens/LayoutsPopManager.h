@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "rules/LayoutCatalog.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -13,8 +15,6 @@ class gameManagerScript;
 
 class LayoutsPopManager {
   public:
-    static constexpr int kLayouts = 6;
-
     // The switches of layouts 0 to 5 (objects carrying a Button part).
     engine::SceneObject* TripeaksButton = nullptr;
     engine::SceneObject* FlowersButton = nullptr;
@@ -23,7 +23,7 @@ class LayoutsPopManager {
     engine::SceneObject* TwinPeaksButton = nullptr;
     engine::SceneObject* GridlockButton = nullptr;
     /// Entry k: the tick mark of layout k, active exactly while layout k is on.
-    std::array<engine::SceneObject*, kLayouts> TickArray{};
+    std::array<engine::SceneObject*, layouts::kLayoutCount> TickArray{};
     gameManagerScript* managerScript = nullptr;
     /// The scrolling list; it scrolls only while the panel is fully open.
     engine::SceneObject* LayoutScrollRect = nullptr;

@@ -2,7 +2,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
-#include "rules/LayoutGeometry.h"
+#include "rules/LayoutCatalog.h"
 #include "screens/LayoutNameManager.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
@@ -34,8 +34,9 @@ void PlayAreaPlacement::place(const gameManagerScript& gm) {
     if (!table || !table->parent() || !gm.canvasReferenceScript) return;
     engine::SceneObject* anchor = table->parent();
     engine::SceneObject* play = gm.canvasReferenceScript->gameplayCanvasReference;
-    const layouts::LayoutGeometry* geometry = layouts::layoutGeometry(gm.gameTempValueSave.layout);
-    if (!play || !geometry) return;
+    const layouts::LayoutData* layout = layouts::layoutByNumber(gm.gameTempValueSave.layout);
+    if (!play || !layout) return;
+    const layouts::LayoutGeometry::Bounds& bounds = layout->geometry.bounds;
     const float half = play->size().y / 2;
     float barTop = half, barBottom = -half;
     if (gm.topHudReferencesScript) {
@@ -45,8 +46,7 @@ void PlayAreaPlacement::place(const gameManagerScript& gm) {
     // The bar's resting place: a bar slid away still comes back.
     if (gm.downHudScript && gm.downHudScript->bar().parent())
         barBottom = edgeIn(*play, *gm.downHudScript->bar().parent(), 1);
-    const float y = anchorY(geometry->bounds.bottom, geometry->bounds.top, table->localPosition().y,
-                            barTop, barBottom);
+    const float y = anchorY(bounds.bottom, bounds.top, table->localPosition().y, barTop, barBottom);
     // An unchanged position set again would still count as a change (idle redraws).
     if (anchor->localPosition().y != y) anchor->setLocalPosition({0, y});
 }

@@ -1,6 +1,7 @@
 #include "screens/canvasReferences.h"
 
 #include "platform/SceneObject.h"
+#include "rules/LayoutCatalog.h"
 
 namespace {
 
@@ -47,21 +48,8 @@ void canvasReferences::canvasAdjust(int layout, int orientation) {
 }
 
 float canvasReferences::returnCanvasValue(int layout) {
-    // Tuned per layout so each table fills a tall screen without touching the bars.
-    switch (layout) {
-        case 0:
-            return 0.12f;
-        case 1:
-            return 0.2f;
-        case 2:
-            return 0.19f;
-        case 3:
-            return 0.125f;
-        case 4:
-            return 0.19f;
-        case 5:
-            return 0.21f;
-        default:
-            return 0.1f;
-    }
+    // Below every layout's own weight: the play area shows at least as much as for any.
+    constexpr float kNoLayout = 0.1f;
+    const layouts::LayoutData* data = layouts::layoutByNumber(layout);
+    return data ? data->portraitWeight : kNoLayout;
 }

@@ -28,7 +28,8 @@ class canvasReferences {
     void canvasAdjust(int layout, int orientation);
 
   private:
-    /// The play area's portrait weight of a layout number; 0.1 for a number outside 0..5.
+    /// The play area's portrait weight of layout number `layout` (its record's); 0.1 for a
+    /// number outside 0..5.
     static float returnCanvasValue(int layout);
     static float playAreaWeight(int layout, int orientation);
 };

@@ -17,6 +17,7 @@
 #include "game/DealInvariants.h"
 #include "game/DesignedDeals.h"
 #include "platform/Engine.h"
+#include "rules/LayoutCatalog.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -246,17 +247,17 @@ TEST_F(CardPlay, TwoQuickPlaysEachBuryTheCardThatWasOnTopWhenTheyLeft) {
 
 // Spin table entries are turns: 0 flies without turning, 2 turns -720 degrees per spin.
 TEST_F(CardPlay, TheSpinTableGivesTheTurnsOfEachSpin) {
-    game.dealOrder(dealWith({{18, 4}, {19, 3}}));
-    cardSpinMover& mover = *gm().cardSpinScript;
-    mover.spinSpeed = 4;  // slow enough to read the angle a second in
-    mover.TripeaksPositionSpinValues[18] = 0;
-    mover.TripeaksPositionSpinValues[19] = 2;
-    ASSERT_TRUE(game.clickCard(18));
-    game.advance(1);
-    EXPECT_EQ(object(18).localRotation(), 0);
+    const std::vector<int>& turns = layouts::tripeaksLayout().spinTurns;
+    ASSERT_EQ(turns[19], 0);
+    ASSERT_EQ(turns[21], 2);
+    game.dealOrder(dealWith({{19, 4}, {21, 3}}));
+    gm().cardSpinScript->spinSpeed = 4;  // slow enough to read the angle a second in
     ASSERT_TRUE(game.clickCard(19));
+    game.advance(1);
+    EXPECT_EQ(object(19).localRotation(), 0);
+    ASSERT_TRUE(game.clickCard(21));
     game.advance(1);  // a quarter of the first spin: -180 degrees
-    const double turned = std::fmod(object(19).localRotation(), 360.0);
+    const double turned = std::fmod(object(21).localRotation(), 360.0);
     EXPECT_NEAR(std::abs(turned), 180, 5);
 }
 

@@ -18,7 +18,7 @@
 #include "controller/gameManagerScript.h"
 #include "game/DealInvariants.h"
 #include "platform/Engine.h"
-#include "rules/LayoutGeometry.h"
+#include "rules/LayoutCatalog.h"
 #include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"
 
@@ -86,7 +86,7 @@ void switchHand(gameManagerScript& gm, int layout, int val) {
 class LayoutDeal : public testing::TestWithParam<DealCase> {
   protected:
     const layouts::LayoutGeometry& geometry() const {
-        return *layouts::layoutGeometry(GetParam().layout);
+        return layouts::layoutByNumber(GetParam().layout)->geometry;
     }
     // Slot p where the scene first put it, or its mirror image for the stock and open
     // pile when `leftHanded`.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/Spline.h"
 #include "rules/FlightPaths.h"
@@ -32,16 +33,17 @@ class Flight : public testing::TestWithParam<Hand> {};
 // a visible arc, and the whole card stays on the reference canvas all the way.
 TEST_P(Flight, ArcsFromTheSlotToTheOpenPileOnTheCanvas) {
     const auto [number, leftHanded] = GetParam();
-    const layouts::LayoutGeometry& geometry = *layouts::layoutGeometry(number);
+    const layouts::LayoutData& layout = *layouts::layoutByNumber(number);
+    const layouts::LayoutGeometry& geometry = layout.geometry;
     Vec2 pile = geometry.slots[layouts::kOpenPileSlot];
     if (leftHanded) pile.x = -pile.x;
 
-    const auto paths = layouts::flightPaths(number, leftHanded);
-    ASSERT_EQ(std::ssize(paths), layouts::layoutByNumber(number)->cardTurnCheck());
+    const auto paths = layouts::flightPaths(layout, leftHanded);
+    ASSERT_EQ(std::ssize(paths), layout.cardTurnCheck());
     for (int p = 0; p < std::ssize(paths); ++p) {
         SCOPED_TRACE("position " + std::to_string(p));
         ASSERT_EQ(paths[p].size(), 5u);
-        EXPECT_EQ(paths[p], layouts::flightPath(number, p, leftHanded));
+        EXPECT_EQ(paths[p], layouts::flightPath(layout, p, leftHanded));
 
         const engine::Spline curve(paths[p]);
         EXPECT_NEAR((curve.start() - geometry.slots[p]).length(), 0, 0.5);
@@ -69,24 +71,22 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, Flight,
                                     (info.param.leftHanded ? "Left" : "Right");
                          });
 
-TEST(Flight, OnlyLayoutCardsOfKnownLayoutsHavePaths) {
-    EXPECT_TRUE(layouts::flightPath(0, -1, false).empty());
-    EXPECT_TRUE(layouts::flightPath(0, 28, false).empty());  // first stock card
-    EXPECT_TRUE(layouts::flightPath(0, 51, false).empty());
-    EXPECT_TRUE(layouts::flightPath(6, 0, false).empty());
-    EXPECT_TRUE(layouts::flightPaths(-1, false).empty());
+TEST(Flight, OnlyLayoutCardsHavePaths) {
+    const layouts::LayoutData& tripeaks = layouts::tripeaksLayout();
+    EXPECT_TRUE(layouts::flightPath(tripeaks, -1, false).empty());
+    EXPECT_TRUE(layouts::flightPath(tripeaks, 28, false).empty());  // first stock card
+    EXPECT_TRUE(layouts::flightPath(tripeaks, 51, false).empty());
 }
 
 // One entry per layout card, 0 to 2 turns, and every count in use so the flights differ.
 TEST(SpinTables, OneEntryPerLayoutCardWithVariedTurns) {
-    for (int number = 0; number < layouts::kLayoutCount; ++number) {
-        const auto spins = layouts::positionSpinValues(number);
-        EXPECT_EQ(std::ssize(spins), layouts::layoutByNumber(number)->cardTurnCheck()) << number;
+    for (const layouts::LayoutData* layout : layouts::allLayouts()) {
+        const std::vector<int>& spins = layout->spinTurns;
+        EXPECT_EQ(std::ssize(spins), layout->cardTurnCheck()) << layout->name;
         EXPECT_TRUE(std::ranges::all_of(spins, [](int s) { return s >= 0 && s <= 2; }));
-        EXPECT_EQ(std::set<int>(spins.begin(), spins.end()), (std::set<int>{0, 1, 2})) << number;
+        EXPECT_EQ(std::set<int>(spins.begin(), spins.end()), (std::set<int>{0, 1, 2}))
+            << layout->name;
     }
-    EXPECT_TRUE(layouts::positionSpinValues(6).empty());
-    EXPECT_TRUE(layouts::positionSpinValues(-1).empty());
 }
 
 }  // namespace

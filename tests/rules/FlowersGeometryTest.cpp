@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/LayoutGeometry.h"
+#include "rules/LayoutCatalog.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ float gapBetween(Vec2 a, Vec2 b) {
 constexpr int kFlowerCards = 8;
 
 TEST(FlowersGeometry, FlowersStandApartAndTheirSidePetalsArePartedByFelt) {
-    const auto& slots = layouts::layoutGeometry(1)->slots;
+    const auto& slots = layouts::flowersLayout().geometry.slots;
     for (int f = 0; f < 4; ++f) {
         const int b = kFlowerCards * f;
         for (int g = f + 1; g < 4; ++g)

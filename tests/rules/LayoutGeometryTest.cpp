@@ -47,7 +47,7 @@ std::set<int> buriedUnder(const layouts::CoveringTable& table, int card) {
 class Geometry : public testing::TestWithParam<int> {
   protected:
     const layouts::LayoutData& layout() const { return *layouts::layoutByNumber(GetParam()); }
-    const layouts::LayoutGeometry& geometry() const { return *layouts::layoutGeometry(GetParam()); }
+    const layouts::LayoutGeometry& geometry() const { return layout().geometry; }
     int n() const { return layout().cardTurnCheck(); }
 };
 
@@ -106,8 +106,8 @@ TEST_P(Geometry, StockIsAPileBesideTheOpenPile) {
     }
     EXPECT_EQ(overlap(openPile, {-openPile.x, openPile.y}).area(), 0);
     // Same place in every layout, so the draw-a-card hint beside it needs no moving.
-    EXPECT_EQ(top, layouts::layoutGeometry(0)->slots[50]);
-    EXPECT_EQ(openPile, layouts::layoutGeometry(0)->slots[layouts::kOpenPileSlot]);
+    EXPECT_EQ(top, layouts::tripeaksLayout().geometry.slots[50]);
+    EXPECT_EQ(openPile, layouts::tripeaksLayout().geometry.slots[layouts::kOpenPileSlot]);
 }
 
 // The bounding box holds every card of every slot, mirrors included, and lies inside
@@ -152,15 +152,15 @@ Vec2 visibleCanvas(float screenWidth, float screenHeight, float weight) {
 // letterboxed into those shapes). The table's place between the bars is the scene's to
 // choose (tests/screens/ScreenFitTest.cpp), so here it need only be small enough.
 TEST_P(Geometry, FitsPhoneScreensInBothOrientations) {
-    const float portraitWeight[] = {0.12f, 0.2f, 0.19f, 0.125f, 0.19f, 0.21f};
+    const float portraitWeight = layout().portraitWeight;
     const auto& b = geometry().bounds;
     struct Screen {
         std::string what;
         float width, height, weight;
     };
     const std::vector<Screen> screens = {
-        {"portrait 9:21", 1080, 2520, portraitWeight[GetParam()]},
-        {"portrait 3:5", 1080, 1800, portraitWeight[GetParam()]},
+        {"portrait 9:21", 1080, 2520, portraitWeight},
+        {"portrait 3:5", 1080, 1800, portraitWeight},
         {"landscape 3:2", 1620, 1080, 1},
         {"landscape 21:9", 2520, 1080, 1},
     };
@@ -175,9 +175,5 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, Geometry, testing::Range(0, layouts::kLayou
                          [](const auto& info) {
                              return std::string(layouts::layoutByNumber(info.param)->name);
                          });
-
-TEST(LayoutGeometry, NumbersOutsideTheSixHaveNone) {
-    for (int number : {-1, 6, 9}) EXPECT_EQ(layouts::layoutGeometry(number), nullptr);
-}
 
 }  // namespace
