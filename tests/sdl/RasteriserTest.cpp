@@ -47,15 +47,15 @@ TEST(Rasteriser, ALargePictureDrawnInBandsMatchesOneDrawnWhole) {
         SCOPED_TRACE(opaque ? "opaque" : "see-through");
         const engine::PicturePtr picture = busyPicture(opaque);
         const sdl::Raster raster = rasteriser.picture(*picture, 1);
-        ASSERT_NE(raster.texture, nullptr);
+        ASSERT_NE(sdl::textureOf(raster), nullptr);
         ASSERT_EQ(raster.width, kWidth);
         ASSERT_EQ(raster.height, kHeight);
         SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
         SDL_RenderClear(window.renderer());
-        SDL_RenderCopy(window.renderer(), raster.texture, nullptr, nullptr);
+        SDL_RenderCopy(window.renderer(), sdl::textureOf(raster), nullptr, nullptr);
         const auto frame = window.readPixels();
         SDL_RenderPresent(window.renderer());
-        SDL_DestroyTexture(raster.texture);
+        rasteriser.release(raster);
 
         // The same drawing on one Cairo surface; over black, premultiplied is what shows.
         cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);

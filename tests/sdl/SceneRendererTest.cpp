@@ -149,7 +149,7 @@ TEST_F(SceneRendererTest, APictureFarLargerThanTheScreenIsDrawnFromAFewScreensOf
     card.setActive(false);
     sdltest::drawAndRead(window, fresh, engine.scene);
     EXPECT_EQ(fresh.rasterisations(), 1u);
-    EXPECT_LE(fresh.cache().bytes(), sdl::SceneRenderer::kMaxRasterScreens * kWidth * kHeight * 4);
+    EXPECT_LE(fresh.cache().bytes(), frontend::SceneWalk::kMaxRasterScreens * kWidth * kHeight * 4);
 }
 
 TEST_F(SceneRendererTest, ASoftPictureIsRasterisedWithItsFractionOfThePixels) {

@@ -109,7 +109,7 @@ TEST_F(WindowLoopTest, AStalledWindowFeedsTheEngineAtMostATenthOfASecond) {
     SDL_Delay(300);
     ASSERT_TRUE(loop.step());
     EXPECT_GT(engine.clock.deltaTime(), 0.0);
-    EXPECT_LE(engine.clock.deltaTime(), WindowLoop::kMaxFrameTime);
+    EXPECT_LE(engine.clock.deltaTime(), frontend::FramePacer::kMaxFrameTime);
 }
 
 TEST_F(WindowLoopTest, TheGameQuittingEndsTheLoopAndTheGameHearsOfIt) {
@@ -150,7 +150,7 @@ TEST_F(WindowLoopTest, ATimedScreenshotWaitsForItsGameTimeThenEndsTheRun) {
     WindowLoop loop(window, engine, device, LoopOptions::fromSettings(settings));
     EXPECT_EQ(loop.run(), 0);
     EXPECT_GE(engine.clock.time(), 0.35);
-    EXPECT_LT(engine.clock.time(), 0.35 + WindowLoop::kMaxFrameTime + 0.01);
+    EXPECT_LT(engine.clock.time(), 0.35 + frontend::FramePacer::kMaxFrameTime + 0.01);
     EXPECT_TRUE(std::filesystem::exists(folder.path + "/timed.png"));
 }
 

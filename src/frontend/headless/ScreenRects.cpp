@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
+#include "frontend/core/DrawList.h"
 #include "platform/Scene.h"
 
 namespace headless {
 
 namespace {
 
-ScreenRect rectOf(const engine::Scene& scene, const engine::SceneObject& object, std::string name) {
-    const engine::Vec2 half = object.size() * 0.5f;
+// The placed object's rectangle, from the world matrix its painting uses.
+ScreenRect rectOf(const engine::Scene& scene, const frontend::Placement& placed, std::string name) {
+    const engine::Vec2 half = placed.object->size() * 0.5f;
     ScreenRect r{std::move(name), 1e9f, 1e9f, -1e9f, -1e9f};
     for (const engine::Vec2 corner :
          {engine::Vec2{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}}) {
-        const engine::Vec2 at = scene.worldToScreen(object.localToWorld(corner));
+        const engine::Vec2 at = scene.worldToScreen(placed.world.apply(corner));
         r.left = std::min(r.left, at.x);
         r.right = std::max(r.right, at.x);
         r.bottom = std::min(r.bottom, at.y);
@@ -43,10 +46,18 @@ ScreenRects ScreenRects::of(const engine::Scene& scene, const gameManagerScript&
     ScreenRects out;
     const engine::ScreenRect area = scene.sceneArea();
     out.area = {"area", area.x, area.y, area.x + area.width, area.y + area.height};
-    for (const auto& card : gm.cards) {
-        const engine::SceneObject& object = card->object();
-        if (object.activeInHierarchy())
-            out.cards.push_back(rectOf(scene, object, std::to_string(card->cardPosition())));
+    std::unordered_map<const engine::SceneObject*, int> positions;
+    for (const auto& card : gm.cards) positions[&card->object()] = card->cardPosition();
+    const engine::SceneObject* cardParent =
+        gm.cards.empty() ? nullptr : gm.cards[0]->object().parent();
+    frontend::DrawList list;
+    list.place(scene);
+    for (const frontend::Placement& placed : list.placements) {
+        const engine::SceneObject& object = *placed.object;
+        if (const auto card = positions.find(&object); card != positions.end())
+            out.cards.push_back(rectOf(scene, placed, std::to_string(card->second)));
+        if (object.button() && object.parent() != cardParent && !overTheFelt(object))
+            out.buttons.push_back(rectOf(scene, placed, object.name));
     }
     // By position (card objects change places from deal to deal), then bottom to top.
     auto order = [](const ScreenRect& r) {
@@ -54,12 +65,6 @@ ScreenRects ScreenRects::of(const engine::Scene& scene, const gameManagerScript&
     };
     std::sort(out.cards.begin(), out.cards.end(),
               [&](const ScreenRect& a, const ScreenRect& b) { return order(a) < order(b); });
-    const engine::SceneObject* cardParent =
-        gm.cards.empty() ? nullptr : gm.cards[0]->object().parent();
-    for (const engine::SceneObject* object : scene.drawOrder()) {
-        if (object->button() && object->parent() != cardParent && !overTheFelt(*object))
-            out.buttons.push_back(rectOf(scene, *object, object->name));
-    }
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where the visible cards and buttons lie on the screen, for the `dump` command and the
-// screen-fitting tests: rectangles in pixels, origin at the bottom-left corner, y up.
+// screen-fitting tests: rectangles in pixels, origin at the bottom-left corner, y up, read
+// off the draw list's placements, as the front ends paint them.
 
 #include <nlohmann/json.hpp>
 

@@ -100,71 +100,40 @@ InputBridge::Outcome InputBridge::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
                 !finger_) {
-                pointerDown(fromPoints(event.button.x, event.button.y));
+                gesture_.down(fromPoints(event.button.x, event.button.y));
             }
             return Outcome::None;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID && !finger_) {
-                pointerMove(fromPoints(event.motion.x, event.motion.y));
+                gesture_.move(fromPoints(event.motion.x, event.motion.y), window_.uiScale());
             }
             return Outcome::None;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
                 !finger_) {
-                pointerUp(fromPoints(event.button.x, event.button.y));
+                gesture_.up(fromPoints(event.button.x, event.button.y));
             }
             return Outcome::None;
         case SDL_FINGERDOWN:
-            if (!finger_ && !downAt_) {
+            if (!finger_ && !gesture_.held()) {
                 finger_ = event.tfinger.fingerId;
-                pointerDown(fromFinger(event.tfinger.x, event.tfinger.y));
+                gesture_.down(fromFinger(event.tfinger.x, event.tfinger.y));
             }
             return Outcome::None;
         case SDL_FINGERMOTION:
             if (finger_ == event.tfinger.fingerId) {
-                pointerMove(fromFinger(event.tfinger.x, event.tfinger.y));
+                gesture_.move(fromFinger(event.tfinger.x, event.tfinger.y), window_.uiScale());
             }
             return Outcome::None;
         case SDL_FINGERUP:
             if (finger_ == event.tfinger.fingerId) {
-                pointerUp(fromFinger(event.tfinger.x, event.tfinger.y));
+                gesture_.up(fromFinger(event.tfinger.x, event.tfinger.y));
                 finger_.reset();
             }
             return Outcome::None;
         default:
             return Outcome::None;
     }
-}
-
-void InputBridge::pointerDown(engine::Vec2 screen) {
-    downAt_ = screen;
-    dragging_ = false;
-}
-
-void InputBridge::pointerMove(engine::Vec2 screen) {
-    if (!downAt_) return;
-    if (!dragging_) {
-        if ((screen - *downAt_).length() <= kDragThreshold * window_.uiScale()) return;
-        dragging_ = true;
-        engine::Scene::Dispatch dispatch(engine_.scene);
-        engine_.input.beginDrag(*downAt_);
-    }
-    engine::Scene::Dispatch dispatch(engine_.scene);
-    engine_.input.drag(screen);
-}
-
-void InputBridge::pointerUp(engine::Vec2 screen) {
-    if (!downAt_) return;
-    if (dragging_) {
-        // Drag listeners may destroy objects; the scene removes them after the dispatch.
-        engine::Scene::Dispatch dispatch(engine_.scene);
-        engine_.input.endDrag(screen);
-    } else {
-        // A tap presses what was under the finger when it came down.
-        engine_.press(*downAt_);
-    }
-    downAt_.reset();
-    dragging_ = false;
 }
 
 }  // namespace sdl

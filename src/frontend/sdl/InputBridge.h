@@ -1,13 +1,13 @@
 #pragma once
-// Hands SDL's events to the engine: the mouse or a finger as the player's finger (a press
-// is a tap released where it began; moving further makes a drag instead), the keys the
-// game plays by (Escape and the phone's back key being the back key), window focus and close as the
-// application's focus and quit.
+// Hands SDL's events to the engine: the mouse or a finger as the player's finger (see
+// Gesture), the keys the game plays by (Escape and the phone's back key being the back key),
+// window focus and close as the application's focus and quit.
 
 #include <SDL.h>
 
 #include <optional>
 
+#include "frontend/core/Gesture.h"
 #include "frontend/sdl/Window.h"
 #include "platform/Engine.h"
 #include "platform/KeyPress.h"
@@ -20,7 +20,8 @@ class InputBridge {
     enum class Outcome { None, Redraw, Quit };
 
     /// Feeds `engine`; both must outlive this.
-    InputBridge(engine::Engine& engine, const Window& window) : engine_(engine), window_(window) {}
+    InputBridge(engine::Engine& engine, const Window& window)
+        : engine_(engine), window_(window), gesture_(engine) {}
 
     /// Hands one event to the engine.
     Outcome handle(const SDL_Event& event);
@@ -34,20 +35,13 @@ class InputBridge {
     /// repeats of keys that must not repeat.
     static std::optional<engine::KeyPress> toKey(const SDL_KeyboardEvent& key);
 
-    /// Travel, in points, beyond which a press becomes a drag.
-    static constexpr float kDragThreshold = 10;
-
   private:
-    void pointerDown(engine::Vec2 screen);
-    void pointerMove(engine::Vec2 screen);
-    void pointerUp(engine::Vec2 screen);
     engine::Vec2 fromPoints(int x, int y) const;
     engine::Vec2 fromFinger(float x, float y) const;
 
     engine::Engine& engine_;
     const Window& window_;
-    std::optional<engine::Vec2> downAt_;  // where the finger is down, if it is
-    bool dragging_ = false;
+    frontend::Gesture gesture_;
     std::optional<SDL_FingerID> finger_;  // the finger that drives, while one is down
 };
 

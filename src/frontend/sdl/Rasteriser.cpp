@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
-#include <numbers>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "frontend/core/DrawRules.h"
+#include "frontend/core/TextLayout.h"
 #include "frontend/sdl/CairoPainter.h"
-#include "platform/DrawRules.h"
 
 namespace sdl {
 
@@ -73,49 +74,31 @@ Raster Rasteriser::picture(const engine::Picture& picture, float scale) {
     });
 }
 
-TextRaster Rasteriser::text(const std::string& utf8, float pixelSize, bool bold,
-                            engine::TextAlign align) {
-    TextRaster out;
-    if (utf8.empty() || !(pixelSize >= 1)) return out;
-    const std::vector<std::string> lines = engine::draw::splitLines(utf8);
-    selectFont(measure_, pixelSize, bold);
+Raster Rasteriser::text(const engine::Text& text, float pixelSize) {
+    if (text.text().empty() || !(pixelSize >= 1)) return {};
+    const std::vector<std::string> lines = frontend::draw::splitLines(text.text());
+    selectFont(measure_, pixelSize, text.bold());
     cairo_font_extents_t font;
     cairo_font_extents(measure_, &font);
-    double boxWidth = 0;
+    double inkWidth = 0;
     for (const std::string& line : lines) {
         cairo_text_extents_t ink;
         cairo_text_extents(measure_, line.c_str(), &ink);
-        boxWidth = std::max(boxWidth, ink.width);
+        inkWidth = std::max(inkWidth, ink.width);
     }
-    out.pad = textPad(pixelSize);
-    const int w = std::min(maxSide_, static_cast<int>(std::ceil(boxWidth)) + 2 * out.pad);
-    const int h = std::min(
-        maxSide_,
-        static_cast<int>(std::ceil(font.height * static_cast<double>(lines.size()))) + 2 * out.pad);
-    const float pad = static_cast<float>(out.pad);
-    Raster raster = render(w, h, false, [&](cairo_t* cr) {
+    const frontend::TextLayout layout = frontend::TextLayout::of(
+        inkWidth, font.ascent, font.height, lines.size(), pixelSize, text.alignment(), maxSide_);
+    return render(layout.width, layout.height, false, [&](cairo_t* cr) {
         CairoPainter painter(cr);
-        const float x = align == engine::TextAlign::Left     ? pad
-                        : align == engine::TextAlign::Centre ? w / 2.0f
-                                                             : static_cast<float>(w) - pad;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const float baseline = pad + static_cast<float>(font.ascent + font.height * i);
-            painter.text(lines[i], {x, baseline}, pixelSize, engine::Paint::solid({1, 1, 1, 1}),
-                         align, bold);
+            painter.text(lines[i], {layout.x, layout.baseline(i)}, pixelSize,
+                         engine::Paint::solid({1, 1, 1, 1}), text.alignment(), text.bold());
         }
     });
-    static_cast<Raster&>(out) = raster;
-    return out;
 }
 
-Raster Rasteriser::dot(int diameter) {
-    diameter = std::clamp(diameter, 2, 256);
-    return render(diameter, diameter, false, [&](cairo_t* cr) {
-        const double r = diameter / 2.0;
-        cairo_arc(cr, r, r, r, 0, 2 * std::numbers::pi);
-        cairo_set_source_rgba(cr, 1, 1, 1, 1);
-        cairo_fill(cr);
-    });
+void Rasteriser::release(const Raster& raster) {
+    SDL_DestroyTexture(textureOf(raster));
 }
 
 Raster Rasteriser::render(int width, int height, bool opaque,
@@ -195,7 +178,7 @@ Raster Rasteriser::render(int width, int height, bool opaque,
     if (!texture) return {};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {texture, width, height};
+    return {reinterpret_cast<std::uintptr_t>(texture), width, height};
 }
 
 Rasteriser::Bands Rasteriser::bandsFor(int width, int height) {

@@ -1,36 +1,28 @@
 #pragma once
-// Turns described pictures and texts into SDL textures through Cairo. Each call draws once;
-// keeping the results is the caller's business (see TextureCache). A large raster is drawn
-// in horizontal bands on several threads, so a picture's drawing must not change shared
-// state (the art layer's drawings only read what they captured).
+// Turns described pictures and texts into SDL textures through Cairo, for the scene walk.
+// Each call draws once; keeping the results is the caller's business (see RasterCache). A
+// large raster is drawn in horizontal bands on several threads, so a picture's drawing must
+// not change shared state (the art layer's drawings only read what they captured).
 
 #include <SDL.h>
 #include <cairo.h>
 
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <thread>
 
-#include "platform/DrawRules.h"
-#include "platform/Painter.h"
-#include "platform/Picture.h"
+#include "frontend/core/RasterMaker.h"
 
 namespace sdl {
 
-/// A texture the caller owns, with its size in pixels.
-struct Raster {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-};
+using frontend::Raster;
 
-/// Text drawn white (tinted when drawn) with `pad` pixels of margin on every side around the
-/// box of its lines: that box is (width - 2 pad) x (height - 2 pad) pixels.
-struct TextRaster : Raster {
-    int pad = 0;
-};
+/// The texture of a raster the Rasteriser made.
+inline SDL_Texture* textureOf(const Raster& raster) {
+    return reinterpret_cast<SDL_Texture*>(raster.handle);
+}
 
-class Rasteriser {
+class Rasteriser : public frontend::RasterMaker {
   public:
     /// Makes textures for `renderer`, which must outlive this.
     explicit Rasteriser(SDL_Renderer* renderer);
@@ -40,14 +32,12 @@ class Rasteriser {
 
     /// The picture at `scale` pixels per picture unit, at most maxTextureSize() a side (the
     /// scale shrinks to fit); an empty raster when the picture has no size or cannot be drawn.
-    Raster picture(const engine::Picture& picture, float scale);
-    /// The lines of `utf8` (split at '\n') at `pixelSize`, aligned within their box as asked.
-    TextRaster text(const std::string& utf8, float pixelSize, bool bold, engine::TextAlign align);
-    /// The margin text() leaves around the lines at `pixelSize`: room for ink beyond the
-    /// font's nominal box (accents, overhanging glyphs).
-    static int textPad(float pixelSize) { return engine::draw::textPad(pixelSize); }
-    /// A white disc `diameter` pixels across (particles without a picture).
-    Raster dot(int diameter);
+    Raster picture(const engine::Picture& picture, float scale) override;
+    /// The text's lines in white at `pixelSize`; its colour is the tint it is drawn with.
+    Raster text(const engine::Text& text, float pixelSize) override;
+    bool textHasColour() const override { return false; }
+    /// Destroys the raster's texture.
+    void release(const Raster& raster) override;
 
     int maxTextureSize() const { return maxSide_; }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace sdl {
 
@@ -41,12 +42,13 @@ WindowLoop::WindowLoop(Window& window, engine::Engine& engine, WindowDevice& dev
       device_(device),
       options_(std::move(options)),
       renderer_(window.renderer()),
-      input_(engine, window) {
+      input_(engine, window),
+      pacer_(engine, kFrameInterval) {
     // Drivers without a real event wait (offscreen, dummy) would make SDL poll every
     // millisecond; nothing arrives there from outside, so a plain sleep serves.
     pollingDriver_ = Window::displayless();
     // The first frame is due at once: nothing is on the screen yet.
-    lastFrame_ = now() - kFrameInterval;
+    pacer_.start(now(), kFrameInterval);
     syncScreenSize();
 }
 
@@ -58,8 +60,8 @@ double WindowLoop::now() const {
 int WindowLoop::run() {
     while (step()) {
     }
-    engine_.log.info("window: " + std::to_string(framesRun_) + " frames run, " +
-                     std::to_string(framesDrawn_) + " drawn");
+    engine_.log.info("window: " + std::to_string(framesRun()) + " frames run, " +
+                     std::to_string(framesDrawn()) + " drawn");
     engine_.quitting();
     return 0;
 }
@@ -70,23 +72,13 @@ bool WindowLoop::needsDrawing() const {
     if (SDL_GetWindowFlags(window_.handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
         return false;
     }
-    return redraw_ || engine_.scene.revision() != drawnRevision_ || engine_.busy();
+    return pacer_.changed();
 }
 
 double WindowLoop::secondsUntilDue() const {
-    const double since = now() - lastFrame_;
-    if (needsDrawing()) return std::max(0.0, kFrameInterval - since);
-    double wait = kIdleTick - since;
-    if (const auto wake = engine_.nextWakeTime()) {
-        // Game time runs with real time while frames come at most kMaxFrameTime apart.
-        wait = std::min(wait, *wake - engine_.clock.time() - since);
-    }
-    if (options_.screenshotAt >= 0 && !screenshotTaken_) {
-        wait = std::min(wait, options_.screenshotAt - engine_.clock.time() - since);
-    }
-    // A routine that looks every frame (waiting for a service's answer, say) gets frames
-    // at the drawing pace, never back to back.
-    return std::max({0.0, kFrameInterval - since, wait});
+    std::optional<double> screenshotAt;
+    if (options_.screenshotAt >= 0 && !screenshotTaken_) screenshotAt = options_.screenshotAt;
+    return pacer_.secondsUntilDue(now(), needsDrawing(), screenshotAt);
 }
 
 void WindowLoop::waitForEvents(double seconds) const {
@@ -111,7 +103,7 @@ bool WindowLoop::step() {
                 quit_ = true;
                 break;
             case InputBridge::Outcome::Redraw:
-                redraw_ = true;
+                pacer_.redraw();
                 break;
             case InputBridge::Outcome::None:
                 break;
@@ -122,23 +114,20 @@ bool WindowLoop::step() {
     if (secondsUntilDue() > 0) return true;
 
     syncScreenSize();
-    const double t = now();
-    engine_.frame(std::min(kMaxFrameTime, t - lastFrame_));
-    lastFrame_ = t;
-    ++framesRun_;
+    pacer_.runFrame(now());
     pressDue();
     const bool timed = options_.screenshotAt >= 0;
     const bool screenshot =
         !options_.screenshotPath.empty() && !screenshotTaken_ &&
         (timed ? engine_.clock.time() >= options_.screenshotAt
-               : framesRun_ == static_cast<std::uint64_t>(options_.screenshotFrame));
+               : framesRun() == static_cast<std::uint64_t>(options_.screenshotFrame));
     if (screenshot || needsDrawing()) draw(screenshot);
     if (screenshot) {
         screenshotTaken_ = true;
         if (timed) return false;
     }
     if (options_.exitAfterFrames > 0 &&
-        framesRun_ >= static_cast<std::uint64_t>(options_.exitAfterFrames)) {
+        framesRun() >= static_cast<std::uint64_t>(options_.exitAfterFrames)) {
         return false;
     }
     return !device_.quitRequested();
@@ -146,7 +135,7 @@ bool WindowLoop::step() {
 
 void WindowLoop::pressDue() {
     for (const auto& [name, frame] : options_.presses) {
-        if (static_cast<std::uint64_t>(frame) != framesRun_) continue;
+        if (static_cast<std::uint64_t>(frame) != framesRun()) continue;
         if (name.rfind(LoopOptions::kKeyPrefix, 0) == 0) {
             const auto press =
                 engine::keyFromName(name.substr(std::strlen(LoopOptions::kKeyPrefix)));
@@ -170,9 +159,7 @@ void WindowLoop::draw(bool screenshot) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
     renderer_.draw(engine_.scene);
-    drawnRevision_ = engine_.scene.revision();
-    redraw_ = false;
-    ++framesDrawn_;
+    pacer_.drawn();
     Uint64 screenshotTime = 0;
     if (screenshot) {
         const Uint64 start = SDL_GetTicks64();
@@ -184,7 +171,7 @@ void WindowLoop::draw(bool screenshot) {
         screenshotTime = SDL_GetTicks64() - start;
     }
     SDL_RenderPresent(r);
-    if (framesDrawn_ == 1) {
+    if (framesDrawn() == 1) {
         // Counted once presented (the software renderer does its drawing then), without
         // the time a screenshot took. SDL starts with the window, the run's first step.
         engine_.log.info("first frame drawn " + std::to_string(SDL_GetTicks64() - screenshotTime) +
@@ -198,7 +185,7 @@ void WindowLoop::syncScreenSize() {
         return;
     }
     engine_.scene.setScreenSize(size.width, size.height);
-    redraw_ = true;
+    pacer_.redraw();
 }
 
 }  // namespace sdl

@@ -1,14 +1,14 @@
 #pragma once
-// The window's main loop. It feeds the engine the real time between frames (at most 0.1 s a
-// frame, so a stalled window does not jump the game ahead), draws only when something
-// changed or moves, and otherwise sleeps in SDL's event wait until an event, the next timed
-// call of the game, or the idle tick.
+// The window's main loop, paced by FramePacer: it draws only when something changed or moves,
+// and otherwise sleeps in SDL's event wait until an event, the next timed call of the game,
+// or the idle tick.
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "frontend/core/FramePacer.h"
 #include "frontend/sdl/InputBridge.h"
 #include "frontend/sdl/SceneRenderer.h"
 #include "frontend/sdl/Window.h"
@@ -39,13 +39,8 @@ struct LoopOptions {
 
 class WindowLoop {
   public:
-    /// Longest frame time fed to the engine, seconds.
-    static constexpr double kMaxFrameTime = 0.1;
     /// Shortest time between frames while something moves, seconds.
     static constexpr double kFrameInterval = 1.0 / 60;
-    /// Longest sleep of an idle window, seconds: the game's per-frame checks count game
-    /// time, so an idle window still runs a frame this often (drawing nothing).
-    static constexpr double kIdleTick = kMaxFrameTime;
 
     /// Drives `engine` in `window`; all three must outlive the loop.
     WindowLoop(Window& window, engine::Engine& engine, WindowDevice& device,
@@ -64,8 +59,8 @@ class WindowLoop {
     /// changed or moves, else the next timed call of the game or the idle tick.
     double secondsUntilDue() const;
 
-    std::uint64_t framesRun() const { return framesRun_; }
-    std::uint64_t framesDrawn() const { return framesDrawn_; }
+    std::uint64_t framesRun() const { return pacer_.framesRun(); }
+    std::uint64_t framesDrawn() const { return pacer_.framesDrawn(); }
     SceneRenderer& renderer() { return renderer_; }
 
   private:
@@ -87,13 +82,9 @@ class WindowLoop {
     LoopOptions options_;
     SceneRenderer renderer_;
     InputBridge input_;
+    frontend::FramePacer pacer_;
     bool quit_ = false;
-    bool redraw_ = true;
     bool pollingDriver_ = false;  // the video driver cannot sleep in its event wait
-    std::uint64_t drawnRevision_ = 0;
-    std::uint64_t framesRun_ = 0;
-    std::uint64_t framesDrawn_ = 0;
-    double lastFrame_ = 0;
     bool screenshotTaken_ = false;
 };
 

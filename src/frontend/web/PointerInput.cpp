@@ -7,45 +7,26 @@ void PointerInput::handle(Kind kind, int id, float x, float y, float density, in
     const engine::Vec2 screen{x, static_cast<float>(pixelHeight) - y};
     if (kind == Kind::Down) {
         // The page passes only a first finger down (its primary pointer), so any gesture still
-        // held is one whose end the browser never reported (it may drop an up or a cancel, as
-        // around a reload): that one is over.
-        if (pointer_ && dragging_) {
-            engine::Scene::Dispatch dispatch(engine_.scene);
-            engine_.input.endDrag(*downAt_);
-        }
+        // held is one whose end the browser never reported: the gesture ends it.
         pointer_ = id;
-        downAt_ = screen;
-        dragging_ = false;
+        gesture_.down(screen);
         return;
     }
-    if (pointer_ != id || !downAt_) return;
-    // Drag listeners may destroy objects; the scene removes them after the dispatch.
-    engine::Scene::Dispatch dispatch(engine_.scene);
+    if (pointer_ != id) return;
     switch (kind) {
         case Kind::Move:
-            if (!dragging_ && (screen - *downAt_).length() > kDragThreshold * density) {
-                dragging_ = true;
-                engine_.input.beginDrag(*downAt_);
-            }
-            if (dragging_) engine_.input.drag(screen);
+            gesture_.move(screen, density);
             return;
         case Kind::Up:
-            if (dragging_) {
-                engine_.input.endDrag(screen);
-            } else {
-                // A tap presses what was under the finger when it came down.
-                engine_.press(*downAt_);
-            }
+            gesture_.up(screen);
             break;
         case Kind::Cancel:
-            if (dragging_) engine_.input.endDrag(screen);
+            gesture_.cancel(screen);
             break;
         case Kind::Down:
             break;
     }
     pointer_.reset();
-    downAt_.reset();
-    dragging_ = false;
 }
 
 }  // namespace web

@@ -9,28 +9,28 @@
 #include "platform/Painter.h"
 
 namespace engine {
-
 class Scene;
 class SceneObject;
+}  // namespace engine
 
-namespace draw {
+namespace frontend::draw {
 
 /// The tint of a button that cannot be pressed: greyed and half transparent.
-inline constexpr Color kDimmed{0.784f, 0.784f, 0.784f, 0.502f};
+inline constexpr engine::Color kDimmed{0.784f, 0.784f, 0.784f, 0.502f};
 
 /// The map from world units to the scene's screen pixels counted as a front end draws them:
 /// from the top-left corner, y down.
-Affine2 worldToPixels(const Scene& scene);
+engine::Affine2 worldToPixels(const engine::Scene& scene);
 /// The component-wise product of two colours (a tint applied to a colour).
-Color times(Color a, Color b);
+engine::Color times(engine::Color a, engine::Color b);
 /// Pixels per local unit along the local x and y axes of `toPixels`.
-Vec2 axisScales(const Affine2& toPixels);
+engine::Vec2 axisScales(const engine::Affine2& toPixels);
 /// True when the transform flattens its object to a line or a point (a card seen edge-on
 /// in the middle of its flip): nothing of it shows.
-bool degenerate(const Affine2& toPixels);
+bool degenerate(const engine::Affine2& toPixels);
 /// True when the object is a button that takes no press, or a caption or icon of one: it is
 /// drawn tinted kDimmed, so a disabled button reads as one as a whole.
-bool dimmed(const SceneObject& object);
+bool dimmed(const engine::SceneObject& object);
 /// What of an object a front end draws; an object showing none of it is skipped.
 struct Shown {
     bool image = false;      ///< an enabled picture that is not fully transparent
@@ -38,7 +38,7 @@ struct Shown {
     bool particles = false;  ///< a particle system with live particles
     bool any() const { return image || text || particles; }
 };
-Shown shown(const SceneObject& object);
+Shown shown(const engine::SceneObject& object);
 /// The lines of a text, split at '\n' (an empty text is one empty line).
 std::vector<std::string> splitLines(const std::string& text);
 /// The margin, in pixels, left around a text's lines rasterised at `pixelSize`: room for
@@ -47,5 +47,4 @@ inline int textPad(float pixelSize) {
     return static_cast<int>(pixelSize * 0.25f) + 2;
 }
 
-}  // namespace draw
-}  // namespace engine
+}  // namespace frontend::draw

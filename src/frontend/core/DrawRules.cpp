@@ -1,13 +1,21 @@
-#include "platform/DrawRules.h"
+#include "frontend/core/DrawRules.h"
 
 #include <cmath>
 
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
-namespace engine::draw {
+namespace frontend::draw {
 
-Affine2 worldToPixels(const Scene& scene) {
+using engine::Affine2;
+using engine::Color;
+using engine::Image;
+using engine::ParticleSystem;
+using engine::SceneObject;
+using engine::Text;
+using engine::Vec2;
+
+Affine2 worldToPixels(const engine::Scene& scene) {
     // Read off the scene's own (affine) world-to-screen map, with y turned downwards.
     const float height = static_cast<float>(scene.screenHeight());
     const Vec2 o = scene.worldToScreen({0, 0});
@@ -55,4 +63,4 @@ std::vector<std::string> splitLines(const std::string& text) {
     }
 }
 
-}  // namespace engine::draw
+}  // namespace frontend::draw

@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-namespace engine {
+namespace frontend {
 
 class RasterScale {
   public:
@@ -50,4 +50,4 @@ class RasterScale {
     }
 };
 
-}  // namespace engine
+}  // namespace frontend

@@ -1,0 +1,58 @@
+#pragma once
+// When a front end runs the engine's frames and draws them. The engine is fed the real time
+// between frames, at most kMaxFrameTime a frame, so that a stalled window or a tab the
+// browser held back does not jump the game ahead. The scene is drawn only when something
+// changed or moves; while nothing does, a frame is due only when the game's next timed call
+// or the idle tick comes, and the front end sleeps until then.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/Engine.h"
+
+namespace frontend {
+
+class FramePacer {
+  public:
+    /// Longest frame time fed to the engine, seconds.
+    static constexpr double kMaxFrameTime = 0.1;
+    /// Longest time without a frame while nothing moves, seconds: the game's per-frame checks
+    /// count game time, so an idle front end still runs a frame this often (drawing nothing).
+    static constexpr double kIdleTick = kMaxFrameTime;
+
+    /// Paces `engine`, which must outlive this, with frames at least `interval` seconds apart
+    /// (0 where the platform paces them, as the browser's animation frames do).
+    FramePacer(engine::Engine& engine, double interval) : engine_(engine), interval_(interval) {}
+
+    /// Counts time from `now` (seconds on the front end's clock): the first frame is due at
+    /// once and is fed `firstFrameTime`.
+    void start(double now, double firstFrameTime) { lastFrame_ = now - firstFrameTime; }
+    /// True while the screen does not show the scene as it stands: the scene changed since
+    /// it was drawn, something moves, or a redraw was asked for.
+    bool changed() const;
+    /// Asks for a drawing at the next frame (the screen was shown, exposed or resized).
+    void redraw() { redraw_ = true; }
+    /// Seconds from `now` until the next frame is due (0: now): the interval while the scene
+    /// is `drawing`, else the game's next timed call, game time `alsoAt` or the idle tick;
+    /// never back to back (a routine that looks every frame gets frames at the interval).
+    double secondsUntilDue(double now, bool drawing,
+                           std::optional<double> alsoAt = std::nullopt) const;
+    /// Runs the engine's frame at `now`, fed the time since the last one.
+    void runFrame(double now);
+    /// Notes that the screen now shows the scene as it stands.
+    void drawn();
+
+    std::uint64_t framesRun() const { return framesRun_; }
+    std::uint64_t framesDrawn() const { return framesDrawn_; }
+
+  private:
+    engine::Engine& engine_;
+    double interval_;
+    double lastFrame_ = 0;
+    bool redraw_ = true;
+    std::uint64_t drawnRevision_ = 0;
+    std::uint64_t framesRun_ = 0;
+    std::uint64_t framesDrawn_ = 0;
+};
+
+}  // namespace frontend
