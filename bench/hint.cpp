@@ -14,6 +14,7 @@
 #include "aids/AutoHintScript.h"
 #include "aids/hintScript.h"
 #include "controller/gameManagerScript.h"
+#include "rules/DealState.h"
 #include "scene/GameApp.h"
 
 namespace {
@@ -38,9 +39,11 @@ class HintStage {
         std::vector<int> playable;
         for (int value : gm.cardPositionSave)
             if (gm.checkForPossibleMove(value) != 13) playable.push_back(value);
-        gm.OpenCardList.clear();
+        DealState::Lists lists = gm.deal.lists();
+        lists.OpenCardList.clear();
         for (int i = 0; !playable.empty() && i < kHintedCards; ++i)
-            gm.OpenCardList.push_back(playable[i % playable.size()]);
+            lists.OpenCardList.push_back(playable[i % playable.size()]);
+        gm.deal.restore(std::move(lists));
     }
     ~HintStage() {
         app_.reset();

@@ -35,7 +35,7 @@ void undoScript::undoButtonFunction() {
     if (position > gm.cardTurnCheck - 1) {
         gm.host().start(&gm.self(), undoSideCardFunction(value, position));
     } else {
-        gm.host().start(&gm.self(), undoTopCardFunction(value, position));
+        gm.host().start(&gm.self(), undoTopCardFunction(position));
     }
 }
 
@@ -75,11 +75,11 @@ engine::Routine undoScript::undoSideCardFunction(int value, int position) {
     finishUndo(position);
 }
 
-engine::Routine undoScript::undoTopCardFunction(int value, int position) {
+engine::Routine undoScript::undoTopCardFunction(int position) {
     gameManagerScript& gm = *managerScript;
     beginUndo(position, true);
 
-    gm.deal.returnToLayout(value);
+    gm.deal.returnToLayout(position);
     gm.cardEnable();
     // The current layout covers again the cards that clearing `position` uncovered.
     LayoutModes::with(gm, gm.gameTempValueSave.layout,

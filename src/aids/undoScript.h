@@ -32,7 +32,7 @@ class undoScript {
     // Each flies its card back and lands it; they run on the controller's object and end
     // early, without landing, when a new deal cancels the card's tweens.
     engine::Routine undoSideCardFunction(int value, int position);
-    engine::Routine undoTopCardFunction(int value, int position);
+    engine::Routine undoTopCardFunction(int position);
     /// What both kinds of undo do first: count the card at `position` as flying back and
     /// charge the score (a played card when `isTopCard`, else a draw).
     void beginUndo(int position, bool isTopCard);

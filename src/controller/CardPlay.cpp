@@ -76,7 +76,7 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     nudges_.erase(cardPosition);
     card.setLocalScale({1, 1});
     card.setLocalRotation(0);
-    deal.playFromLayout(cardValue);
+    deal.playFromLayout(cardPosition);
     card.setAsLastSibling();
     playAids->CardClickedIncrementScore();
     moveScriptReference->incrementMoves();
@@ -89,8 +89,25 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     if (const std::vector<int>* spins = cardSpinScript->spinValues(gameTempValueSave.layout)) {
         if (cardPosition < static_cast<int>(spins->size())) angle = (*spins)[cardPosition] * -360;
     }
+    // The deal is won, and saved, as its last card leaves the layout; the card joins the open
+    // pile after that, and then flies there.
     if (deal.cleared()) youWinFunction();
-    cardSpinScript->moveCard(cardPosition, cardValue, angle);
+    const int formerTop = deal.openPileTop();
+    deal.playToPile(cardPosition);
+    engine_.start(&self_, playFlight(cardPosition, formerTop, cardValue, angle));
+}
+
+engine::Routine gameManagerScript::playFlight(int cardPosition, int formerTop, int cardValue,
+                                              int angle) {
+    motion.start(cardPosition, MotionTracker::Motion::playFlight);
+    co_await cardSpinScript->moveCard(cardPosition, angle);
+    cardSpinScript->moveCardCallBack(formerTop, cardPosition);
+    playAids->ProcessCardValueAndAnimate(cardValue);
+    if (mNotesCount > 0) soundCo.stop();
+    if (gameTempValueSave.Sound == 1) soundCo = engine_.start(&self_, cardsoundfn());
+    // Last, so that the table is complete if this landing brings it to rest (an empty
+    // stock is then tested for a loss, unless the layout is cleared).
+    motion.end(cardPosition, MotionTracker::Motion::playFlight);
 }
 
 engine::Routine gameManagerScript::sideCardIdentification(int cardValue, int cardPosition) {
@@ -109,7 +126,7 @@ engine::Routine gameManagerScript::sideCardIdentification(int cardValue, int car
                                   kDrawFlight);
     // A layout card played on the old top during the flight lies on the drawn card and is
     // the top already; the drawn card must not take its place.
-    deal.drawLanded(cardPosition, cardValue);
+    deal.drawLanded(cardPosition);
     if (IsCardMoving()) {
         std::erase_if(delayedHides_, [](const engine::RoutineHandle& h) { return !h.running(); });
         delayedHides_.push_back(engine_.start(&self_, waitAndDisable(formerTop)));

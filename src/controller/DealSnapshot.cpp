@@ -55,8 +55,7 @@ void gameManagerScript::saveValues() {
     // A save may come at any moment, also while cards fly, turn or come back from the
     // open pile; the snapshot describes the table those motions are about to leave, so
     // that it can be rebuilt (a drawn card in flight is already the top card).
-    SavedDeal::Lists lists{OpenCardList, SideCardList, UndoList, topCardsOpenStatus,
-                           cardPositionSave};
+    DealState::Lists lists = deal.lists();
     if (const layouts::LayoutData* data = layouts::layoutByNumber(gameTempValueSave.layout)) {
         lists = SavedDeal::settled(std::move(lists), data->table);
     }
@@ -160,18 +159,10 @@ void gameManagerScript::loadValue() {
     const GameValues& record = gameTempValueSave;
     // The score goes on from the saved one: every award adds to `TripeaksScore`.
     moveScriptReference->MoveCounter = record.saveMoves;
-    lastCardVAlue = record.SaveLastCardValue;
-    winCheckCounter = record.saveWinCheckCounter;
     playAids->showClock(record.saveMin, record.saveSec);
     moveScriptReference->DisplayScore(std::to_string(record.TripeaksScore));
-    OpenCardList = record.OpenCardSaveArray;
-    SideCardList = record.SideCardSaveArray;
-    UndoList = record.UndoSaveArray;
-    cardPositionSave = record.cardPositionSaveArray;
     std::vector<int>& trail = playAids->scoreKeeperList();
     trail.insert(trail.end(), record.ScoreKeeperArray.begin(), record.ScoreKeeperArray.end());
-    if (!record.topCardsOpenStatusSaveArray.empty())
-        topCardsOpenStatus = record.topCardsOpenStatusSaveArray;
     // `cards` is still in generation order, so entry v is the card of value v.
     tempList.clear();
     for (int value : cardPositionSave) tempList.push_back(cards[value]);

@@ -3,7 +3,7 @@
 // five operations over the shared layout core, fed with the component's own layout data.
 // Decides which cards turn face up when a card leaves the layout (and face down when
 // that is undone), deals the cards into its slots, and mirrors its stock and open-pile
-// slots for left-handed play. Everything it changes lives in the controller; its only
+// slots for left-handed play. The deal it lays out lives in the controller; its only
 // state is `isLeft`. Each layout derives from it, hands it its layout's record and adds
 // its own slot array.
 
@@ -30,8 +30,8 @@ class LayoutComponent {
     /// The deal routine: cards fly to their slots, the uncovered cards turn face up, the
     /// open pile opens, input comes back and the record says a deal is on.
     engine::Routine moveAssignTheCards() { return core_.moveAssignTheCards(*GameManager); }
-    /// A layout card left the layout: marks it played and turns face up every card it was
-    /// the last to cover. Positions outside the layout change nothing.
+    /// A layout card left the layout (the deal has it played): turns face up every card it
+    /// was the last to cover. Positions outside the layout turn nothing.
     void CheckForOpeningCards(int cardPosition) {
         core_.CheckForOpeningCards(*GameManager, cardPosition);
     }

@@ -1,8 +1,8 @@
 #include "controller/LayoutModeCore.h"
 
 #include <cassert>
-#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controller/GameScreens.h"
@@ -25,13 +25,13 @@ void LayoutModeCore::InitialSetup(gameManagerScript& gm, bool& isLeft, int value
 }
 
 void LayoutModeCore::CheckForOpeningCards(gameManagerScript& gm, int cardPosition) const {
-    for (int c : layout_.table.openCards(std::span<int>(gm.topCardsOpenStatus), cardPosition)) {
+    for (int c : layout_.table.turnsOver(gm.topCardsOpenStatus, cardPosition)) {
         gm.CardTurnOver(gm.GetCardValueWithPosition(c), c);
     }
 }
 
 void LayoutModeCore::checkForClosingCards(gameManagerScript& gm, int cardPosition) const {
-    for (int c : layout_.table.closeCards(std::span<int>(gm.topCardsOpenStatus), cardPosition)) {
+    for (int c : layout_.table.turnsOver(gm.topCardsOpenStatus, cardPosition)) {
         gm.CardTurnOverInverse(gm.GetCardValueWithPosition(c), c);
     }
 }
@@ -50,7 +50,7 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
         card->setCardPosition(i);
         card->CARDP = i;
         if (i >= stockStart && i <= kStockTop) {
-            gm.SideCardList.push_back(i);
+            gm.deal.laidOnStock(i);
             if (deal.logsStockCards) {
                 engine.log.info("sideCArdValue::" + std::to_string(card->cardValue()));
             }
@@ -76,9 +76,10 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     cardPrefabScript* openCard = gm.cards[kOpenPile];
     gm.CardTurnOver(openCard->cardValue(), kOpenPile);
     openCard->setCardPosition(kOpenPile);
-    gm.lastCardVAlue = openCard->cardValue();
     gm.cards[kStockTop]->button().setEnabled(true);
-    for (cardPrefabScript* card : gm.cards) gm.cardPositionSave.push_back(card->cardValue());
+    std::vector<int> order;
+    for (const cardPrefabScript* card : gm.cards) order.push_back(card->cardValue());
+    gm.deal.handOver(std::move(order));
     gm.gameScreens->EnableCanvas();
     gm.gameTempValueSave.saveValue = 1;
     gm.gameTempValueSave.layout = layout_.number;

@@ -23,13 +23,13 @@ class LayoutModeCore {
     /// value does nothing.
     void InitialSetup(gameManagerScript& gm, bool& isLeft, int value) const;
     /// The deal routine: cards fly to the controller's slots, the uncovered cards turn
-    /// face up, the open pile opens and input comes back; about 2.2 to 3.5 s of game time.
-    /// `gm` must outlive the routine.
+    /// face up, the open pile opens, the deal is handed over and input comes back; about
+    /// 2.2 to 3.5 s of game time. `gm` must outlive the routine.
     engine::Routine moveAssignTheCards(gameManagerScript& gm) const;
-    /// Marks the layout card at `cardPosition` played and turns face up every card it was
-    /// the last to cover; positions outside the layout change nothing.
+    /// Turns face up every card that the layout card played from `cardPosition` was the
+    /// last to cover; positions outside the layout turn nothing.
     void CheckForOpeningCards(gameManagerScript& gm, int cardPosition) const;
-    /// The reverse, when that play is taken back.
+    /// The reverse, when that play is taken back: those cards turn face down.
     void checkForClosingCards(gameManagerScript& gm, int cardPosition) const;
     /// The player switched hand mode to `val`: mirrors the slots, moves the stock cards
     /// onto them, sets `isLeft` and re-lays the flight paths.

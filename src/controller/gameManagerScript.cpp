@@ -18,6 +18,7 @@
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
 #include "records/LayoutStatistics.h"
+#include "records/SavedDeal.h"
 #include "rules/DeckOrder.h"
 #include "rules/LayoutCatalog.h"
 #include "services/AdMobIntrestitialAd.h"
@@ -49,7 +50,6 @@ void gameManagerScript::Start() {
     savePathImp = engine_.storage.dataFolder() + "/save1.json";
     gameTempValueSave = GameValues{};
     gameTempValuesImp = GameValuesImp{};
-    deal.clear();
     // The win panel's leaderboard button reaches the same screen as the settings panel's.
     gameScreens->initPanels([this] { ShowLeaderBoardFn(); });
     if (EndAnimationManagerSCript) {
@@ -171,6 +171,10 @@ bool gameManagerScript::startDeal(DealStart how) {
     // lay two deals over each other on the one set of cards.
     if (refuseDeal(how == DealStart::replay ? "Replay" : "New Deal")) return false;
     if (how == DealStart::resume) {
+        // The deal is the saved one before the layout is set up around it (loadData has
+        // checked that it is a whole deal of its layout).
+        deal.restore(SavedDeal::lists(gameTempValueSave,
+                                      layouts::layoutByNumber(gameTempValueSave.layout)->table));
         modeSelector();
         gameScreens->detectOrientation(gameTempValueSave.orientation);
         loadValue();
@@ -201,7 +205,9 @@ bool gameManagerScript::startDeal(DealStart how) {
         aid->addButton().setEnabled(true);
     gameTempValueSave.saveValue = 0;
     playAids->NewGameScore();
-    deal.clear();
+    // The layout is chosen by now (a replay and a numbered deal keep the table's).
+    if (const layouts::LayoutData* data = layouts::layoutByNumber(gameTempValueSave.layout))
+        deal.beginDeal(data->cardTurnCheck());
     gameScreens->canvasAdjust(gameTempValueSave.layout, gameTempValueSave.orientation);
     // A deal abandoned mid-move would otherwise land its flights, flips and shakes
     // on the new table (hiding cards of the new deal, counting old motions), so the
@@ -226,7 +232,6 @@ bool gameManagerScript::startDeal(DealStart how) {
     engine_.scheduler.cancelInvoke(&self_, "showLosePop");
     cardShuffle(isreplay);
     modeSelector();
-    winCheckCounter = 0;
     playAids->resetTimer();
     moveScriptReference->resetMoves(topHudReferencesScript);
     return true;
@@ -261,9 +266,7 @@ void gameManagerScript::cardShuffle(bool _isReplay) {
 void gameManagerScript::modeSelector() {
     const int layout = gameTempValueSave.layout;
     if (const layouts::LayoutData* data = layouts::layoutByNumber(layout)) {
-        cardTurnCheck = data->cardTurnCheck();
         layoutString = std::string(data->name);
-        topCardsOpenStatus.assign(cardTurnCheck, 0);
         LayoutModes::with(
             *this, layout, [this, layout](auto& mode, const LayoutModes::Slots& slots) {
                 GameCardPosition = slots;

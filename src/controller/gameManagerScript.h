@@ -74,7 +74,8 @@ class gameManagerScript {
     gameManagerScript(const gameManagerScript&) = delete;
     gameManagerScript& operator=(const gameManagerScript&) = delete;
 
-    /// The lists of the deal and their bookkeeping; the deal's fields below are views of it.
+    /// The lists of the deal, and the only code that changes them; the deal's fields below
+    /// are read-only views of it.
     DealState deal;
     /// Deal numbers and the winnable-deals choice, kept in the preference store.
     DealPicker dealPicker;
@@ -91,7 +92,7 @@ class gameManagerScript {
     /// The card objects in generation order (entry v has value v); never reordered.
     std::vector<cardPrefabScript*> CardsRef;
     /// Value of the open pile's top card (see DealState).
-    int& lastCardVAlue = deal.lastCardVAlue;
+    const int& lastCardVAlue = deal.lists().lastCardVAlue;
     TripeaksMode* TripeaksModeScript = nullptr;
     FlowerMode* FlowerModeScript = nullptr;
     PyramidMode* PyramidModeScript = nullptr;
@@ -125,7 +126,7 @@ class gameManagerScript {
     /// The file reader of the two save files.
     saveDataScript s;
     /// Layout cards played to the open pile in this deal; the deal is won at cardTurnCheck.
-    int& winCheckCounter = deal.winCheckCounter;
+    const int& winCheckCounter = deal.lists().winCheckCounter;
     /// The 52 slots of the current layout (the layout component's slot objects).
     std::vector<engine::SceneObject*> GameCardPosition;
     /// Face sets; the selected one is entry `CardFrontValue` of the record.
@@ -141,25 +142,25 @@ class gameManagerScript {
     engine::SceneObject* CardParent = nullptr;
     engine::SceneObject* hintParent = nullptr;
     /// The stock: positions, bottom first, top last.
-    std::vector<int>& SideCardList = deal.SideCardList;
+    const std::vector<int>& SideCardList = deal.lists().SideCardList;
     /// Values of the face-up layout cards still in the layout, most recently turned last.
-    std::vector<int>& OpenCardList = deal.OpenCardList;
+    const std::vector<int>& OpenCardList = deal.lists().OpenCardList;
     /// Positions played to the open pile, oldest first; empty: position 51 is the top.
-    std::vector<int>& UndoList = deal.UndoList;
+    const std::vector<int>& UndoList = deal.lists().UndoList;
     /// Per layout position: 1 once its card has left the layout.
-    std::vector<int>& topCardsOpenStatus = deal.topCardsOpenStatus;
+    const std::vector<int>& topCardsOpenStatus = deal.lists().topCardsOpenStatus;
     /// The shuffle of the last new deal: entry p is the value dealt to position p.
     std::vector<int> ReplayList;
     bool isReplayPossible = false;
     std::vector<int> hintList;
     /// Entry p is the value at position p; filled when the deal routine completes.
-    std::vector<int>& cardPositionSave = deal.cardPositionSave;
+    const std::vector<int>& cardPositionSave = deal.lists().cardPositionSave;
     std::vector<cardPrefabScript*> tempList;
     /// The layouts the player has enabled, ascending.
     std::vector<int> layoutList;
     std::string layoutString;
     /// Number of layout cards of the current layout.
-    int& cardTurnCheck = deal.cardTurnCheck;
+    const int& cardTurnCheck = deal.lists().cardTurnCheck;
     /// The table-cleared animation object shown after a win.
     engine::SceneObject* WinAnimationClear = nullptr;
     std::string savePath;
@@ -313,8 +314,12 @@ class gameManagerScript {
     engine::Routine showVerdict();
     // card play
     void topCardProcessing(int cardValue, int cardPosition);
-    // The card motions (the draw, the shakes, the flips) are routines on `self_` that await
-    // the cards' own tweens, so a new deal, which cancels them all, ends them too.
+    // The card motions (the play's flight, the draw, the shakes, the flips) are routines on
+    // `self_` that await the cards' own tweens, so a new deal, which cancels them all, ends
+    // them too.
+    /// The played card's flight to the open pile and its landing; `formerTop` is the card
+    /// it covers there, hidden when it lands.
+    engine::Routine playFlight(int cardPosition, int formerTop, int cardValue, int angle);
     engine::Routine sideCardIdentification(int cardValue, int cardPosition);
     void cardPassAway();
     engine::Routine shakeCard(int cardPos);
@@ -327,7 +332,8 @@ class gameManagerScript {
     void checkLoadedRecord();
     /// Whether the scene gave the controller a component for layout number `layout`.
     bool hasLayoutComponent(int layout) const;
-    /// Rebuilds the saved deal from the record (after modeSelector has set the layout up).
+    /// Lays the restored deal out on the table and takes the clock, moves and score from the
+    /// record (after modeSelector has set the layout up).
     void loadValue();
     void listenToApplication();
     // start-up services

@@ -43,7 +43,7 @@ std::string checkClockAndScore(const GameValues& r, int layoutCards) {
 
 }  // namespace
 
-SavedDeal::Lists SavedDeal::settled(Lists lists, const layouts::CoveringTable& table) {
+DealState::Lists SavedDeal::settled(DealState::Lists lists, const layouts::CoveringTable& table) {
     const int n = table.size();
     if (static_cast<int>(lists.topCardsOpenStatus.size()) != n ||
         !DeckOrder::isWholeDeck(lists.cardPositionSave))
@@ -75,16 +75,23 @@ SavedDeal::Lists SavedDeal::settled(Lists lists, const layouts::CoveringTable& t
     return lists;
 }
 
+DealState::Lists SavedDeal::lists(const GameValues& r, const layouts::CoveringTable& table) {
+    DealState::Lists lists;
+    lists.OpenCardList = r.OpenCardSaveArray;
+    lists.SideCardList = r.SideCardSaveArray;
+    lists.UndoList = r.UndoSaveArray;
+    lists.topCardsOpenStatus = r.topCardsOpenStatusSaveArray;
+    lists.cardPositionSave = r.cardPositionSaveArray;
+    lists.lastCardVAlue = r.SaveLastCardValue;
+    lists.winCheckCounter = r.saveWinCheckCounter;
+    lists.cardTurnCheck = table.size();
+    return lists;
+}
+
 std::string SavedDeal::problem(const GameValues& r, const layouts::CoveringTable& table) {
     const int n = table.size();
     DealState saved;
-    saved.SideCardList = r.SideCardSaveArray;
-    saved.OpenCardList = r.OpenCardSaveArray;
-    saved.UndoList = r.UndoSaveArray;
-    saved.topCardsOpenStatus = r.topCardsOpenStatusSaveArray;
-    saved.cardPositionSave = r.cardPositionSaveArray;
-    saved.winCheckCounter = r.saveWinCheckCounter;
-    saved.cardTurnCheck = n;
+    saved.restore(lists(r, table));
     if (std::string placement = saved.placementProblem(); !placement.empty()) return placement;
     const std::vector<int>& positions = r.cardPositionSaveArray;
     const std::vector<int>& status = r.topCardsOpenStatusSaveArray;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "records/GameValues.h"
+#include "rules/DealState.h"
 
 namespace layouts {
 class CoveringTable;
@@ -16,21 +17,16 @@ class CoveringTable;
 
 class SavedDeal {
   public:
-    /// The lists a snapshot takes from the controller.
-    struct Lists {
-        std::vector<int> OpenCardList;
-        std::vector<int> SideCardList;
-        std::vector<int> UndoList;
-        std::vector<int> topCardsOpenStatus;
-        std::vector<int> cardPositionSave;
-    };
-
     /// `lists` as they stand once every motion in flight has ended: a card on its way
     /// back from the open pile (an undo) leaves `UndoList`; a layout card whose flip has
     /// not reached its midpoint is counted face up (or face down) as the flip will leave
     /// it, turned cards in the order the layout turns them. Lists that do not describe a
     /// deal of `table` (no deal yet, or a deal being laid out) are returned unchanged.
-    static Lists settled(Lists lists, const layouts::CoveringTable& table);
+    static DealState::Lists settled(DealState::Lists lists, const layouts::CoveringTable& table);
+
+    /// The deal the snapshot in `record` holds, of the layout `table` describes, as it
+    /// stands there (see problem for whether it is one).
+    static DealState::Lists lists(const GameValues& record, const layouts::CoveringTable& table);
 
     /// Empty when the snapshot in `record` is a complete deal of the layout `table`
     /// describes: the deal order is the whole deck, every position 0-51 lies in exactly

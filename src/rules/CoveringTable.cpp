@@ -34,36 +34,19 @@ std::vector<int> CoveringTable::uncovered() const {
     return result;
 }
 
-bool CoveringTable::accepts(std::span<const int> status, int cardPosition) const {
-    return isLayoutPosition(cardPosition) && std::ssize(status) == size();
-}
-
-std::vector<int> CoveringTable::freedBy(std::span<const int> status, int cardPosition) const {
+std::vector<int> CoveringTable::turnsOver(std::span<const int> status, int cardPosition) const {
+    if (!isLayoutPosition(cardPosition) || std::ssize(status) != size()) return {};
     // A card depends on this play exactly when every other coverer is already gone; the
     // entry of cardPosition itself is left out, so opening and closing ask the same thing.
-    std::vector<int> freed;
+    std::vector<int> turned;
     for (int card : covers_[cardPosition]) {
         const std::vector<int>& coverers = coveredBy_[card];
         const bool othersPlayed = std::all_of(coverers.begin(), coverers.end(), [&](int coverer) {
             return coverer == cardPosition || status[coverer] == 1;
         });
-        if (othersPlayed) freed.push_back(card);
+        if (othersPlayed) turned.push_back(card);
     }
-    return freed;
-}
-
-std::vector<int> CoveringTable::openCards(std::span<int> topCardsOpenStatus,
-                                          int cardPosition) const {
-    if (!accepts(topCardsOpenStatus, cardPosition)) return {};
-    topCardsOpenStatus[cardPosition] = 1;
-    return freedBy(topCardsOpenStatus, cardPosition);
-}
-
-std::vector<int> CoveringTable::closeCards(std::span<int> topCardsOpenStatus,
-                                           int cardPosition) const {
-    if (!accepts(topCardsOpenStatus, cardPosition)) return {};
-    topCardsOpenStatus[cardPosition] = 0;
-    return freedBy(topCardsOpenStatus, cardPosition);
+    return turned;
 }
 
 }  // namespace layouts

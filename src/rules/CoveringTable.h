@@ -27,20 +27,14 @@ class CoveringTable {
     /// The positions nothing covers, ascending: the cards the deal turns face up, in order.
     std::vector<int> uncovered() const;
 
-    /// Playing `cardPosition` off the layout: sets its entry of `topCardsOpenStatus` to 1
-    /// and returns, in the order they turn, the covered cards whose coverers are now all
-    /// played. A position outside the layout, or a status array of the wrong size,
-    /// changes nothing and turns nothing.
-    std::vector<int> openCards(std::span<int> topCardsOpenStatus, int cardPosition) const;
-    /// Taking that play back: sets the entry to 0 and returns, in the same order, the
-    /// covered cards whose other coverers are all played (the ones that must turn face
-    /// down again). Same guards as openCards.
-    std::vector<int> closeCards(std::span<int> topCardsOpenStatus, int cardPosition) const;
+    /// The covered cards that turn over when `cardPosition` leaves the layout (face up) or
+    /// comes back to it (face down): those whose other coverers are all played in
+    /// `topCardsOpenStatus`, in the order they turn; the entry of `cardPosition` itself is
+    /// not looked at. Empty for a position outside the layout or a status array of the
+    /// wrong size.
+    std::vector<int> turnsOver(std::span<const int> topCardsOpenStatus, int cardPosition) const;
 
   private:
-    bool accepts(std::span<const int> status, int cardPosition) const;
-    std::vector<int> freedBy(std::span<const int> status, int cardPosition) const;
-
     std::vector<std::vector<int>> covers_;
     std::vector<std::vector<int>> coveredBy_;
 };

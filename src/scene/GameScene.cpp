@@ -57,7 +57,9 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const 
       twinPeaks_(std::make_unique<TwinPeaksMode>()),
       gridlock_(std::make_unique<GridMode>()),
       moves_(std::make_unique<moveScript>(*hud_.top, *screensLink_)),
-      mover_(std::make_unique<cardSpinMover>(engine, main_, *controller_)),
+      mover_(std::make_unique<cardSpinMover>(engine, controller_->cards,
+                                             controller_->GameCardPosition, controller_->deal,
+                                             controller_->gameTempValueSave, controller_->motion)),
       orientation_(std::make_unique<orientationDetector>(engine, *controller_)),
       drag_(std::make_unique<clickDragScript>(engine, *playArea_.cardParent)) {
     aids_.build(*playArea_.cardAdjuster, main_);

@@ -9,6 +9,7 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "rules/DealState.h"
 #include "screens/popUpsHandler.h"
 #include "support/DealtGame.h"
 
@@ -38,7 +39,9 @@ class HintTest : public DealtGame {
     // Makes the open pile's top a card that no face-up layout card may go on.
     void blockEveryCard() {
         for (int top = 0; top < 13; ++top) {
-            gm().lastCardVAlue = top;
+            DealState::Lists lists = gm().deal.lists();
+            lists.lastCardVAlue = top;
+            gm().deal.restore(std::move(lists));
             if (playable().empty()) return;
         }
         FAIL() << "every top card leaves something playable";

@@ -16,6 +16,7 @@
 #include "game/DesignedDeals.h"
 #include "platform/Engine.h"
 #include "platform/KeyPress.h"
+#include "rules/DealState.h"
 #include "support/GameHarness.h"
 #include "support/ReadFile.h"
 
@@ -223,7 +224,9 @@ TEST(DealRequests, ASaveOfABrokenTableIsRefused) {
     const std::string before = readFile(game.dataDir() / "save.json");
     ASSERT_TRUE(game.clickCard(gm.SideCardList.back()));
     game.advance(1);
-    gm.deal.SideCardList.push_back(gm.deal.SideCardList.front());  // a card in two places
+    DealState::Lists broken = gm.deal.lists();
+    broken.SideCardList.push_back(broken.SideCardList.front());  // a card in two places
+    gm.deal.restore(std::move(broken));
     gm.savedata();
     EXPECT_EQ(readFile(game.dataDir() / "save.json"), before);
     EXPECT_TRUE(game.logHas("the save is refused and the files keep the last one"));

@@ -1,11 +1,9 @@
 // Which cards turn face up when a layout card is played, and face down when that play
-// is taken back.
+// is taken back. (The deal's own bookkeeping of plays and undos is DealStateTest's.)
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -41,11 +39,11 @@ class Opening : public testing::TestWithParam<PlayCase> {};
 TEST_P(Opening, TurnsUpWhatThePlayWasTheLastToCover) {
     const PlayCase& c = GetParam();
     const CoveringTable& table = tableOf(c.layout);
-    std::vector<int> status = statusWith(table, c.played);
-    EXPECT_EQ(table.openCards(status, c.position), c.turned);
-    std::vector<int> expected = statusWith(table, c.played);
-    expected[c.position] = 1;
-    EXPECT_EQ(status, expected);
+    std::vector<int> played = c.played;
+    // The play is asked about before and after the deal marks it: the answer is the same.
+    EXPECT_EQ(table.turnsOver(statusWith(table, played), c.position), c.turned);
+    played.push_back(c.position);
+    EXPECT_EQ(table.turnsOver(statusWith(table, played), c.position), c.turned);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,9 +85,7 @@ class Closing : public testing::TestWithParam<PlayCase> {};
 TEST_P(Closing, TurnsDownWhatThePlayHadTurnedUp) {
     const PlayCase& c = GetParam();
     const CoveringTable& table = tableOf(c.layout);
-    std::vector<int> status = statusWith(table, c.played);
-    EXPECT_EQ(table.closeCards(status, c.position), c.turned);
-    EXPECT_EQ(status[c.position], 0);
+    EXPECT_EQ(table.turnsOver(statusWith(table, c.played), c.position), c.turned);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,8 +113,7 @@ TEST(ThreeCoverers, TurnOnlyWithTheLastOfTheThree) {
                 for (int c : coverers)
                     if (c != last) others.push_back(c);
                 auto turns = [&](const std::vector<int>& played) {
-                    std::vector<int> status = statusWith(table, played);
-                    const auto t = table.openCards(status, last);
+                    const auto t = table.turnsOver(statusWith(table, played), last);
                     return std::ranges::find(t, card) != t.end();
                 };
                 SCOPED_TRACE("layout " + std::to_string(number) + " card " + std::to_string(card) +
@@ -128,8 +123,8 @@ TEST(ThreeCoverers, TurnOnlyWithTheLastOfTheThree) {
                 EXPECT_FALSE(turns({others[1]}));
                 EXPECT_FALSE(turns({}));
 
-                std::vector<int> status = statusWith(table, {others[0], others[1], last});
-                const auto down = table.closeCards(status, last);
+                const auto down =
+                    table.turnsOver(statusWith(table, {others[0], others[1], last}), last);
                 EXPECT_NE(std::ranges::find(down, card), down.end());
             }
         }
@@ -138,55 +133,14 @@ TEST(ThreeCoverers, TurnOnlyWithTheLastOfTheThree) {
     EXPECT_EQ(cardsSeen, 6);
 }
 
-// Whole deals played in random order: every layout card turns face up exactly once,
-// never before all its coverers are gone, and undoing every play in reverse turns down
-// exactly what each play turned up.
-TEST(PlayThrough, EveryCardOpensOnceAndUndoRetracesIt) {
-    std::mt19937 random(20240611);
-    for (int number = 0; number < layouts::kLayoutCount; ++number) {
-        const CoveringTable& table = tableOf(number);
-        for (int round = 0; round < 20; ++round) {
-            std::vector<int> status(table.size(), 0);
-            std::vector<int> faceUp = table.uncovered();
-            std::multiset<int> everFaceUp(faceUp.begin(), faceUp.end());
-            std::vector<std::pair<int, std::vector<int>>> plays;
-            while (!faceUp.empty()) {
-                const std::size_t pick = random() % faceUp.size();
-                const int played = faceUp[pick];
-                faceUp.erase(faceUp.begin() + static_cast<std::ptrdiff_t>(pick));
-                const std::vector<int> turned = table.openCards(status, played);
-                for (int card : turned) {
-                    for (int coverer : table.coveredBy(card)) EXPECT_EQ(status[coverer], 1);
-                    EXPECT_EQ(status[card], 0);
-                    faceUp.push_back(card);
-                    everFaceUp.insert(card);
-                }
-                plays.emplace_back(played, turned);
-            }
-            ASSERT_EQ(std::ssize(plays), table.size()) << "layout " << number << " got stuck";
-            for (int p = 0; p < table.size(); ++p) EXPECT_EQ(everFaceUp.count(p), 1u) << p;
-
-            for (auto it = plays.rbegin(); it != plays.rend(); ++it)
-                EXPECT_EQ(table.closeCards(status, it->first), it->second);
-            EXPECT_EQ(status, std::vector<int>(table.size(), 0));
-        }
-    }
-}
-
-TEST(Guards, PositionsOutsideTheLayoutOrAWrongStatusChangeNothing) {
+TEST(Guards, PositionsOutsideTheLayoutOrAWrongStatusTurnNothing) {
     const CoveringTable& table = tableOf(0);
     for (int position : {-1, 28, 50, 51, 1000}) {
-        std::vector<int> status(28, 0);
-        EXPECT_TRUE(table.openCards(status, position).empty()) << position;
-        EXPECT_TRUE(table.closeCards(status, position).empty()) << position;
-        EXPECT_EQ(status, std::vector<int>(28, 0));
+        EXPECT_TRUE(table.turnsOver(std::vector<int>(28, 0), position).empty()) << position;
+        EXPECT_TRUE(table.turnsOver(std::vector<int>(28, 1), position).empty()) << position;
     }
-    for (std::size_t size : {0u, 27u, 32u}) {
-        std::vector<int> status(size, 1);
-        EXPECT_TRUE(table.openCards(status, 10).empty()) << size;
-        EXPECT_TRUE(table.closeCards(status, 10).empty()) << size;
-        EXPECT_EQ(status, std::vector<int>(size, 1));
-    }
+    for (std::size_t size : {0u, 27u, 32u})
+        EXPECT_TRUE(table.turnsOver(std::vector<int>(size, 1), 10).empty()) << size;
 }
 
 TEST(Pyramid, ClearingACardExaminesItsCardsInAscendingOrder) {

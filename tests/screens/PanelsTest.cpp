@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/DealState.h"
 #include "screens/ScreensRig.h"
 
 namespace {
@@ -267,7 +268,9 @@ TEST_F(DrawCardHint, WithAnEmptyStockStaysWhereItWasLastPut) {
     rig.popups.hintDrawCardDisplay();
     rig.advance(1.2);
     const float x = hint().worldPosition().x;
-    rig.gm.SideCardList.clear();
+    DealState::Lists lists = rig.gm.deal.lists();
+    lists.SideCardList.clear();
+    rig.gm.deal.restore(std::move(lists));
     rig.popups.hintDrawCardDisplay();
     EXPECT_TRUE(hint().activeSelf());
     EXPECT_FLOAT_EQ(hint().worldPosition().x, x);

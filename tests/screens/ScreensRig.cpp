@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/DealState.h"
+
 ScreensRig::ScreensRig()
     : self(engine.scene.create("GameManager")),
       gm(engine, self),
@@ -53,5 +55,7 @@ void ScreensRig::putStockCard(engine::Vec2 world) {
     card.setWorldPosition(world);
     cards_.push_back(std::make_unique<cardPrefabScript>(card));
     gm.cards.push_back(cards_.back().get());
-    gm.SideCardList.push_back(static_cast<int>(gm.cards.size()) - 1);
+    DealState::Lists lists = gm.deal.lists();
+    lists.SideCardList.push_back(static_cast<int>(gm.cards.size()) - 1);
+    gm.deal.restore(std::move(lists));
 }
