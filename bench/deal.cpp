@@ -11,6 +11,7 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/PlayRule.h"
 #include "scene/GameApp.h"
 

@@ -2,6 +2,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/CardPositions.h"
 
 namespace {

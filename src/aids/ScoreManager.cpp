@@ -4,6 +4,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/ScoreRules.h"
 #include "screens/topHudReferences.h"
 

@@ -7,6 +7,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "rules/CardPositions.h"
+#include "rules/DealState.h"
 #include "screens/downHudReference.h"
 #include "screens/popUpsHandler.h"
 

@@ -4,6 +4,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 
 CelebrationBase::CelebrationBase(engine::Engine& engine, engine::SceneObject& self)
     : engine_(engine), self_(self) {}

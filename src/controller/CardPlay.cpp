@@ -11,7 +11,9 @@
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/CardPositions.h"
+#include "rules/DealState.h"
 #include "rules/PlayRule.h"
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "controller/DealPicker.h"
 #include "controller/GameScreens.h"
 #include "controller/PlayAids.h"
 #include "controller/WinCelebrations.h"
@@ -12,6 +13,7 @@
 #include "platform/Engine.h"
 #include "records/LayoutStatistics.h"
 #include "rules/CardPositions.h"
+#include "rules/DealState.h"
 #include "rules/PlayRule.h"
 #include "services/LeaderBoard.h"
 

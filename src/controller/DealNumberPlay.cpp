@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "controller/DealPicker.h"
 #include "controller/GameScreens.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"

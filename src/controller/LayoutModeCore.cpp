@@ -11,7 +11,9 @@
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/CardPositions.h"
+#include "rules/DealState.h"
 #include "rules/FlightPaths.h"
 #include "rules/LayoutData.h"
 

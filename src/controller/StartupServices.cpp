@@ -11,6 +11,8 @@
 #include "controller/WinCelebrations.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
+#include "records/saveDataScript.h"
 #include "services/AdMobIntrestitialAd.h"
 #include "services/LeaderBoard.h"
 

@@ -9,6 +9,7 @@
 #include <cassert>
 #include <string>
 
+#include "controller/DealPicker.h"
 #include "controller/GameScreens.h"
 #include "controller/LayoutModes.h"
 #include "controller/PlayAids.h"
@@ -17,8 +18,12 @@
 #include "controller/cardSpinMover.h"
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
+#include "records/GameValuesImp.h"
 #include "records/LayoutStatistics.h"
 #include "records/SavedDeal.h"
+#include "records/saveDataScript.h"
+#include "rules/DealState.h"
 #include "rules/DeckOrder.h"
 #include "rules/LayoutCatalog.h"
 #include "services/AdMobIntrestitialAd.h"
@@ -26,8 +31,24 @@
 bool gameManagerScript::isHowToPlayFtue = false;
 
 gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject& self)
-    : dealPicker(engine.preferences, engine.log),
-      s(engine.storage, engine.log, engine.settings),
+    : deal_(std::make_unique<DealState>()),
+      dealPicker_(std::make_unique<DealPicker>(engine.preferences, engine.log)),
+      gameValues_(std::make_unique<GameValues>()),
+      gameValuesImp_(std::make_unique<GameValuesImp>()),
+      saveData_(std::make_unique<saveDataScript>(engine.storage, engine.log, engine.settings)),
+      deal(*deal_),
+      dealPicker(*dealPicker_),
+      lastCardVAlue(deal.lists().lastCardVAlue),
+      gameTempValueSave(*gameValues_),
+      gameTempValuesImp(*gameValuesImp_),
+      s(*saveData_),
+      winCheckCounter(deal.lists().winCheckCounter),
+      SideCardList(deal.lists().SideCardList),
+      OpenCardList(deal.lists().OpenCardList),
+      UndoList(deal.lists().UndoList),
+      topCardsOpenStatus(deal.lists().topCardsOpenStatus),
+      cardPositionSave(deal.lists().cardPositionSave),
+      cardTurnCheck(deal.lists().cardTurnCheck),
       engine_(engine),
       self_(self) {
     motion.onSettled = [this] { tableSettled(); };

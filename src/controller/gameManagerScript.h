@@ -19,21 +19,23 @@
 #include "controller/BackGrounds.h"
 #include "controller/CardBacks.h"
 #include "controller/CardFaces.h"
-#include "controller/DealPicker.h"
-#include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
 #include "platform/TweenHandle.h"
-#include "records/GameValues.h"
-#include "records/GameValuesImp.h"
-#include "records/saveDataScript.h"
-#include "rules/DealState.h"
 #include "rules/MotionTracker.h"
 
 namespace engine {
 class Engine;
+class Routine;
 class SceneObject;
 }  // namespace engine
 
+// The deal, the deal picker (with its solver), the records and their file reader are held
+// behind pointers, so that what changes in them rebuilds only the files that use them.
+class DealState;
+class DealPicker;
+struct GameValues;
+struct GameValuesImp;
+class saveDataScript;
 class cardPrefabScript;
 class PlayAids;
 class GameScreens;
@@ -74,11 +76,20 @@ class gameManagerScript {
     gameManagerScript(const gameManagerScript&) = delete;
     gameManagerScript& operator=(const gameManagerScript&) = delete;
 
+  private:
+    // What the references below name; declared first, so that they are made first.
+    std::unique_ptr<DealState> deal_;
+    std::unique_ptr<DealPicker> dealPicker_;
+    std::unique_ptr<GameValues> gameValues_;
+    std::unique_ptr<GameValuesImp> gameValuesImp_;
+    std::unique_ptr<saveDataScript> saveData_;
+
+  public:
     /// The lists of the deal, and the only code that changes them; the deal's fields below
     /// are read-only views of it.
-    DealState deal;
+    DealState& deal;
     /// Deal numbers and the winnable-deals choice, kept in the preference store.
-    DealPicker dealPicker;
+    DealPicker& dealPicker;
     /// The play aids and the screens around the table, which sit above the controller;
     /// every request the controller makes of them goes through these two (the scene
     /// implements them). The component fields below are for the components that reach
@@ -92,7 +103,7 @@ class gameManagerScript {
     /// The card objects in generation order (entry v has value v); never reordered.
     std::vector<cardPrefabScript*> CardsRef;
     /// Value of the open pile's top card (see DealState).
-    const int& lastCardVAlue = deal.lists().lastCardVAlue;
+    const int& lastCardVAlue;
     TripeaksMode* TripeaksModeScript = nullptr;
     FlowerMode* FlowerModeScript = nullptr;
     PyramidMode* PyramidModeScript = nullptr;
@@ -109,8 +120,8 @@ class gameManagerScript {
     undoScript* undoManager = nullptr;
     ScoreManager* scoreManagerScript = nullptr;
     AutoHintScript* AutoHintScriptRef = nullptr;
-    GameValues gameTempValueSave;
-    GameValuesImp gameTempValuesImp;
+    GameValues& gameTempValueSave;
+    GameValuesImp& gameTempValuesImp;
     popUpsHandler* popUpsHandlerScript = nullptr;
     AudioManager* AudioManagerScript = nullptr;
     hintScript* HintScriptReference = nullptr;
@@ -124,9 +135,9 @@ class gameManagerScript {
     /// The interstitial adverts.
     AdMobIntrestitialAd* ADMobInterstitialObject = nullptr;
     /// The file reader of the two save files.
-    saveDataScript s;
+    saveDataScript& s;
     /// Layout cards played to the open pile in this deal; the deal is won at cardTurnCheck.
-    const int& winCheckCounter = deal.lists().winCheckCounter;
+    const int& winCheckCounter;
     /// The 52 slots of the current layout (the layout component's slot objects).
     std::vector<engine::SceneObject*> GameCardPosition;
     /// Face sets; the selected one is entry `CardFrontValue` of the record.
@@ -142,25 +153,25 @@ class gameManagerScript {
     engine::SceneObject* CardParent = nullptr;
     engine::SceneObject* hintParent = nullptr;
     /// The stock: positions, bottom first, top last.
-    const std::vector<int>& SideCardList = deal.lists().SideCardList;
+    const std::vector<int>& SideCardList;
     /// Values of the face-up layout cards still in the layout, most recently turned last.
-    const std::vector<int>& OpenCardList = deal.lists().OpenCardList;
+    const std::vector<int>& OpenCardList;
     /// Positions played to the open pile, oldest first; empty: position 51 is the top.
-    const std::vector<int>& UndoList = deal.lists().UndoList;
+    const std::vector<int>& UndoList;
     /// Per layout position: 1 once its card has left the layout.
-    const std::vector<int>& topCardsOpenStatus = deal.lists().topCardsOpenStatus;
+    const std::vector<int>& topCardsOpenStatus;
     /// The shuffle of the last new deal: entry p is the value dealt to position p.
     std::vector<int> ReplayList;
     bool isReplayPossible = false;
     std::vector<int> hintList;
     /// Entry p is the value at position p; filled when the deal routine completes.
-    const std::vector<int>& cardPositionSave = deal.lists().cardPositionSave;
+    const std::vector<int>& cardPositionSave;
     std::vector<cardPrefabScript*> tempList;
     /// The layouts the player has enabled, ascending.
     std::vector<int> layoutList;
     std::string layoutString;
     /// Number of layout cards of the current layout.
-    const int& cardTurnCheck = deal.lists().cardTurnCheck;
+    const int& cardTurnCheck;
     /// The table-cleared animation object shown after a win.
     engine::SceneObject* WinAnimationClear = nullptr;
     std::string savePath;

@@ -2,6 +2,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/SceneObject.h"
+#include "records/GameValues.h"
 #include "rules/DealNumber.h"
 #include "rules/LayoutCatalog.h"
 #include "screens/PanelObject.h"

@@ -4,6 +4,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/SceneObject.h"
+#include "records/GameValues.h"
 #include "screens/PanelObject.h"
 
 void LayoutsPopManager::Init() {

@@ -2,6 +2,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/LayoutCatalog.h"
 #include "screens/LayoutNameManager.h"
 #include "screens/canvasReferences.h"

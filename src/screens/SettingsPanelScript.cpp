@@ -1,8 +1,10 @@
 #include "screens/SettingsPanelScript.h"
 
+#include "controller/DealPicker.h"
 #include "controller/LayoutModes.h"
 #include "controller/PlayAids.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "screens/PanelObject.h"
 #include "screens/PanelTriggers.h"
 #include "screens/orientationDetector.h"

@@ -3,6 +3,7 @@
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "screens/BgInteraction.h"
 #include "screens/LayoutNameManager.h"
 #include "screens/PlayAreaPlacement.h"

@@ -8,6 +8,7 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "screens/PanelObject.h"
 #include "screens/PanelTriggers.h"
 #include "screens/YouLosePop.h"

@@ -2,6 +2,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/SceneObject.h"
+#include "records/GameValues.h"
 #include "screens/PanelObject.h"
 #include "screens/ThemePanelScript.h"
 #include "screens/canvasReferences.h"

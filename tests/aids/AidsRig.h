@@ -8,6 +8,7 @@
 #include "aids/ScoreManager.h"
 #include "aids/timerScript.h"
 #include "controller/gameManagerScript.h"
+#include "records/GameValues.h"
 #include "screens/topHudReferences.h"
 #include "support/BareEngine.h"
 

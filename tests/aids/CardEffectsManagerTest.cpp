@@ -6,6 +6,7 @@
 
 #include "aids/AidsRig.h"
 #include "art/Catalog.h"
+#include "records/GameValues.h"
 #include "scene/AidsBuilder.h"
 
 namespace {

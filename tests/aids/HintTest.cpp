@@ -9,6 +9,7 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/DealState.h"
 #include "screens/popUpsHandler.h"
 #include "support/DealtGame.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "aids/AidsRig.h"
+#include "records/GameValues.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "support/DealtGame.h"
 
 namespace {

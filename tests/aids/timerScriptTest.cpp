@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "aids/AidsRig.h"
+#include "records/GameValues.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "celebrations/CelebrationRig.h"
 #include "controller/gameManagerScript.h"
 #include "platform/LocalDevice.h"
+#include "records/GameValues.h"
 #include "screens/orientationDetector.h"
 
 namespace {

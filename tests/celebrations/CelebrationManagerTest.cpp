@@ -13,6 +13,8 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "game/DesignedDeals.h"
+#include "records/GameValues.h"
+#include "records/GameValuesImp.h"
 
 namespace {
 

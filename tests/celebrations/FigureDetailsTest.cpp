@@ -10,6 +10,7 @@
 #include "celebrations/CelebrationRig.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Image.h"
+#include "records/GameValues.h"
 
 namespace {
 

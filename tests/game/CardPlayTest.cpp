@@ -17,6 +17,7 @@
 #include "game/DealInvariants.h"
 #include "game/DesignedDeals.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/LayoutCatalog.h"
 #include "support/GameHarness.h"
 

@@ -11,6 +11,8 @@
 #include "game/DealInvariants.h"
 #include "game/DesignedDeals.h"
 #include "platform/Text.h"
+#include "records/GameValues.h"
+#include "records/GameValuesImp.h"
 #include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"
 

@@ -15,6 +15,8 @@
 #include "controller/gameManagerScript.h"
 #include "game/DealInvariants.h"
 #include "game/DesignedDeals.h"
+#include "records/GameValues.h"
+#include "records/GameValuesImp.h"
 #include "support/GameHarness.h"
 
 namespace {

@@ -12,6 +12,8 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/SceneObject.h"
+#include "records/GameValues.h"
+#include "rules/DealState.h"
 
 inline std::string dealInvariantViolation(const gameManagerScript& gm) {
     const int n = gm.cardTurnCheck;

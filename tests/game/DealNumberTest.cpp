@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "controller/DealPicker.h"
 #include "controller/gameManagerScript.h"
 #include "game/DesignedDeals.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
+#include "records/GameValues.h"
 #include "rules/DealNumber.h"
 #include "rules/DealSolver.h"
+#include "rules/DealState.h"
 #include "rules/LayoutCatalog.h"
 #include "rules/PlayRule.h"
 #include "support/GameHarness.h"

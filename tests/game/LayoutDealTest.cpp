@@ -18,6 +18,7 @@
 #include "controller/gameManagerScript.h"
 #include "game/DealInvariants.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/LayoutCatalog.h"
 #include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"

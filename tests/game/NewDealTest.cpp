@@ -11,6 +11,7 @@
 #include "controller/moveScript.h"
 #include "game/DealInvariants.h"
 #include "platform/Image.h"
+#include "records/GameValues.h"
 #include "rules/DeckOrder.h"
 #include "support/GameHarness.h"
 

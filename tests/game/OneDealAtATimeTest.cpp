@@ -16,6 +16,8 @@
 #include "game/DesignedDeals.h"
 #include "platform/Engine.h"
 #include "platform/KeyPress.h"
+#include "records/GameValues.h"
+#include "records/GameValuesImp.h"
 #include "rules/DealState.h"
 #include "support/GameHarness.h"
 #include "support/ReadFile.h"

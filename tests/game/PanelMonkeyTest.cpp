@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "controller/DealPicker.h"
 #include "controller/gameManagerScript.h"
 #include "game/DealInvariants.h"
 #include "platform/Engine.h"

@@ -12,6 +12,7 @@
 #include "controller/moveScript.h"
 #include "game/DealInvariants.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "rules/LayoutCatalog.h"
 #include "rules/PlayRule.h"
 #include "support/GameHarness.h"

@@ -6,6 +6,8 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
+#include "records/GameValuesImp.h"
 #include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"
 

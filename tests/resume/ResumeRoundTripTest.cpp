@@ -10,6 +10,7 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "resume/RestartableGame.h"
 #include "rules/PlayRule.h"
 

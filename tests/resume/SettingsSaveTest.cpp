@@ -13,6 +13,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "resume/RestartableGame.h"
 #include "support/ReadFile.h"
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "records/GameValues.h"
 #include "screens/PanelObject.h"
 #include "screens/ScreensRig.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/GameValues.h"
 #include "screens/ScreensRig.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/SceneObject.h"
+#include "records/GameValues.h"
 #include "screens/canvasReferences.h"
 #include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "records/GameValues.h"
 #include "screens/HowToPlayScript.h"
 #include "screens/ScreensRig.h"
 

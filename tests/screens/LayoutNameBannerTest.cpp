@@ -8,6 +8,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "scene/LayoutBannerBuilder.h"
 #include "screens/orientationDetector.h"
 #include "support/GameHarness.h"

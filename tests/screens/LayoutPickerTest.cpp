@@ -12,6 +12,7 @@
 
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "screens/orientationDetector.h"
 #include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/GameValues.h"
 #include "rules/DealState.h"
 #include "screens/ScreensRig.h"
 

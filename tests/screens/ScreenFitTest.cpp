@@ -12,6 +12,7 @@
 #include "controller/gameManagerScript.h"
 #include "frontend/headless/ScreenRects.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "scene/GameApp.h"
 #include "screens/orientationDetector.h"
 #include "support/GameHarness.h"

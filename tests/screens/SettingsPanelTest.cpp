@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "records/GameValues.h"
 #include "screens/ScreensRig.h"
 #include "screens/SettingsPanelScript.h"
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/GameValues.h"
 #include "screens/ScreensRig.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/SceneObject.h"
+#include "records/GameValues.h"
 #include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"
 

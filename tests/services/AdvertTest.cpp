@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "services/AdMobIntrestitialAd.h"
 #include "services/ServicesPlay.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "services/RateUsScript.h"
 #include "services/ServicesPlay.h"
 #include "support/ReadFile.h"

@@ -11,6 +11,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "platform/LocalStoreUpdate.h"
+#include "records/GameValues.h"
 #include "support/GameHarness.h"
 
 namespace {

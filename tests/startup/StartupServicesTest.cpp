@@ -17,6 +17,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "startup/StartupRig.h"
 
 namespace {

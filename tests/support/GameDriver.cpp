@@ -7,6 +7,7 @@
 #include "controller/gameManagerScript.h"
 #include "frontend/headless/StateDump.h"
 #include "platform/Engine.h"
+#include "records/GameValues.h"
 #include "scene/PanelsBuilder.h"
 
 namespace {
