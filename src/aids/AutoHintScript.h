@@ -3,18 +3,20 @@
 // `AutoHintTimeInterval` seconds, asks for one hint, then waits for the next click
 // (or deal, resume or switch-on) before it can fire again.
 
-class gameManagerScript;
+namespace engine {
+class Clock;
+}
 class hintScript;
 
 class AutoHintScript {
   public:
     int AutoHintTimeInterval = 20;              ///< idle seconds before the hint (scene value)
     float autoHintTimeCounter = 0;              ///< game time (s) at which the idle period began
-    hintScript* hintScriptReference = nullptr;  ///< taken from the controller by Init
+    hintScript* hintScriptReference = nullptr;  ///< the hint it asks for (wired at start-up)
     bool _isAutoHintShowed = true;              ///< true once shown this idle period, or unarmed
 
-    gameManagerScript* owner = nullptr;  ///< the controller sharing this component's object
-    bool enabled = true;                 ///< a disabled component skips its per-frame check
+    const engine::Clock* clock = nullptr;  ///< the game's clock (wired at start-up)
+    bool enabled = true;                   ///< a disabled component skips its per-frame check
 
     /// Arms the timer from now (a deal is laid out or resumed).
     void Init();

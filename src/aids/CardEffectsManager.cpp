@@ -1,6 +1,5 @@
 #include "aids/CardEffectsManager.h"
 
-#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/GameValues.h"
 #include "rules/CardPositions.h"
@@ -11,12 +10,13 @@ constexpr int kPoolSize = 4;
 
 }  // namespace
 
-void CardEffectsManager::Init(gameManagerScript* gameManager) {
-    _gameManagerScript = gameManager;
+void CardEffectsManager::Init(engine::Scene& scene, const GameValues& record,
+                              const std::vector<engine::SceneObject*>& slots) {
+    _record = &record;
+    _slots = &slots;
     PortraitAvailableParticles.assign(kPoolSize, nullptr);
     LandscapeAvailableParticles.assign(kPoolSize, nullptr);
-    if (gameManager && self) {
-        engine::Scene& scene = gameManager->host().scene;
+    if (self) {
         auto fill = [&](std::vector<engine::ParticleSystem*>& pool, engine::SceneObject* pref) {
             if (!pref) return;
             for (auto& entry : pool) {
@@ -42,8 +42,7 @@ void CardEffectsManager::ProcessCardValueAndAnimate(int val) {
     } else {
         RedGlowTrigger();
     }
-    const bool portrait =
-        _gameManagerScript && _gameManagerScript->gameTempValueSave.orientation != 0;
+    const bool portrait = _record && _record->orientation != 0;
     emit(portrait ? PortraitAvailableParticles : LandscapeAvailableParticles, suit);
 }
 
@@ -63,8 +62,8 @@ void CardEffectsManager::ActiveGlows(bool isActive) {
 // The open pile moves with the layout, the orientation and the hand mode; the effects
 // follow it so that the glow always frames the card that just landed.
 void CardEffectsManager::followOpenPile() {
-    if (!self || !_gameManagerScript) return;
-    const auto& slots = _gameManagerScript->GameCardPosition;
+    if (!self || !_slots) return;
+    const auto& slots = *_slots;
     if (static_cast<int>(slots.size()) <= kOpenPile || !slots[kOpenPile]) return;
     const engine::Vec2 offset = slots[kOpenPile]->worldPosition() - self->localToWorld(burstPoint);
     self->setWorldPosition(self->worldPosition() + offset);

@@ -11,9 +11,10 @@
 namespace engine {
 class Animator;
 class ParticleSystem;
+class Scene;
 class SceneObject;
 }  // namespace engine
-class gameManagerScript;
+struct GameValues;
 
 class CardEffectsManager {
   public:
@@ -33,7 +34,8 @@ class CardEffectsManager {
     int _particleCounter = 0;  ///< pool entry tried first (shared by both pools)
 
   private:
-    gameManagerScript* _gameManagerScript = nullptr;
+    const GameValues* _record = nullptr;
+    const std::vector<engine::SceneObject*>* _slots = nullptr;
 
   public:
     /// Where the open pile lies relative to `self`: the glows sit there and the pools'
@@ -42,9 +44,12 @@ class CardEffectsManager {
 
     engine::SceneObject* self = nullptr;  ///< own object: parent of the pools' systems
 
-    /// Start-up: makes both pools (4 copies of each template under `self`, hidden) and
-    /// takes the glows' animators.
-    void Init(gameManagerScript* gameManager);
+    /// Start-up: makes both pools (4 copies of each template under `self`, hidden, in
+    /// `scene`) and takes the glows' animators. The bursts follow the open pile's slot in
+    /// `slots` (the current layout's) and the orientation in `record`; both must outlive
+    /// the component.
+    void Init(engine::Scene& scene, const GameValues& record,
+              const std::vector<engine::SceneObject*>& slots);
     /// A played layout card of value `val` (0-51) landed: pulse its glow, burst its suit.
     void ProcessCardValueAndAnimate(int val);
     /// Fires "Glow" on the red glow.

@@ -2,36 +2,38 @@
 
 #include <string>
 
-#include "controller/gameManagerScript.h"
-#include "platform/Engine.h"
+#include "platform/Clock.h"
 #include "records/GameValues.h"
 #include "rules/ScoreRules.h"
 #include "screens/topHudReferences.h"
 
 namespace {
 
-float now(const gameManagerScript* gm) {
-    return gm ? static_cast<float>(gm->host().clock.time()) : 0.f;
+float now(const engine::Clock* clock) {
+    return clock ? static_cast<float>(clock->time()) : 0.f;
 }
 
 }  // namespace
 
-void ScoreManager::init(gameManagerScript* gameManagerReference) {
-    gameManager = gameManagerReference;
-    scoreCounter = now(gameManagerReference);
+void ScoreManager::init(GameValues& gameRecord, topHudReferences* bar,
+                        const engine::Clock& gameClock) {
+    record = &gameRecord;
+    hudReference = bar;
+    clock = &gameClock;
+    scoreCounter = now(clock);
     incrementorYval = ScoreRules::firstAward;
 }
 
 void ScoreManager::NewGameScore() {
     scoreKeeperList.clear();
     incrementorXval = 0;
-    if (gameManager) gameManager->gameTempValueSave.TripeaksScore = 0;
+    if (record) record->TripeaksScore = 0;
     incrementorYval = ScoreRules::firstAward;
     showScore();
 }
 
 void ScoreManager::CardClickedIncrementScore() {
-    scoreCounter = now(gameManager);
+    scoreCounter = now(clock);
     isReset = false;
     const int award = incrementorYval;
     scoreKeeperList.push_back(award);
@@ -56,30 +58,29 @@ void ScoreManager::ResetIncrementorValues() {
 }
 
 void ScoreManager::Update() {
-    if (now(gameManager) - scoreCounter >= static_cast<float>(scoreInterval) && !isReset) {
+    if (now(clock) - scoreCounter >= static_cast<float>(scoreInterval) && !isReset) {
         incrementorYval = ScoreRules::firstAward;
         isReset = true;
     }
 }
 
 void ScoreManager::IncreaseScore(int val) {
-    if (!gameManager) return;
-    int& score = gameManager->gameTempValueSave.TripeaksScore;
+    if (!record) return;
+    int& score = record->TripeaksScore;
     score += val;
     incrementorXval = score;
     showScore();
 }
 
 void ScoreManager::DecreaseScore(int val) {
-    if (!gameManager) return;
-    int& score = gameManager->gameTempValueSave.TripeaksScore;
+    if (!record) return;
+    int& score = record->TripeaksScore;
     score = ScoreRules::afterPenalty(score, val);
     incrementorXval = score;
     showScore();
 }
 
 void ScoreManager::showScore() {
-    if (!gameManager || !gameManager->topHudReferencesScript) return;
-    gameManager->topHudReferencesScript->SetScoreText(
-        std::to_string(gameManager->gameTempValueSave.TripeaksScore));
+    if (!record || !hudReference) return;
+    hudReference->SetScoreText(std::to_string(record->TripeaksScore));
 }

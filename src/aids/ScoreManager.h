@@ -6,11 +6,17 @@
 
 #include <vector>
 
-class gameManagerScript;
+namespace engine {
+class Clock;
+}
+struct GameValues;
+class topHudReferences;
 
 class ScoreManager {
   public:
-    gameManagerScript* gameManager = nullptr;  ///< the controller, given by init
+    GameValues* record = nullptr;              ///< the game record, given by init
+    topHudReferences* hudReference = nullptr;  ///< the top bar the score shows in (or none)
+    const engine::Clock* clock = nullptr;      ///< the game's clock, given by init
     float scoreCounter = 0;                    ///< game time (s) of the last award
     int scoreInterval = 2;    ///< seconds after the last award at which the award falls back
     int incrementorXval = 0;  ///< the score after the last change
@@ -18,8 +24,9 @@ class ScoreManager {
     bool isReset = false;     ///< the award has fallen back since the last award
     std::vector<int> scoreKeeperList;  ///< awards of the current deal, oldest first
 
-    /// Start-up: keeps the controller; the award starts at 100 and the idle clock now.
-    void init(gameManagerScript* gameManagerReference);
+    /// Start-up: keeps the record its score is in, the top bar (may be null) and the clock;
+    /// the award starts at 100 and the idle clock now. All must outlive the component.
+    void init(GameValues& gameRecord, topHudReferences* bar, const engine::Clock& gameClock);
     /// A new deal: score 0 (shown), empty trail, award 100.
     void NewGameScore();
     /// A layout card was played: adds the current award to the score and raises it by 50.

@@ -1,8 +1,7 @@
 #include "aids/timerScript.h"
 
 #include "aids/ScoreManager.h"
-#include "controller/gameManagerScript.h"
-#include "platform/Engine.h"
+#include "platform/Scheduler.h"
 #include "rules/ClockRules.h"
 #include "screens/topHudReferences.h"
 
@@ -17,14 +16,12 @@ void timerScript::StartTimer() {
     isTimerRunning = true;
     // The first tick belongs to the move that started the clock, so it runs now rather
     // than on the next frame; the rest follow once a second.
-    if (gameManager)
-        gameManager->host().scheduler.invokeRepeating(&gameManager->self(), kTick, 1, 1,
-                                                      [this] { timer(); });
+    if (scheduler) scheduler->invokeRepeating(owner, kTick, 1, 1, [this] { timer(); });
     timer();
 }
 
 void timerScript::stopTimer() {
-    if (gameManager) gameManager->host().scheduler.cancelInvoke(&gameManager->self(), kTick);
+    if (scheduler) scheduler->cancelInvoke(owner, kTick);
 }
 
 void timerScript::resetTimer(topHudReferences* hudReference) {
@@ -37,7 +34,6 @@ void timerScript::resetTimer(topHudReferences* hudReference) {
 }
 
 void timerScript::DisplayTimer() {
-    if (gameManager) hudReferences = gameManager->topHudReferencesScript;
     show();
 }
 
@@ -52,8 +48,7 @@ bool timerScript::checkBestTime(int bestMin, int bestSec) const {
 void timerScript::timer() {
     const ClockRules::Tick next = ClockRules::tick(Min, Sec);
     Sec = next.sec;
-    if (next.penalty && gameManager && gameManager->scoreManagerScript)
-        gameManager->scoreManagerScript->undoDecrementor(false);
+    if (next.penalty && scoreManager) scoreManager->undoDecrementor(false);
     Min = next.min;
     if (next.stop) stopTimer();
     show();

@@ -5,9 +5,10 @@
 #include <string>
 
 namespace engine {
+class Scheduler;
 class SceneObject;
-}
-class gameManagerScript;
+}  // namespace engine
+class ScoreManager;
 class topHudReferences;
 
 class timerScript {
@@ -15,8 +16,12 @@ class timerScript {
     int Min = 0;                                ///< clock minutes, 0 to 60
     int Sec = 0;                                ///< clock seconds, 0 to 59
     topHudReferences* hudReferences = nullptr;  ///< the top bar the clock writes to
-    gameManagerScript* gameManager = nullptr;   ///< the controller (wired at start-up)
-    bool isTimerRunning = false;  ///< started in this deal (a stopped clock stays true)
+    /// Where the ticks are scheduled and the object they run on (wired at start-up; none:
+    /// the clock only moves when ticked by hand).
+    engine::Scheduler* scheduler = nullptr;
+    engine::SceneObject* owner = nullptr;
+    ScoreManager* scoreManager = nullptr;  ///< charged for every tenth second (or none)
+    bool isTimerRunning = false;           ///< started in this deal (a stopped clock stays true)
 
     /// Starts ticking: once at once, then every second of game time.
     void StartTimer();
@@ -24,7 +29,7 @@ class timerScript {
     void stopTimer();
     /// A new deal: stops, clears to 0:00 (shown on `hudReference`, which it keeps).
     void resetTimer(topHudReferences* hudReference);
-    /// Shows the restored `Min`:`Sec` on the controller's top bar (resume).
+    /// Shows the restored `Min`:`Sec` on the top bar (resume).
     void DisplayTimer();
     /// The clock as text, e.g. "3:07".
     std::string getTime() const;

@@ -19,7 +19,8 @@ class PlayAids {
     virtual void undoButtonFunction() = 0;
 
     // ---- score -----------------------------------------------------------------
-    /// Start-up: the score component takes the controller and its first award.
+    /// Start-up: the score component takes the record, the top bar and the clock, and its
+    /// first award.
     virtual void initScore() = 0;
     /// A new deal: the score trail and the award run start again.
     virtual void NewGameScore() = 0;

@@ -142,11 +142,14 @@ void AidsBuilder::wire(gameManagerScript& controller) {
     undo.managerScript = &controller;
     undo.firstModeScript = controller.TripeaksModeScript;
     undo.moveScriptReference = controller.moveScriptReference;
-    timer.gameManager = &controller;
     timer.hudReferences = controller.topHudReferencesScript;
+    timer.scheduler = &engine_.scheduler;
+    timer.owner = &controller.self();
+    timer.scoreManager = &score;
     hint.managerScript = &controller;
     hint.popUpHandlerScript = controller.popUpsHandlerScript;
-    autoHint.owner = &controller;
+    autoHint.hintScriptReference = &hint;
+    autoHint.clock = &engine_.clock;
     const int idle = engine_.settings.integer("AutoHintTimeInterval", kIdleHintSeconds);
     if (idle >= 1) {
         autoHint.AutoHintTimeInterval = idle;

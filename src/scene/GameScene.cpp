@@ -15,7 +15,9 @@
 #include "scene/GameScreensLink.h"
 #include "scene/KeyboardFocusBuilder.h"
 #include "scene/LayoutBannerBuilder.h"
+#include "scene/OrientationWiring.h"
 #include "scene/PlayAidsLink.h"
+#include "screens/FocusTargets.h"
 #include "screens/KeyboardFocus.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
@@ -60,7 +62,7 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const 
       mover_(std::make_unique<cardSpinMover>(engine, controller_->cards,
                                              controller_->GameCardPosition, controller_->deal,
                                              controller_->gameTempValueSave, controller_->motion)),
-      orientation_(std::make_unique<orientationDetector>(engine, *controller_)),
+      orientation_(std::make_unique<orientationDetector>(engine)),
       drag_(std::make_unique<clickDragScript>(engine, *playArea_.cardParent)) {
     aids_.build(*playArea_.cardAdjuster, main_);
     panels_ = buildPanels(engine, catalog, canvases_, *controller_);
@@ -68,7 +70,9 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const 
     services_ = buildServices(engine, catalog, sdks, *panels_.handler, main_);
     // Over the cards, which the play area already holds.
     layoutName_ = buildLayoutBanner(engine, *canvases_.playArea);
-    keyboard_ = buildKeyboardFocus(engine, *controller_, *hud_.down);
+    keyboard_ = buildKeyboardFocus(
+        engine, FocusTargets(engine, controller_->deal, controller_->cards, *panels_.handler),
+        *hud_.down);
 
     gameManagerScript& gm = *controller_;
     for (const art::FaceSet& set : catalog.faceSets()) {
@@ -80,7 +84,7 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const 
     wireController();
     mover_->cardMoverParent = playArea_.cardMoverParent;
     aids_.wire(gm);
-    canvases_.bgInteraction->ManagerScript = &gm;
+    canvases_.bgInteraction->downHud = hud_.down.get();
     canvases_.bgInteraction->Start();
     drag_->Start();
     checkWiring();
@@ -180,6 +184,7 @@ void GameScene::wireController() {
     gm.AdInterval = countSetting(engine_, "AdInterval", kAdInterval);
     gm.ADMobInterstitialObject = services_.interstitial.get();
     gm.leaderBoard = services_.leaderBoard.get();
+    wireOrientation(*orientation_, gm);
 }
 
 void GameScene::start() {

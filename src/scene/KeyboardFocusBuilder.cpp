@@ -3,6 +3,7 @@
 #include "art/UiPictures.h"
 #include "platform/Engine.h"
 #include "scene/UiKit.h"
+#include "screens/FocusTargets.h"
 #include "screens/KeyboardFocus.h"
 
 namespace scene {
@@ -12,8 +13,7 @@ namespace {
 constexpr int kFocusSortOrder = 50;
 }  // namespace
 
-std::unique_ptr<KeyboardFocus> buildKeyboardFocus(engine::Engine& engine,
-                                                  gameManagerScript& controller,
+std::unique_ptr<KeyboardFocus> buildKeyboardFocus(engine::Engine& engine, FocusTargets targets,
                                                   downHudReference& bar) {
     engine::SceneObject& canvas = engine.scene.create("KeyFocusCanvas");
     engine::Canvas& part = canvas.addCanvas();
@@ -29,7 +29,7 @@ std::unique_ptr<KeyboardFocus> buildKeyboardFocus(engine::Engine& engine,
         ui::picture(engine, "KeyFocusRing", canvas, ringPicture({100, 100}), {0, 0}, {100, 100});
     ring.image()->raycastTarget = false;
     ring.setActive(false);
-    return std::make_unique<KeyboardFocus>(engine, controller, bar, ring, ringPicture);
+    return std::make_unique<KeyboardFocus>(engine, std::move(targets), bar, ring, ringPicture);
 }
 
 }  // namespace scene

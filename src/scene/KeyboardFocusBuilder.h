@@ -7,16 +7,15 @@
 namespace engine {
 class Engine;
 }
-class gameManagerScript;
 class downHudReference;
+class FocusTargets;
 class KeyboardFocus;
 
 namespace scene {
 
 /// Builds the focus canvas and ring and the component (not started). The objects belong
 /// to the engine's scene; the references must outlive the component.
-std::unique_ptr<KeyboardFocus> buildKeyboardFocus(engine::Engine& engine,
-                                                  gameManagerScript& controller,
+std::unique_ptr<KeyboardFocus> buildKeyboardFocus(engine::Engine& engine, FocusTargets targets,
                                                   downHudReference& bar);
 
 }  // namespace scene

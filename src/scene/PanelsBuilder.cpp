@@ -307,7 +307,7 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     made.dealNumber = buildDealNumber(engine, catalog, *h.DealNumberPop, *h.NewGamePop, controller);
     buildQuitPanel(b, h, *made.quit);
     made.statistics = buildStatistics(engine, catalog, h, controller);
-    made.themes = buildThemes(engine, catalog, h, controller);
+    made.themes = buildThemes(engine, catalog, h, *canvases.references, controller);
     made.settings = buildSettings(engine, catalog, h, controller);
     made.layouts = buildLayoutPicker(engine, catalog, h, controller);
     made.howToPlay = buildHowToPlay(engine, catalog, h);

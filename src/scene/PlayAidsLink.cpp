@@ -9,6 +9,8 @@
 #include "aids/undoScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/AudioSource.h"
+#include "platform/Engine.h"
+#include "records/GameValues.h"
 
 namespace scene {
 
@@ -21,7 +23,8 @@ void PlayAidsLink::undoButtonFunction() {
 }
 
 void PlayAidsLink::initScore() {
-    gm_.scoreManagerScript->init(&gm_);
+    gm_.scoreManagerScript->init(gm_.gameTempValueSave, gm_.topHudReferencesScript,
+                                 gm_.host().clock);
 }
 
 void PlayAidsLink::NewGameScore() {
@@ -114,7 +117,8 @@ void PlayAidsLink::stopSecondEffectChannel() {
 }
 
 void PlayAidsLink::initCardEffects() {
-    gm_.CardEffectManagerScript->Init(&gm_);
+    gm_.CardEffectManagerScript->Init(gm_.host().scene, gm_.gameTempValueSave,
+                                      gm_.GameCardPosition);
 }
 
 void PlayAidsLink::ProcessCardValueAndAnimate(int cardValue) {

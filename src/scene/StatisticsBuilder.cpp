@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/Catalog.h"
+#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/StatisticsFigures.h"
 #include "rules/LayoutCatalog.h"
@@ -69,7 +70,8 @@ std::unique_ptr<StatisticsLoader> buildStatistics(engine::Engine& engine,
                                                   gameManagerScript& controller) {
     SceneObject& root = *panels.StatisticsPop;
     auto loader = std::make_unique<StatisticsLoader>(engine, root);
-    loader->managerScript = &controller;
+    loader->gameValues = &controller.gameTempValueSave;
+    loader->gameValuesImp = &controller.gameTempValuesImp;
 
     SceneObject& view = ui::object(engine, "StatisticsScrollRect", root, {0, -10}, kViewSize);
     view.addScrollView();

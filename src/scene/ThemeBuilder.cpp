@@ -10,6 +10,7 @@
 
 #include "art/Catalog.h"
 #include "art/Icons.h"
+#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
@@ -89,8 +90,9 @@ struct Grid {
 
 class Builder {
   public:
-    Builder(engine::Engine& engine, const art::Catalog& catalog, gameManagerScript& controller)
-        : engine_(engine), catalog_(catalog), controller_(controller) {}
+    Builder(engine::Engine& engine, const art::Catalog& catalog, canvasReferences& canvases,
+            gameManagerScript& controller)
+        : engine_(engine), catalog_(catalog), canvases_(canvases), controller_(controller) {}
 
     ThemePanel build(SceneObject& root, const Shape& shape) {
         ThemePanel made;
@@ -313,6 +315,11 @@ class Builder {
                                       {-190, buttonsY}, {320, 100});
         made->CancelButton = &ui::button(engine_, "CancelButton", mock, art::ButtonColor::Grey,
                                          "Cancel", {190, buttonsY}, {320, 100});
+        made->faceSets = &controller_.cardsFace;
+        made->backPictures = &controller_.cardBack;
+        made->backgroundPictures = &controller_.backgrounds;
+        made->record = &controller_.gameTempValueSave;
+        made->canvasReferenceScript = &canvases_;
         root.setActive(false);
         made->Start();
         script.PreviewPanel = &root;
@@ -322,14 +329,15 @@ class Builder {
 
     engine::Engine& engine_;
     const art::Catalog& catalog_;
+    canvasReferences& canvases_;
     gameManagerScript& controller_;
 };
 
 }  // namespace
 
 ThemePanels buildThemes(engine::Engine& engine, const art::Catalog& catalog, popUpsHandler& panels,
-                        gameManagerScript& controller) {
-    Builder b(engine, catalog, controller);
+                        canvasReferences& canvases, gameManagerScript& controller) {
+    Builder b(engine, catalog, canvases, controller);
     ThemePanels made;
     made.landscape = b.build(*panels.ThemesPanelLandscape, kLandscape);
     made.portrait = b.build(*panels.ThemesPanelPortrait, kPortrait);

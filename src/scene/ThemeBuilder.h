@@ -16,6 +16,7 @@ class Catalog;
 namespace engine {
 class Engine;
 }
+class canvasReferences;
 class gameManagerScript;
 class popUpsHandler;
 
@@ -41,12 +42,13 @@ inline constexpr float kThemePortraitHeight = 1500;
 
 /// Fills the panel controller's (hidden, framed and titled) `ThemesPanelLandscape` and
 /// `ThemesPanelPortrait`, whose backdrops are named "ThemePanelButton", and returns their
-/// components reading and writing the records of `controller`. Done applies and toggles
+/// components reading and writing the records of `controller`; the previews refit
+/// `canvases` while they are up. Done applies and toggles
 /// back to the settings panel (`popUpsHandler::ThemeButton`); the close cross
 /// "ThemePanelClose" and the backdrop are the settings panel's to wire, as it wires the
 /// ways out of every sub-panel it opens. The objects belong to the engine's scene;
-/// `panels` and `controller` must outlive the components.
+/// `panels`, `canvases` and `controller` must outlive the components.
 ThemePanels buildThemes(engine::Engine& engine, const art::Catalog& catalog, popUpsHandler& panels,
-                        gameManagerScript& controller);
+                        canvasReferences& canvases, gameManagerScript& controller);
 
 }  // namespace scene

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "platform/NumberText.h"
 #include "screens/PanelObject.h"
@@ -51,6 +50,5 @@ void BgInteraction::portraitBGButtonFN() {
 }
 
 void BgInteraction::toggleBar() {
-    if (ManagerScript && ManagerScript->downHudScript)
-        ManagerScript->downHudScript->ToggleHudDownFN();
+    if (downHud) downHud->ToggleHudDownFN();
 }

@@ -7,14 +7,15 @@ class Engine;
 class SceneObject;
 class Canvas;
 }  // namespace engine
-class gameManagerScript;
+class downHudReference;
 
 class BgInteraction {
   public:
     // Buttons covering the landscape and the portrait background.
     engine::SceneObject* LandscapeBGButton = nullptr;
     engine::SceneObject* PortraitBGButton = nullptr;
-    gameManagerScript* ManagerScript = nullptr;
+    /// The bottom bar that a tap on the background slides (wired at start-up).
+    downHudReference* downHud = nullptr;
 
     /// `bgCanvas` is the background canvas object this component sits on; its scaler is
     /// looked up at once so the weight operations work before Init. Both must outlive it.

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "controller/cardPrefabScript.h"
-#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "rules/DealState.h"
 #include "screens/popUpsHandler.h"
 
 namespace {
@@ -42,26 +42,26 @@ const engine::SceneObject* scrollViewAbove(const engine::SceneObject& o) {
 }  // namespace
 
 bool FocusTargets::panelMode() const {
-    const popUpsHandler* panels = controller_.popUpsHandlerScript;
-    return panels != nullptr && panels->panelOpen(true);
+    return panels_.panelOpen(true);
 }
 
 engine::SceneObject* FocusTargets::stockTop() const {
-    const std::vector<int>& stock = controller_.SideCardList;
+    const std::vector<int>& stock = deal_.lists().SideCardList;
     if (stock.empty()) return nullptr;
     const int top = stock.back();
-    if (top < 0 || top >= static_cast<int>(controller_.cards.size())) return nullptr;
-    engine::SceneObject& card = controller_.cards[top]->object();
+    if (top < 0 || top >= static_cast<int>(cards_.size())) return nullptr;
+    engine::SceneObject& card = cards_[top]->object();
     return card.activeInHierarchy() ? &card : nullptr;
 }
 
 std::vector<engine::SceneObject*> FocusTargets::tableCards() const {
     std::vector<engine::SceneObject*> cards;
-    const std::vector<int>& open = controller_.OpenCardList;
-    const std::vector<int>& played = controller_.topCardsOpenStatus;
-    const int layoutCards = std::min<int>(controller_.cardTurnCheck, controller_.cards.size());
+    const DealState::Lists& deal = deal_.lists();
+    const std::vector<int>& open = deal.OpenCardList;
+    const std::vector<int>& played = deal.topCardsOpenStatus;
+    const int layoutCards = std::min<int>(deal.cardTurnCheck, cards_.size());
     for (int position = 0; position < layoutCards; ++position) {
-        const cardPrefabScript& card = *controller_.cards[position];
+        const cardPrefabScript& card = *cards_[position];
         const bool inPlay = position >= static_cast<int>(played.size()) || played[position] == 0;
         const bool faceUp = std::find(open.begin(), open.end(), card.cardValue()) != open.end();
         if (inPlay && faceUp && card.object().activeInHierarchy()) {
@@ -85,7 +85,7 @@ bool FocusTargets::reachable(const engine::SceneObject& button) const {
 
 std::vector<engine::SceneObject*> FocusTargets::buttons() const {
     std::set<const engine::SceneObject*> cards;
-    for (const cardPrefabScript* card : controller_.cards) cards.insert(&card->object());
+    for (const cardPrefabScript* card : cards_) cards.insert(&card->object());
     const engine::ScreenRect area = engine_.scene.sceneArea();
     const float coverArea = area.width * area.height * kCoverShare;
     std::vector<engine::SceneObject*> found;

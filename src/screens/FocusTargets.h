@@ -13,13 +13,17 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
-class gameManagerScript;
+class cardPrefabScript;
+class DealState;
+class popUpsHandler;
 
 class FocusTargets {
   public:
-    /// Both must outlive this.
-    FocusTargets(engine::Engine& engine, gameManagerScript& controller)
-        : engine_(engine), controller_(controller) {}
+    /// The table is `deal` laid out with `cards` (entry p: the card at position p); the
+    /// panels are `panels`'. All must outlive this.
+    FocusTargets(engine::Engine& engine, const DealState& deal,
+                 const std::vector<cardPrefabScript*>& cards, const popUpsHandler& panels)
+        : engine_(engine), deal_(deal), cards_(cards), panels_(panels) {}
 
     /// Whether a panel is over the table (the focus then moves among its buttons).
     bool panelMode() const;
@@ -47,5 +51,7 @@ class FocusTargets {
     void readingOrder(std::vector<engine::SceneObject*>& targets) const;
 
     engine::Engine& engine_;
-    gameManagerScript& controller_;
+    const DealState& deal_;
+    const std::vector<cardPrefabScript*>& cards_;
+    const popUpsHandler& panels_;
 };

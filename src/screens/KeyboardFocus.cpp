@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "screens/downHudReference.h"
 
@@ -20,15 +19,13 @@ constexpr float kScrollMargin = 16;
 
 }  // namespace
 
-KeyboardFocus::KeyboardFocus(engine::Engine& engine, gameManagerScript& controller,
-                             downHudReference& bar, engine::SceneObject& ring,
-                             RingPicture ringPicture)
+KeyboardFocus::KeyboardFocus(engine::Engine& engine, FocusTargets targets, downHudReference& bar,
+                             engine::SceneObject& ring, RingPicture ringPicture)
     : engine_(engine),
-      controller_(controller),
       bar_(bar),
       ring_(ring),
       ringPicture_(std::move(ringPicture)),
-      targets_(engine, controller) {}
+      targets_(std::move(targets)) {}
 
 KeyboardFocus::~KeyboardFocus() {
     engine_.input.removeKeyListener(keyListener_);

@@ -20,7 +20,6 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
-class gameManagerScript;
 class downHudReference;
 
 class KeyboardFocus {
@@ -28,9 +27,10 @@ class KeyboardFocus {
     /// Makes the ring's picture for a target of the given size (in the target's units).
     using RingPicture = std::function<engine::PicturePtr(engine::Vec2 targetSize)>;
 
-    /// `ring` is the hidden object drawn round the focus, on a canvas above the others
-    /// that takes no input; all references must outlive this.
-    KeyboardFocus(engine::Engine& engine, gameManagerScript& controller, downHudReference& bar,
+    /// `targets` says what the focus may rest on; `ring` is the hidden object drawn round
+    /// the focus, on a canvas above the others that takes no input; all references must
+    /// outlive this.
+    KeyboardFocus(engine::Engine& engine, FocusTargets targets, downHudReference& bar,
                   engine::SceneObject& ring, RingPicture ringPicture);
     ~KeyboardFocus();
     KeyboardFocus(const KeyboardFocus&) = delete;
@@ -64,7 +64,6 @@ class KeyboardFocus {
     void scrollIntoView(const engine::SceneObject& target);
 
     engine::Engine& engine_;
-    gameManagerScript& controller_;
     downHudReference& bar_;
     engine::SceneObject& ring_;
     RingPicture ringPicture_;

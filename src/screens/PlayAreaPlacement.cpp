@@ -1,6 +1,5 @@
 #include "screens/PlayAreaPlacement.h"
 
-#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/GameValues.h"
 #include "rules/LayoutCatalog.h"
@@ -30,34 +29,32 @@ float PlayAreaPlacement::anchorY(float bottom, float top, float offsetY, float b
     return (barTop + barBottom - top - bottom) / 2 - offsetY;
 }
 
-void PlayAreaPlacement::place(const gameManagerScript& gm) {
-    engine::SceneObject* table = gm.CardAdjusterTransform;
-    if (!table || !table->parent() || !gm.canvasReferenceScript) return;
+void PlayAreaPlacement::place(const Parts& parts) {
+    engine::SceneObject* table = parts.table;
+    if (!table || !table->parent() || !parts.canvases || !parts.record) return;
     engine::SceneObject* anchor = table->parent();
-    engine::SceneObject* play = gm.canvasReferenceScript->gameplayCanvasReference;
-    const layouts::LayoutData* layout = layouts::layoutByNumber(gm.gameTempValueSave.layout);
+    engine::SceneObject* play = parts.canvases->gameplayCanvasReference;
+    const layouts::LayoutData* layout = layouts::layoutByNumber(parts.record->layout);
     if (!play || !layout) return;
     const layouts::LayoutGeometry::Bounds& bounds = layout->geometry.bounds;
     const float half = play->size().y / 2;
     float barTop = half, barBottom = -half;
-    if (gm.topHudReferencesScript) {
-        if (engine::SceneObject* bar = activeTopBar(*gm.topHudReferencesScript))
+    if (parts.topBar) {
+        if (engine::SceneObject* bar = activeTopBar(*parts.topBar))
             barTop = edgeIn(*play, *bar, -1);
     }
     // The bar's resting place: a bar slid away still comes back.
-    if (gm.downHudScript && gm.downHudScript->bar().parent())
-        barBottom = edgeIn(*play, *gm.downHudScript->bar().parent(), 1);
+    if (parts.bottomBar && parts.bottomBar->bar().parent())
+        barBottom = edgeIn(*play, *parts.bottomBar->bar().parent(), 1);
     const float y = anchorY(bounds.bottom, bounds.top, table->localPosition().y, barTop, barBottom);
     // An unchanged position set again would still count as a change (idle redraws).
     if (anchor->localPosition().y != y) anchor->setLocalPosition({0, y});
 }
 
-void PlayAreaPlacement::start(engine::Engine& engine, const gameManagerScript& gm) {
+void PlayAreaPlacement::start(engine::Engine& engine, const Parts& parts) {
     // The layout-name banner shows over the table, wherever the table is placed.
-    if (gm.LayoutNameManagerScript && gm.CardAdjusterTransform &&
-        gm.CardAdjusterTransform->parent())
-        gm.LayoutNameManagerScript->banner().setParent(gm.CardAdjusterTransform->parent(), false);
-    place(gm);
-    if (gm.CardAdjusterTransform)
-        engine.scheduler.addUpdate(gm.CardAdjusterTransform, [&gm] { place(gm); });
+    if (parts.banner && parts.table && parts.table->parent())
+        parts.banner->banner().setParent(parts.table->parent(), false);
+    place(parts);
+    if (parts.table) engine.scheduler.addUpdate(parts.table, [&parts] { place(parts); });
 }

@@ -1,6 +1,5 @@
 #include "screens/StatisticsLoader.h"
 
-#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/StatisticsFigures.h"
 #include "screens/PanelObject.h"
@@ -56,11 +55,9 @@ StatisticsLoader::StatisticsLoader(engine::Engine& engine, engine::SceneObject& 
     : panel_(panel), shown_(engine, panel, [this] { SetupValues(); }) {}
 
 void StatisticsLoader::SetupValues() {
-    if (managerScript == nullptr) return;
-    GameValues& record = managerScript->gameTempValueSave;
-    StatisticsFigures::repair(record);
-    const StatisticsFigures::Texts texts =
-        StatisticsFigures::texts(record, managerScript->gameTempValuesImp);
+    if (gameValues == nullptr || gameValuesImp == nullptr) return;
+    StatisticsFigures::repair(*gameValues);
+    const StatisticsFigures::Texts texts = StatisticsFigures::texts(*gameValues, *gameValuesImp);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         panel::setText(this->*textFields()[i].field, texts[i]);
     }

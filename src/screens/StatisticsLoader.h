@@ -12,7 +12,8 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
-class gameManagerScript;
+struct GameValues;
+struct GameValuesImp;
 
 class StatisticsLoader {
   public:
@@ -61,8 +62,9 @@ class StatisticsLoader {
     engine::SceneObject* gridlockBestTime = nullptr;
     engine::SceneObject* gridlockBestStrek = nullptr;
     engine::SceneObject* gridlockBestScore = nullptr;
-    /// The controller, whose two records the panel shows.
-    gameManagerScript* managerScript = nullptr;
+    /// The two records the panel shows (wired at start-up).
+    GameValues* gameValues = nullptr;
+    GameValuesImp* gameValuesImp = nullptr;
     /// The panel's scroll view (an object carrying a ScrollView part).
     engine::SceneObject* StatisticsScrollRect = nullptr;
 

@@ -1,12 +1,10 @@
 #include "screens/orientationDetector.h"
 
 #include "controller/cardSpinMover.h"
-#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/GameValues.h"
 #include "screens/BgInteraction.h"
 #include "screens/LayoutNameManager.h"
-#include "screens/PlayAreaPlacement.h"
 #include "screens/canvasReferences.h"
 #include "screens/popUpsHandler.h"
 #include "screens/topHudReferences.h"
@@ -31,16 +29,9 @@ engine::SceneShape orientationDetector::shapeFor(bool portrait) {
     return portrait ? engine::SceneShape{9.0f / 21, 0.6f} : engine::SceneShape{1.5f, 21.0f / 9};
 }
 
-void orientationDetector::takeReferences() {
-    canvasReferenceScript = gameManager->canvasReferenceScript;
-    topHudReferenceScript = gameManager->topHudReferencesScript;
-    cardSpinMoverScript = gameManager->cardSpinScript;
-}
-
 void orientationDetector::detectOrientation(int Value) {
-    takeReferences();
     if (cardSpinMoverScript) cardSpinMoverScript->Init();
-    PlayAreaPlacement::start(engine_, *gameManager);
+    PlayAreaPlacement::start(engine_, playArea);
     // The scene is built in landscape, so only portrait needs applying; a landscape scene
     // still gets fitted into whatever shape the screen has.
     if (Value == 1) {
@@ -64,34 +55,32 @@ void orientationDetector::resetAdvert() {
     // An advert made for the other shape of screen would show wrongly: it is thrown away
     // and loaded again. With none loading or loaded there is nothing to replace, and a
     // request now would come before the deals due for it.
-    AdMobIntrestitialAd* ads = gameManager->ADMobInterstitialObject;
+    AdMobIntrestitialAd* ads = ADMobInterstitialObject;
     if (ads && ads->interstitial) ads->ResetAd();
 }
 
 void orientationDetector::applyOrientation(bool portrait) {
-    takeReferences();
     // The tall screen has room below the bars: the table and the layout-name banner sit
     // lower.
-    if (gameManager->CardAdjusterTransform)
-        gameManager->CardAdjusterTransform->setLocalPosition({0, portrait ? -500.0f : 0.0f});
-    if (LayoutNameManager* banner = gameManager->LayoutNameManagerScript)
+    if (playArea.table) playArea.table->setLocalPosition({0, portrait ? -500.0f : 0.0f});
+    if (LayoutNameManager* banner = playArea.banner)
         banner->banner().setLocalPosition({0, portrait ? -400.0f : 0.0f});
     if (cardSpinMoverScript) cardSpinMoverScript->positionSetter();
     engine_.device.requestOrientation(portrait);
     engine_.scene.setShape(shapeFor(portrait));
-    setActive(gameManager->BackgroundPortrait, portrait);
-    setActive(gameManager->BackgroundLandscape, !portrait);
-    const GameValues& record = gameManager->gameTempValueSave;
+    setActive(BackgroundPortrait, portrait);
+    setActive(BackgroundLandscape, !portrait);
     const float match = portrait ? 0.5f : 1.0f;
-    if (canvasReferenceScript)
-        canvasReferenceScript->AdjustCanvasScaler(match, match, record.layout, record.orientation);
-    if (topHudReferenceScript) {
-        setActive(topHudReferenceScript->TopHudPortrait, portrait);
-        setActive(topHudReferenceScript->TopHudLandscape, !portrait);
+    if (playArea.canvases && playArea.record) {
+        const GameValues& record = *playArea.record;
+        playArea.canvases->AdjustCanvasScaler(match, match, record.layout, record.orientation);
     }
-    if (gameManager->popUpsHandlerScript)
-        setFontSize(gameManager->popUpsHandlerScript->hintDrawCard, portrait ? 40 : 50);
-    if (BgInteraction* background = gameManager->BgManagerScript) {
+    if (topHudReferences* top = playArea.topBar) {
+        setActive(top->TopHudPortrait, portrait);
+        setActive(top->TopHudLandscape, !portrait);
+    }
+    if (popUpsHandlerScript) setFontSize(popUpsHandlerScript->hintDrawCard, portrait ? 40 : 50);
+    if (BgInteraction* background = BgManagerScript) {
         if (portrait) {
             background->ResetPortraitBGMatchWidth();
         } else {
@@ -99,15 +88,14 @@ void orientationDetector::applyOrientation(bool portrait) {
         }
     }
     // The new bars and canvas weights move the table's room at once, before any card flies.
-    PlayAreaPlacement::place(*gameManager);
+    PlayAreaPlacement::place(playArea);
 }
 
 void orientationDetector::PortraitLandscapeButton() {
-    takeReferences();
     if (cardSpinMoverScript) cardSpinMoverScript->positionSetter();
     if (!tempBool) {
         engine_.device.requestOrientation(true);
         portraitOperations();
     }
-    if (gameManager->ADMobInterstitialObject) gameManager->ADMobInterstitialObject->ResetAd();
+    if (ADMobInterstitialObject) ADMobInterstitialObject->ResetAd();
 }

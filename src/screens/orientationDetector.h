@@ -4,23 +4,36 @@
 // refits the canvases.
 
 #include "platform/SceneShape.h"
+#include "screens/PlayAreaPlacement.h"
 
 namespace engine {
 class Engine;
-}
-class gameManagerScript;
-class canvasReferences;
-class topHudReferences;
+class SceneObject;
+}  // namespace engine
+class AdMobIntrestitialAd;
+class BgInteraction;
 class cardSpinMover;
+class popUpsHandler;
 
 class orientationDetector {
   public:
-    /// `host` is the controller this component lives beside; both must outlive it.
-    orientationDetector(engine::Engine& engine, gameManagerScript& host)
-        : engine_(engine), gameManager(&host) {}
+    /// `engine` must outlive it.
+    explicit orientationDetector(engine::Engine& engine) : engine_(engine) {}
 
-    /// At start-up with the record's orientation: takes the references, initialises the
-    /// card mover, and applies portrait when `Value` is 1 (the scene is built landscape).
+    // What an orientation moves, swaps and refits (wired at start-up; any may be missing).
+    /// The table, the bars, the canvases, the banner and the record (whose `layout` and
+    /// `orientation` it reads), which the table's placement also uses.
+    PlayAreaPlacement::Parts playArea;
+    cardSpinMover* cardSpinMoverScript = nullptr;  ///< its flight paths follow the screen
+    engine::SceneObject* BackgroundLandscape = nullptr;
+    engine::SceneObject* BackgroundPortrait = nullptr;
+    BgInteraction* BgManagerScript = nullptr;
+    popUpsHandler* popUpsHandlerScript = nullptr;  ///< for the draw-a-card hint's text
+    AdMobIntrestitialAd* ADMobInterstitialObject = nullptr;
+
+    /// At start-up with the record's orientation: initialises the card mover, starts the
+    /// table's placement and applies portrait when `Value` is 1 (the scene is built
+    /// landscape).
     void detectOrientation(int Value);
     /// Applies portrait (the record's `orientation` is already 1) and replaces an advert
     /// loading or loaded for the other shape.
@@ -36,15 +49,10 @@ class orientationDetector {
     static engine::SceneShape shapeFor(bool portrait);
 
   private:
-    void takeReferences();
     /// What the two orientation operations do, for portrait (true) or landscape.
     void applyOrientation(bool portrait);
     void resetAdvert();
 
     engine::Engine& engine_;
-    canvasReferences* canvasReferenceScript = nullptr;
-    topHudReferences* topHudReferenceScript = nullptr;
-    cardSpinMover* cardSpinMoverScript = nullptr;
-    gameManagerScript* gameManager = nullptr;
     bool tempBool = false;
 };

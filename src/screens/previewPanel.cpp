@@ -1,6 +1,8 @@
 #include "screens/previewPanel.h"
 
-#include "controller/gameManagerScript.h"
+#include "controller/BackGrounds.h"
+#include "controller/CardBacks.h"
+#include "controller/CardFaces.h"
 #include "platform/SceneObject.h"
 #include "records/GameValues.h"
 #include "screens/PanelObject.h"
@@ -31,38 +33,38 @@ void previewPanel::Start() {
 void previewPanel::EnablePreview(int cFValue, int cBValue, int bGValue,
                                  ThemePanelScript* scriptRef) {
     themePanelScript = scriptRef;
-    gameManagerScript& gm = *themePanelScript->GameManager;
-    if (cFValue >= 0 && cFValue < static_cast<int>(gm.cardsFace.size())) {
+    if (faceSets && cFValue >= 0 && cFValue < static_cast<int>(faceSets->size())) {
         for (std::size_t i = 0; i < FrontFacingCards.size(); ++i)
-            show(FrontFacingCards[i], gm.cardsFace[cFValue].card, kShownValues[i]);
+            show(FrontFacingCards[i], (*faceSets)[cFValue].card, kShownValues[i]);
     }
-    show(cardBack, gm.cardBack.cardBacks, cBValue);
-    const GameValues& record = gm.gameTempValueSave;
-    const bool portrait = record.orientation != 0;
-    if (gm.canvasReferenceScript != nullptr) {
+    if (backPictures) show(cardBack, backPictures->cardBacks, cBValue);
+    const bool portrait = record && record->orientation != 0;
+    if (canvasReferenceScript && record) {
         if (portrait) {
-            gm.canvasReferenceScript->AdjustCanvasScaler(0.5f, 0, record.layout,
-                                                         record.orientation);
+            canvasReferenceScript->AdjustCanvasScaler(0.5f, 0, record->layout, record->orientation);
         } else {
-            gm.canvasReferenceScript->AdjustCanvasScaler(1, 1, record.layout, 0);
+            canvasReferenceScript->AdjustCanvasScaler(1, 1, record->layout, 0);
         }
     }
     engine::SceneObject* shown = portrait ? PortraitBG : LandscapeBG;
     engine::SceneObject* other = portrait ? LandscapeBG : PortraitBG;
-    show(shown, portrait ? gm.backgrounds.BackgoundsProtrait : gm.backgrounds.BackgroundsLandscpe,
-         bGValue);
+    if (backgroundPictures) {
+        show(shown,
+             portrait ? backgroundPictures->BackgoundsProtrait
+                      : backgroundPictures->BackgroundsLandscpe,
+             bGValue);
+    }
     if (shown != nullptr) shown->setActive(true);
     if (other != nullptr) other->setActive(false);
 }
 
 void previewPanel::dismiss() {
     if (themePanelScript == nullptr || !panel::isActive(themePanelScript->PreviewPanel)) return;
-    gameManagerScript& gm = *themePanelScript->GameManager;
-    const GameValues& record = gm.gameTempValueSave;
-    const float weight = record.orientation != 0 ? 0.5f : 1.0f;
-    if (gm.canvasReferenceScript != nullptr)
-        gm.canvasReferenceScript->AdjustCanvasScaler(weight, weight, record.layout,
-                                                     record.orientation);
+    if (canvasReferenceScript && record) {
+        const float weight = record->orientation != 0 ? 0.5f : 1.0f;
+        canvasReferenceScript->AdjustCanvasScaler(weight, weight, record->layout,
+                                                  record->orientation);
+    }
     panel::hide(themePanelScript->PreviewPanel);
 }
 

@@ -20,8 +20,11 @@ AidsRig::AidsRig() : self(engine.scene.create("GameManager")), gm(engine, self) 
     gm.topHudReferencesScript = &hud;
     gm.scoreManagerScript = &scoreManager;
     gm.timerScriptReference = &timer;
-    timer.gameManager = &gm;
-    scoreManager.init(&gm);
+    timer.hudReferences = &hud;
+    timer.scheduler = &engine.scheduler;
+    timer.owner = &self;
+    timer.scoreManager = &scoreManager;
+    scoreManager.init(gm.gameTempValueSave, &hud, engine.clock);
     // As the scene does: the award's fall-back is a per-frame check.
     engine.scheduler.addUpdate(&self, [this] { scoreManager.Update(); });
 }

@@ -22,7 +22,7 @@ class CardEffectsTest : public ::testing::Test {
             slot.setLocalPosition({p * 10.f, 0});
             rig.gm.GameCardPosition.push_back(&slot);
         }
-        effects.Init(&rig.gm);
+        effects.Init(scene, rig.gm.gameTempValueSave, rig.gm.GameCardPosition);
     }
     const engine::Animator& red() const { return *effects.RedGlow->animator(); }
     const engine::Animator& black() const { return *effects.BlackGlow->animator(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rules/DealState.h"
+#include "scene/OrientationWiring.h"
 
 ScreensRig::ScreensRig()
     : self(engine.scene.create("GameManager")),
@@ -25,7 +26,8 @@ ScreensRig::ScreensRig()
     gm.CardAdjusterTransform = &engine.scene.create("CardAdjuster", canvases.playArea);
     gm.WinAnimationClear = &engine.scene.create("WinAnimationClear", canvases.playArea);
     gm.WinAnimationClear->setActive(false);
-    canvases.bgInteraction->ManagerScript = &gm;
+    scene::wireOrientation(orientation, gm);
+    canvases.bgInteraction->downHud = hud.down.get();
     canvases.bgInteraction->Start();
     hud.down->Init(&gm);
     popups.Init([this] { ++leaderboardShown; });

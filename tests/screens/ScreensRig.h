@@ -41,7 +41,7 @@ class ScreensRig : public BareEngine {
     scene::Panels panels;
     LocalSdks localSdks{engine};
     scene::Services services;
-    orientationDetector orientation{engine, gm};
+    orientationDetector orientation{engine};
     popUpsHandler& popups;
     int leaderboardShown = 0;
 
