@@ -11,7 +11,6 @@
 #include "rules/CardPositions.h"
 #include "rules/DealState.h"
 #include "rules/MotionTracker.h"
-#include "screens/downHudReference.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void undoScript::undoButtonFunction() {
     if (gm.UndoList.empty()) return;
     const int position = gm.UndoList.back();
     const int value = gm.GetCardValueWithPosition(position);
-    if (gm.gameTempValueSave.Sound == 1) gm.AudioManagerScript->playEffect(SoundEffect::undoSound);
+    if (gameValues->Sound == 1) audio->playEffect(SoundEffect::undoSound);
     if (position > gm.cardTurnCheck - 1) {
         gm.host().start(&gm.self(), undoSideCardFunction(value, position));
     } else {
@@ -51,7 +50,7 @@ void undoScript::Start() {
 
 void undoScript::beginUndo(int position, bool isTopCard) {
     managerScript->motion.start(position, MotionTracker::Motion::undoFlight);
-    managerScript->scoreManagerScript->undoDecrementor(isTopCard);
+    score->undoDecrementor(isTopCard);
 }
 
 engine::Routine undoScript::undoSideCardFunction(int value, int position) {
@@ -84,7 +83,7 @@ engine::Routine undoScript::undoTopCardFunction(int position) {
     gm.deal.returnToLayout(position);
     gm.cardEnable();
     // The current layout covers again the cards that clearing `position` uncovered.
-    LayoutModes::with(gm, gm.gameTempValueSave.layout,
+    LayoutModes::with(gm, gameValues->layout,
                       [position](auto& mode, auto&) { mode.checkForClosingCards(position); });
     moveScriptReference->decrementMoves();
 
@@ -97,7 +96,7 @@ engine::Routine undoScript::undoTopCardFunction(int position) {
 }
 
 void undoScript::setUndoButton(bool on) {
-    managerScript->downHudScript->UndoButton->addButton().setInteractable(on);
+    UndoButton->addButton().setInteractable(on);
 }
 
 void undoScript::finishUndo(int position) {

@@ -6,15 +6,27 @@
 
 #include "platform/Routine.h"
 
+namespace engine {
+class SceneObject;
+}
+class AudioManager;
+struct GameValues;
 class gameManagerScript;
 class TripeaksMode;
 class moveScript;
+class ScoreManager;
 
 class undoScript {
   public:
     gameManagerScript* managerScript = nullptr;  ///< the controller (wired at start-up)
     TripeaksMode* firstModeScript = nullptr;     ///< wired at start-up; not used further
     moveScript* moveScriptReference = nullptr;   ///< the move counter (wired at start-up)
+    // Wired at start-up too: the record (its sound switch and layout), the sounds, the
+    // score that an undo charges and the Undo button that follows the cards in flight.
+    const GameValues* gameValues = nullptr;
+    AudioManager* audio = nullptr;
+    ScoreManager* score = nullptr;
+    engine::SceneObject* UndoButton = nullptr;
 
     /// Card motions in flight (plays, draws, undos not yet landed), as the controller's
     /// motion tracker counts them.

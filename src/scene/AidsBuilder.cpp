@@ -7,6 +7,7 @@
 #include "art/Catalog.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "screens/downHudReference.h"
 
 namespace {
 
@@ -142,6 +143,10 @@ void AidsBuilder::wire(gameManagerScript& controller) {
     undo.managerScript = &controller;
     undo.firstModeScript = controller.TripeaksModeScript;
     undo.moveScriptReference = controller.moveScriptReference;
+    undo.gameValues = &controller.gameTempValueSave;
+    undo.audio = &audio;
+    undo.score = &score;
+    undo.UndoButton = controller.downHudScript->UndoButton;
     timer.hudReferences = controller.topHudReferencesScript;
     timer.scheduler = &engine_.scheduler;
     timer.owner = &controller.self();

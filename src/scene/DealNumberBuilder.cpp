@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controller/gameManagerScript.h"
 #include "platform/Animator.h"
 #include "platform/SceneObject.h"
 #include "scene/UiKit.h"
@@ -36,6 +37,7 @@ std::unique_ptr<DealNumberPop> buildDealNumber(engine::Engine& engine, const art
     p.panel = &panel;
     p.NewGamePop = &newGamePop;
     p.GameManager = &controller;
+    p.gameValues = &controller.gameTempValueSave;
 
     SceneObject& plate = ui::picture(engine, "NumberPlate", panel, art::UiPictures::panel(560, 100),
                                      {0, 215}, {560, 96});

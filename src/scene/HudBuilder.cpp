@@ -108,6 +108,7 @@ engine::SceneObject& topVariant(engine::Engine& engine, const char* name,
 Hud buildHud(engine::Engine& engine, const art::Catalog& catalog, const Canvases& canvases) {
     Hud hud;
     buildBottomBar(engine, catalog, hud, *canvases.hudDown);
+    hud.down->canvasReferenceScript = canvases.references.get();
 
     hud.top = std::make_unique<topHudReferences>();
     topHudReferences& top = *hud.top;

@@ -8,6 +8,7 @@
 #include "art/Catalog.h"
 #include "art/LayoutPictures.h"
 #include "art/UiPictures.h"
+#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "rules/LayoutCatalog.h"
 #include "scene/UiKit.h"
@@ -136,6 +137,7 @@ std::unique_ptr<LayoutsPopManager> buildLayoutPicker(engine::Engine& engine,
     SceneObject& root = *panels.LayoutsPop;
     auto picker = std::make_unique<LayoutsPopManager>(root);
     picker->managerScript = &controller;
+    picker->gameValues = &controller.gameTempValueSave;
     // Built in place, then laid out for the canvas's shape by keepArranged.
     SceneObject& view = ui::scrollList(engine, "LayoutScrollRect", root, {0, 12},
                                        {kViewWidth, kWide.panel.y - 280}, listHeight(kWide));

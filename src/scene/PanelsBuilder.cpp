@@ -280,7 +280,7 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
 Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Canvases& canvases,
                    gameManagerScript& controller) {
     Panels made;
-    made.handler = std::make_unique<popUpsHandler>(engine, controller);
+    made.handler = std::make_unique<popUpsHandler>(engine, controller, *canvases.references);
     made.newGame = std::make_unique<::NewGamePop>();
     made.youWin = std::make_unique<YouwinPop>();
     made.youLose = std::make_unique<YouLosePop>();
@@ -313,6 +313,7 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     made.howToPlay = buildHowToPlay(engine, catalog, h);
 
     made.newGame->GameManager = &controller;
+    made.newGame->canvasReferenceScript = canvases.references.get();
     made.newGame->Start();
     made.quit->Start();
     return made;

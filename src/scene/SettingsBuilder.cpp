@@ -154,6 +154,8 @@ std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Ca
     s.portraitPanel = portrait;
     s.popUpHandlerScript = &panels;
     s.gameManagerScript = &controller;
+    s.gameValues = &controller.gameTempValueSave;
+    s.dealPicker = &controller.dealPicker;
     s.gameManagerObject = &controller.self();
     s.OnOffSprite = {art::SettingsPictures::toggle(false), art::SettingsPictures::toggle(true)};
     s.OrientationSprites = {art::SettingsPictures::orientation(false),

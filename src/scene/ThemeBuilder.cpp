@@ -99,6 +99,7 @@ class Builder {
         made.script = std::make_unique<ThemePanelScript>(engine_, root);
         ThemePanelScript& theme = *made.script;
         theme.GameManager = &controller_;
+        theme.gameValues = &controller_.gameTempValueSave;
         // The backdrop is the tap-beside way out, which the settings panel wires.
         if (SceneObject* backdrop = root.find("ThemePanelButton")) backdrop->addButton();
         ui::closeCross(engine_, catalog_, "ThemePanelClose", root);
@@ -341,6 +342,8 @@ ThemePanels buildThemes(engine::Engine& engine, const art::Catalog& catalog, pop
     ThemePanels made;
     made.landscape = b.build(*panels.ThemesPanelLandscape, kLandscape);
     made.portrait = b.build(*panels.ThemesPanelPortrait, kPortrait);
+    for (ThemePanel* each : {&made.landscape, &made.portrait})
+        each->script->popUpsHandlerScript = &panels;
     panels.PreviewPanelLandscape = made.landscape.script->PreviewPanel;
     panels.PreviewPanelPortrait = made.portrait.script->PreviewPanel;
     panels.previewLandscapeScript = made.landscape.script->previewPanelScript;

@@ -20,7 +20,7 @@ void DealNumberPop::open() {
     typed_.clear();
     showTyped();
     const layouts::LayoutData* layout =
-        GameManager ? layouts::layoutByNumber(GameManager->gameTempValueSave.layout) : nullptr;
+        gameValues ? layouts::layoutByNumber(gameValues->layout) : nullptr;
     panel::setText(LayoutText, layout ? "Dealt as " + std::string(layout->name) : std::string{});
     panel::open(panel, triggers::kDealNumber.open, triggers::kDealNumber.close);
 }

@@ -9,6 +9,7 @@
 namespace engine {
 class SceneObject;
 }
+struct GameValues;
 class gameManagerScript;
 
 class DealNumberPop {
@@ -24,6 +25,7 @@ class DealNumberPop {
     engine::SceneObject* CloseButton = nullptr;           ///< closes the panel
     engine::SceneObject* NewGamePop = nullptr;            ///< the popup the panel opens from
     gameManagerScript* GameManager = nullptr;
+    const GameValues* gameValues = nullptr;  ///< the record, whose layout the deal is dealt on
 
     /// Adds the click handlers; call once the fields are wired.
     void Start();

@@ -20,7 +20,7 @@ void LayoutsPopManager::Init() {
         panel::onClick(entry.first, [this, handler] { (this->*handler)(); });
     }
     atLeastOneLayoutTracker = static_cast<int>(managerScript->layoutList.size());
-    const std::vector<int>& enabled = managerScript->gameTempValueSave.layoutsArray;
+    const std::vector<int>& enabled = gameValues->layoutsArray;
     for (int k = 0; k < layouts::kLayoutCount; ++k) {
         const bool on = k < static_cast<int>(enabled.size()) && enabled[k] == k;
         if (TickArray[k]) TickArray[k]->setActive(on);
@@ -63,7 +63,7 @@ void LayoutsPopManager::gridlockButtonFN() {
 }
 
 void LayoutsPopManager::switchLayout(int k) {
-    std::vector<int>& enabled = managerScript->gameTempValueSave.layoutsArray;
+    std::vector<int>& enabled = gameValues->layoutsArray;
     if (k >= static_cast<int>(enabled.size())) return;
     const bool on = enabled[k] == k;
     // The random choice needs a layout to draw from.

@@ -11,6 +11,7 @@
 namespace engine {
 class SceneObject;
 }
+struct GameValues;
 class gameManagerScript;
 
 class LayoutsPopManager {
@@ -25,6 +26,8 @@ class LayoutsPopManager {
     /// Entry k: the tick mark of layout k, active exactly while layout k is on.
     std::array<engine::SceneObject*, layouts::kLayoutCount> TickArray{};
     gameManagerScript* managerScript = nullptr;
+    /// The record whose `layoutsArray` the switches show and set.
+    GameValues* gameValues = nullptr;
     /// The scrolling list; it scrolls only while the panel is fully open.
     engine::SceneObject* LayoutScrollRect = nullptr;
 

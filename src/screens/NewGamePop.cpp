@@ -34,7 +34,7 @@ void NewGamePop::NewGamePanelAnimatorDisable() {
 void NewGamePop::NewDealPanelOffFromAnimator() {
     panel::hide(popup);
     // The bar's input was switched off when the popup opened from it.
-    if (!GameManager || !GameManager->canvasReferenceScript) return;
-    engine::SceneObject* bar = GameManager->canvasReferenceScript->hudDownCanvasReference;
+    if (!canvasReferenceScript) return;
+    engine::SceneObject* bar = canvasReferenceScript->hudDownCanvasReference;
     if (bar && bar->canvas()) bar->canvas()->inputEnabled = true;
 }

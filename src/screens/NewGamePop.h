@@ -4,6 +4,7 @@
 namespace engine {
 class SceneObject;
 }
+class canvasReferences;
 class gameManagerScript;
 
 class NewGamePop {
@@ -12,6 +13,8 @@ class NewGamePop {
     engine::SceneObject* NewDealButton = nullptr;
     engine::SceneObject* ReplayButton = nullptr;
     gameManagerScript* GameManager = nullptr;
+    /// The canvases; the bottom bar's takes presses again when the popup has closed.
+    canvasReferences* canvasReferenceScript = nullptr;
     /// The popup object itself (the object this component sits on).
     engine::SceneObject* popup = nullptr;
 

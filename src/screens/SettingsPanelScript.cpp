@@ -81,8 +81,8 @@ void SettingsPanelScript::show(engine::SceneObject* button,
 }
 
 void SettingsPanelScript::initialButtonSpriteSetup() {
-    if (gameManagerScript == nullptr) return;
-    const GameValues& record = gameManagerScript->gameTempValueSave;
+    if (gameValues == nullptr) return;
+    const GameValues& record = *gameValues;
     show(OrientationButton, OrientationSprites, record.orientation != 0);
     show(AutomaticHintButton, OnOffSprite, record.AutomaticHint == 1);
     show(AnimationButton, OnOffSprite, record.Animation == 1);
@@ -90,7 +90,7 @@ void SettingsPanelScript::initialButtonSpriteSetup() {
     show(MusicButton, OnOffSprite, record.Music == 1);
     show(SoundButton, OnOffSprite, record.Sound == 1);
     show(EndAnimation, OnOffSprite, record.EndAnimation);
-    show(WinnableDealsButton, OnOffSprite, gameManagerScript->dealPicker.winnableOnly());
+    if (dealPicker) show(WinnableDealsButton, OnOffSprite, dealPicker->winnableOnly());
 }
 
 void SettingsPanelScript::AddCloseButtonFunctionHowToPLayFtue() {
@@ -124,8 +124,8 @@ void SettingsPanelScript::deactiveSettingsPanel() {
 }
 
 void SettingsPanelScript::orientationButtonFunction() {
-    if (gameManagerScript == nullptr || popUpHandlerScript == nullptr) return;
-    GameValues& record = gameManagerScript->gameTempValueSave;
+    if (gameValues == nullptr || popUpHandlerScript == nullptr) return;
+    GameValues& record = *gameValues;
     const bool toLandscape = record.orientation != 0;
     record.orientation = toLandscape ? 0 : 1;
     engine::SceneObject* leaving = toLandscape ? popUpHandlerScript->SettingsPopPortrait
@@ -163,19 +163,19 @@ void SettingsPanelScript::leaderBoardShowButtonFunction() {
 }
 
 void SettingsPanelScript::AnimationButtonFunction() {
-    if (gameManagerScript == nullptr) return;
-    int& field = gameManagerScript->gameTempValueSave.Animation;
+    if (gameValues == nullptr) return;
+    int& field = gameValues->Animation;
     field = field == 1 ? 0 : 1;
     show(AnimationButton, OnOffSprite, field == 1);
 }
 
 void SettingsPanelScript::AutomaticHintButtonFunction() {
-    if (gameManagerScript == nullptr) return;
-    int& field = gameManagerScript->gameTempValueSave.AutomaticHint;
+    if (gameValues == nullptr) return;
+    int& field = gameValues->AutomaticHint;
     field = field == 1 ? 0 : 1;
     show(AutomaticHintButton, OnOffSprite, field == 1);
     // The idle hint is one of the play aids; a controller without them has none to switch.
-    PlayAids* aids = gameManagerScript->playAids;
+    PlayAids* aids = gameManagerScript ? gameManagerScript->playAids : nullptr;
     if (aids == nullptr) return;
     gameManagerScript->EnableAutomaticHint();
     // Switched on, the idle time counts from this press.
@@ -183,47 +183,45 @@ void SettingsPanelScript::AutomaticHintButtonFunction() {
 }
 
 void SettingsPanelScript::leftHandButtonFunction() {
-    if (gameManagerScript == nullptr) return;
-    int& field = gameManagerScript->gameTempValueSave.LeftHandMode;
+    if (gameValues == nullptr) return;
+    int& field = gameValues->LeftHandMode;
     field = field == 1 ? 0 : 1;
     show(LeftHandButton, OnOffSprite, field == 1);
     lefthandModeLayout();
 }
 
 void SettingsPanelScript::lefthandModeLayout() {
-    if (gameManagerScript == nullptr) return;
-    const GameValues& record = gameManagerScript->gameTempValueSave;
-    const int value = record.LeftHandMode;
-    LayoutModes::with(*gameManagerScript, record.layout,
+    if (gameManagerScript == nullptr || gameValues == nullptr) return;
+    const int value = gameValues->LeftHandMode;
+    LayoutModes::with(*gameManagerScript, gameValues->layout,
                       [value](auto& mode, const LayoutModes::Slots&) { mode.LeftHandMode(value); });
 }
 
 void SettingsPanelScript::musicButtonFunction() {
-    if (gameManagerScript == nullptr) return;
-    int& field = gameManagerScript->gameTempValueSave.Music;
+    if (gameValues == nullptr) return;
+    int& field = gameValues->Music;
     field = field == 1 ? 0 : 1;
     show(MusicButton, OnOffSprite, field == 1);
-    if (PlayAids* aids = gameManagerScript->playAids)
+    if (PlayAids* aids = gameManagerScript ? gameManagerScript->playAids : nullptr)
         field == 1 ? aids->playBGM() : aids->StopBGM();
 }
 
 void SettingsPanelScript::SoundButtonFunction() {
-    if (gameManagerScript == nullptr) return;
-    int& field = gameManagerScript->gameTempValueSave.Sound;
+    if (gameValues == nullptr) return;
+    int& field = gameValues->Sound;
     field = field == 1 ? 0 : 1;
     show(SoundButton, OnOffSprite, field == 1);
 }
 
 void SettingsPanelScript::EndAnimationButtonFunction() {
-    if (gameManagerScript == nullptr) return;
-    bool& field = gameManagerScript->gameTempValueSave.EndAnimation;
+    if (gameValues == nullptr) return;
+    bool& field = gameValues->EndAnimation;
     field = !field;
     show(EndAnimation, OnOffSprite, field);
 }
 
 void SettingsPanelScript::winnableDealsButtonFunction() {
-    if (gameManagerScript == nullptr) return;
-    DealPicker& picker = gameManagerScript->dealPicker;
-    picker.setWinnableOnly(!picker.winnableOnly());
-    show(WinnableDealsButton, OnOffSprite, picker.winnableOnly());
+    if (dealPicker == nullptr) return;
+    dealPicker->setWinnableOnly(!dealPicker->winnableOnly());
+    show(WinnableDealsButton, OnOffSprite, dealPicker->winnableOnly());
 }

@@ -17,6 +17,8 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
+class DealPicker;
+struct GameValues;
 class popUpsHandler;
 class orientationDetector;
 class gameManagerScript;
@@ -65,6 +67,10 @@ class SettingsPanelScript {
     engine::SceneObject* SettingsScrollRect = nullptr;
     popUpsHandler* popUpHandlerScript = nullptr;
     orientationDetector* orientationScript = nullptr;
+    /// The record whose switches the panel shows and sets, and the deal picker whose
+    /// winnable-deals switch it holds.
+    GameValues* gameValues = nullptr;
+    DealPicker* dealPicker = nullptr;
     /// The component of the other orientation's panel, which the orientation switch
     /// shows in this one's place (wired by the scene).
     SettingsPanelScript* otherInstance = nullptr;

@@ -55,14 +55,14 @@ void ThemePanelScript::inititialize() {
     panel::onClick(BackgroundButton, [this] { openTab(Tab::Backgrounds); });
     panel::onClick(PreviewButton, [this] { previewButtonFN(); });
     panel::onClick(DoneButton, [this] { doneButtonFN(); });
-    const GameValues& record = GameManager->gameTempValueSave;
+    const GameValues& record = *gameValues;
     tempCardValue = record.CardFrontValue;
     tempCardBackValue = record.CardBackValue;
     tempBackgroundValues = record.BackgroundValue;
 }
 
 void ThemePanelScript::OnEnable() {
-    if (GameManager == nullptr) return;
+    if (GameManager == nullptr || gameValues == nullptr) return;
     // The component starts when its panel is first shown, by which time the records
     // have been read.
     if (!started_) {
@@ -74,7 +74,7 @@ void ThemePanelScript::OnEnable() {
             if (mark != nullptr) mark->setActive(false);
         }
     }
-    switch (GameManager->gameTempValueSave.themeValue) {
+    switch (gameValues->themeValue) {
         case 1:
             openTab(Tab::CardBacks);
             break;
@@ -94,7 +94,7 @@ void ThemePanelScript::openTab(Tab tab) {
         if (other.button != nullptr) showPicture(other.button, other.sprites[chosen ? 1 : 0]);
         if (other.page != nullptr) other.page->setActive(chosen);
     }
-    GameValues& record = GameManager->gameTempValueSave;
+    GameValues& record = *gameValues;
     record.themeValue = static_cast<int>(tab);
     const TabParts shown = parts(tab);
     if (isFromPreview) {
@@ -137,12 +137,11 @@ void ThemePanelScript::previewButtonFN() {
 
 void ThemePanelScript::doneButtonFN() {
     SetFN();
-    if (GameManager->popUpsHandlerScript != nullptr)
-        GameManager->popUpsHandlerScript->ThemeButton();
+    if (popUpsHandlerScript != nullptr) popUpsHandlerScript->ThemeButton();
 }
 
 void ThemePanelScript::SetFN() {
-    GameValues& record = GameManager->gameTempValueSave;
+    GameValues& record = *gameValues;
     if (tempCardBackValue != record.CardBackValue || tempCardValue != record.CardFrontValue) {
         record.CardBackValue = tempCardBackValue;
         record.CardFrontValue = tempCardValue;

@@ -18,12 +18,19 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
+struct GameValues;
 class gameManagerScript;
+class popUpsHandler;
 class previewPanel;
 
 class ThemePanelScript {
   public:
+    /// The controller, which dresses the table in a new theme.
     gameManagerScript* GameManager = nullptr;
+    /// The record whose theme values the panel shows and sets.
+    GameValues* gameValues = nullptr;
+    /// The panel controller, which Done goes back through.
+    popUpsHandler* popUpsHandlerScript = nullptr;
     /// The three tab pages: card faces, card backs, backgrounds.
     engine::SceneObject* CardsPanel = nullptr;
     engine::SceneObject* CardBackPanel = nullptr;

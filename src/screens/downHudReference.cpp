@@ -69,7 +69,7 @@ void downHudReference::newGameButtonClickFN() {
             if (aid && aid->button()) aid->button()->setEnabled(true);
     }
     popUpscript->NewGamePopOn();
-    if (canvasReferences* canvases = ManagerScript->canvasReferenceScript) {
+    if (canvasReferences* canvases = canvasReferenceScript) {
         engine::SceneObject* bar = canvases->hudDownCanvasReference;
         if (bar && bar->canvas()) bar->canvas()->inputEnabled = false;
     }

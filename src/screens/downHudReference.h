@@ -5,6 +5,7 @@ namespace engine {
 class SceneObject;
 class Animator;
 }  // namespace engine
+class canvasReferences;
 class gameManagerScript;
 class popUpsHandler;
 
@@ -20,6 +21,8 @@ class downHudReference {
     engine::SceneObject* SettingsNotification = nullptr;
     /// The bar's own slide animator; taken from the bar object by Init.
     engine::Animator* HudDownAnimator = nullptr;
+    /// The canvases; the bar's own stops taking presses while the New Game popup is up.
+    canvasReferences* canvasReferenceScript = nullptr;
 
     /// `bar` is the bar's own object (it carries the slide animator); it must outlive this.
     explicit downHudReference(engine::SceneObject& bar) : bar_(bar) {}

@@ -72,8 +72,9 @@ const PanelEntry& entryOf(engine::SceneObject* popUpsHandler::*object) {
 
 }  // namespace
 
-popUpsHandler::popUpsHandler(engine::Engine& engine, gameManagerScript& host)
-    : engine_(engine), host_(host) {
+popUpsHandler::popUpsHandler(engine::Engine& engine, gameManagerScript& host,
+                             canvasReferences& canvases)
+    : engine_(engine), host_(host), canvasReferenceScript(canvases) {
     if (!instance) instance = this;
 }
 
@@ -87,7 +88,6 @@ void popUpsHandler::Init(std::function<void()> showLeaderboard) {
     _showLeaderboardAction = std::move(showLeaderboard);
     if (rateUsScript) rateUsScript->init(*this);
     managerScript = &host_;
-    canvasReferenceScript = host_.canvasReferenceScript;
     panel::onClick(YouWinRestartButton, [this] { YouWinrestartLevel(); });
     panel::onClick(YouLoseRestartButton, [this] { YouLoserestartLevel(); });
     panel::onClick(YouWinCloseButton, [this] { winPopClose(); });
@@ -353,7 +353,7 @@ void popUpsHandler::closeDealChoices() {
 }
 
 void popUpsHandler::backToEmptyTable() {
-    if (canvasReferenceScript) canvasReferenceScript->EnableCanvas();
+    canvasReferenceScript.EnableCanvas();
     // The table stays empty until New Game is pressed, so that button asks for attention
     // and the aids that need a deal stop reacting.
     if (downHudReference* bar = host_.downHudScript) {

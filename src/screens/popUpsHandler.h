@@ -93,8 +93,9 @@ class popUpsHandler : public RateUsHost {
     RateUsScript* rateUsScript = nullptr;
 
     /// Registers as `instance` when none is set. `host` is the controller this component
-    /// lives beside; both must outlive it.
-    popUpsHandler(engine::Engine& engine, gameManagerScript& host);
+    /// lives beside, `canvases` the canvases whose input and fit the panels switch; all
+    /// must outlive it.
+    popUpsHandler(engine::Engine& engine, gameManagerScript& host, canvasReferences& canvases);
     ~popUpsHandler() override;
     popUpsHandler(const popUpsHandler&) = delete;
     popUpsHandler& operator=(const popUpsHandler&) = delete;
@@ -213,7 +214,7 @@ class popUpsHandler : public RateUsHost {
 
     engine::Engine& engine_;
     gameManagerScript& host_;
-    canvasReferences* canvasReferenceScript = nullptr;
+    canvasReferences& canvasReferenceScript;
     /// Which panel the quit panel has displaced, to put back when it closes.
     enum QuitMemory : int { nothing = 0, winPanel = 1, losePanel = 2, ratePrompt = 3 };
     QuitMemory quitRemember = QuitMemory::nothing;
