@@ -1,9 +1,9 @@
 #pragma once
 // The game controller: owns the 52 card objects, the state of the current deal and
-// the two records, and is the hub through which every other component reaches the
-// rest of the game. It runs the start-up sequence, deals (choosing the layout,
-// shuffling or replaying, handing over to the layout's deal routine), handles every
-// card click and ends a deal with a win or a loss.
+// the two records, and names every component of the scene in its fields. It runs the
+// start-up sequence, deals (choosing the layout, shuffling or replaying, handing over to
+// the layout's deal routine), handles every card click and ends a deal with a win or a
+// loss.
 //
 // Positions: 0 .. cardTurnCheck-1 are layout cards, cardTurnCheck .. 50 the stock
 // (50 its top at the deal), 51 the first open-pile card and the place where played
@@ -92,8 +92,7 @@ class gameManagerScript {
     DealPicker& dealPicker;
     /// The play aids and the screens around the table, which sit above the controller;
     /// every request the controller makes of them goes through these two (the scene
-    /// implements them). The component fields below are for the components that reach
-    /// one another through the controller.
+    /// implements them). The component fields below record the scene's wiring.
     PlayAids* playAids = nullptr;
     GameScreens* gameScreens = nullptr;
 
