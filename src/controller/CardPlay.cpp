@@ -152,10 +152,9 @@ engine::Routine gameManagerScript::shakeCard(int cardPos) {
     card->button().setEnabled(false);
     card->object().setAsLastSibling();
     motion.start(cardPos, MotionTracker::Motion::shake);
-    co_await engine_.tweener.rotateZ(card->object(), 30, kShakeFirst);
-    for (float angle : kShakeAngles) {
-        co_await engine_.tweener.rotateZ(card->object(), angle, kShakeStep);
-    }
+    engine::TweenHandle shake = engine_.tweener.rotateZ(card->object(), 30, kShakeFirst);
+    for (float angle : kShakeAngles) shake.then(angle, kShakeStep);
+    co_await shake;
     // An undo may have turned the card face down meanwhile; only a card that is still
     // face up in the layout takes clicks again.
     const bool faceUp = std::find(OpenCardList.begin(), OpenCardList.end(), card->cardValue()) !=
@@ -170,7 +169,7 @@ engine::Routine gameManagerScript::shakeCard2(int cardPos) {
     // Two draws 0.2 s apart can nudge the same card twice over. Its steps are relative,
     // so an earlier nudge still moving would add its remaining steps to the new one's and
     // leave the card off its slot; the new nudge takes over from the slot instead
-    // (cancelling the earlier nudge's step ends its routine).
+    // (cancelling the earlier nudge ends its routine).
     if (auto running = nudges_.find(cardPos); running != nudges_.end()) {
         engine_.tweener.cancel(running->second);
     } else {
@@ -178,13 +177,13 @@ engine::Routine gameManagerScript::shakeCard2(int cardPos) {
     }
     object.setWorldPosition(GameCardPosition[cardPos]->worldPosition());
     object.setAsLastSibling();
-    for (float step : kNudgeSteps) {
-        // Each step is relative to where the previous one ended.
-        const engine::TweenHandle move =
-            engine_.tweener.moveLocalX(object, object.localPosition().x + step, kShakeStep);
-        nudges_[cardPos] = move.id();
-        co_await move;
-    }
+    // Each step is relative to where the one before it ends.
+    float x = object.localPosition().x + kNudgeSteps[0];
+    engine::TweenHandle nudge = engine_.tweener.moveLocalX(object, x, kShakeStep);
+    for (std::size_t k = 1; k < kNudgeSteps.size(); ++k)
+        nudge.then(x += kNudgeSteps[k], kShakeStep);
+    nudges_[cardPos] = nudge.id();
+    co_await nudge;
     nudges_.erase(cardPos);
     object.setSiblingIndex(cardPos);
     motion.end(cardPos, MotionTracker::Motion::shake);
