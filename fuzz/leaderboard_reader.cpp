@@ -10,10 +10,8 @@
 #include <limits>
 #include <string>
 
-#include "FuzzFolder.h"
-#include "platform/JsonText.h"
+#include "KeptOrWhole.h"
 #include "platform/LeaderboardFile.h"
-#include "platform/LocalStorage.h"
 
 namespace {
 
@@ -41,23 +39,9 @@ std::string bestsOf(const engine::LeaderboardFile& board, const nlohmann::json& 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzFolder folder;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    folder.put("leaderboard.json", data, size);
-    engine::LocalStorage storage(folder.path);
-    engine::Log log;
-    const nlohmann::json document = engine::readJson(bytes).value;
-    std::string before;
-    {
-        engine::LeaderboardFile board(storage, log);
-        before = bestsOf(board, document);
-        board.post(kPosted, kTop);
-    }
-    if (!log.take().empty()) {
-        if (!folder.holds(bytes)) std::abort();
-        return 0;
-    }
-    if (before.empty()) std::abort();
-    engine::LeaderboardFile again(storage, log);
-    if (bestsOf(again, document) != before || again.best(kPosted) != kTop) std::abort();
+    checkKeptOrWhole<engine::LeaderboardFile>(
+        folder, "leaderboard.json", data, size, bestsOf,
+        [](engine::LeaderboardFile& board) { board.post(kPosted, kTop); },
+        [](const engine::LeaderboardFile& board) { return board.best(kPosted) == kTop; });
     return 0;
 }

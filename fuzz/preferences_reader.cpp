@@ -9,10 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "FuzzFolder.h"
-#include "platform/JsonText.h"
+#include "KeptOrWhole.h"
 #include "platform/LocalPreferences.h"
-#include "platform/LocalStorage.h"
 
 namespace {
 
@@ -39,23 +37,14 @@ std::string valuesOf(const engine::LocalPreferences& preferences, const nlohmann
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzFolder folder;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    folder.put("preferences.json", data, size);
-    engine::LocalStorage storage(folder.path);
-    engine::Log log;
-    const nlohmann::json document = engine::readJson(bytes).value;
-    std::string before;
-    {
-        engine::LocalPreferences preferences(storage, log);
-        if (document.is_object()) before = valuesOf(preferences, document);
-        preferences.setInt(kWritten, 1);
-    }
-    if (!log.take().empty()) {
-        if (!folder.holds(bytes)) std::abort();
-        return 0;
-    }
-    if (before.empty()) std::abort();
-    engine::LocalPreferences again(storage, log);
-    if (valuesOf(again, document) != before || again.getInt(kWritten) != 1) std::abort();
+    checkKeptOrWhole<engine::LocalPreferences>(
+        folder, "preferences.json", data, size,
+        [](const engine::LocalPreferences& preferences, const nlohmann::json& document) {
+            return document.is_object() ? valuesOf(preferences, document) : std::string();
+        },
+        [](engine::LocalPreferences& preferences) { preferences.setInt(kWritten, 1); },
+        [](const engine::LocalPreferences& preferences) {
+            return preferences.getInt(kWritten) == 1;
+        });
     return 0;
 }
