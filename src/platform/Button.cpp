@@ -39,10 +39,30 @@ void Button::setInteractable(bool interactable) {
     changed();
 }
 
+void Button::setHitArea(Vec2 size, Vec2 centre) {
+    hitSize_ = size;
+    hitCentre_ = centre;
+    changed();
+}
+
+LocalRect Button::pressArea(Vec2 objectSize) const {
+    const Vec2 half = objectSize * 0.5f;
+    LocalRect area{{-half.x, -half.y}, {half.x, half.y}};
+    if (hitSize_.x <= 0 || hitSize_.y <= 0) return area;
+    const Vec2 hitHalf = hitSize_ * 0.5f;
+    area.min = {std::min(area.min.x, hitCentre_.x - hitHalf.x),
+                std::min(area.min.y, hitCentre_.y - hitHalf.y)};
+    area.max = {std::max(area.max.x, hitCentre_.x + hitHalf.x),
+                std::max(area.max.y, hitCentre_.y + hitHalf.y)};
+    return area;
+}
+
 Button Button::cloneWithoutHandlers() const {
     Button copy;
     copy.enabled_ = enabled_;
     copy.interactable_ = interactable_;
+    copy.hitSize_ = hitSize_;
+    copy.hitCentre_ = hitCentre_;
     return copy;
 }
 

@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "platform/Part.h"
+#include "platform/Vec2.h"
 
 namespace engine {
+
+/// A rectangle in an object's local units.
+struct LocalRect {
+    Vec2 min, max;
+};
 
 class Button : public Part {
   public:
@@ -29,6 +35,12 @@ class Button : public Part {
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
 
+    /// The rectangle, in its object's local units, that takes presses: the object's own
+    /// rectangle, grown to the hit area when one is set (a small cross or switch still gets
+    /// a target a finger can hit, as on the phones' own controls).
+    void setHitArea(Vec2 size, Vec2 centre = {});
+    LocalRect pressArea(Vec2 objectSize) const;
+
     /// A copy for a cloned object: the same switches, no handlers (handlers belong to the
     /// code that registered them, as with an editor engine's runtime listeners).
     Button cloneWithoutHandlers() const;
@@ -38,6 +50,8 @@ class Button : public Part {
     int nextId_ = 1;
     bool enabled_ = true;
     bool interactable_ = true;
+    Vec2 hitSize_{};
+    Vec2 hitCentre_{};
 };
 
 }  // namespace engine

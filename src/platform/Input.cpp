@@ -26,6 +26,17 @@ bool reachable(const SceneObject& o, Vec2 world) {
     return true;
 }
 
+// A button takes presses over its hit area as well as its own rectangle.
+bool inPressArea(const SceneObject& o, Vec2 world) {
+    const Button* button = o.button();
+    if (!button) return o.containsWorldPoint(world);
+    const LocalRect area = button->pressArea(o.size());
+    const Affine2 m = o.worldMatrix();
+    if (m.determinant() == 0) return false;
+    const Vec2 p = m.inverse().apply(world);
+    return p.x >= area.min.x && p.x <= area.max.x && p.y >= area.min.y && p.y <= area.max.y;
+}
+
 SceneObject* nearestButton(SceneObject* o) {
     while (o && !o->button()) o = o->parent();
     return o;
@@ -50,7 +61,7 @@ SceneObject* Input::hitTest(Vec2 screen) const {
     const auto order = scene_.drawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         SceneObject* o = *it;
-        if (isRaycastTarget(*o) && o->containsWorldPoint(world) && reachable(*o, world)) return o;
+        if (isRaycastTarget(*o) && inPressArea(*o, world) && reachable(*o, world)) return o;
     }
     return nullptr;
 }

@@ -81,9 +81,9 @@ Canvases buildCanvases(engine::Engine& engine, const art::Catalog& catalog) {
     Canvases made;
     made.background = &canvas(engine, "bgCanvas", 0, kBackgroundWeight);
     made.playArea = &canvas(engine, "gameplayCanvas", 10, kPlayAreaWeight);
-    // The bottom bar sits above the popups: its Settings and New Game buttons must stay
-    // reachable with a panel open (they replace whatever panel is up).
-    made.hudDown = &canvas(engine, "hudDownCanvas", 35, kBarWeight);
+    // Both bars lie under the popups: a panel's backdrop dims them alike and takes their
+    // presses, so nothing behind a panel answers a tap.
+    made.hudDown = &canvas(engine, "hudDownCanvas", 25, kBarWeight);
     made.topHud = &canvas(engine, "topHudCanvas", 20, kTopBarWeight);
     made.popups = &canvas(engine, "popUpCanvas", 30, kPopupWeight);
     made.splash = &canvas(engine, "SplashScreenCanvas", 40, kSplashWeight);

@@ -41,13 +41,13 @@ void addClips(SceneObject& root, SceneObject& backdrop, const char* openTrigger,
     SceneObject* dim = &backdrop;
     animator.addClip({openTrigger, kPanelOpenSeconds, false, [dim](SceneObject& panel, double t) {
                           const float k = static_cast<float>(t / kPanelOpenSeconds);
-                          const float s = 0.7f + 0.3f * easeOutBack(k);
+                          const float s = (0.7f + 0.3f * easeOutBack(k)) * ui::canvasFit(panel);
                           panel.setLocalScale({s, s});
                           dim->image()->setAlpha(kBackdropAlpha * k);
                       }});
     animator.addClip({closeTrigger, kPanelCloseSeconds, false, [dim](SceneObject& panel, double t) {
                           const float k = static_cast<float>(t / kPanelCloseSeconds);
-                          const float s = 1.0f - 0.2f * k * k;
+                          const float s = (1.0f - 0.2f * k * k) * ui::canvasFit(panel);
                           panel.setLocalScale({s, s});
                           dim->image()->setAlpha(kBackdropAlpha * (1 - k));
                       }});
@@ -81,6 +81,7 @@ class Builder {
                   true)
             .setSize({spec.size.x - 200, 80});
         addClips(root, backdrop, spec.triggers.open, spec.triggers.close);
+        ui::keepFitted(engine_, root);
         root.setActive(false);
         return root;
     }

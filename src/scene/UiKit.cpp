@@ -82,9 +82,18 @@ engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,
         picture(engine, "Icon", made, std::move(icon), {0, 0}, {size * 0.62f, size * 0.62f});
     // The glyph is part of the button's face: presses on it belong to the button.
     glyph.image()->raycastTarget = false;
-    if (!caption.empty())
-        label(engine, "Label", made, caption, {0, -size * 0.5f - 20}, 26, kMuted, true)
-            .setSize({size * 1.8f, 36});
+    if (caption.empty()) {
+        made.button()->setHitArea({kTouchTarget, kTouchTarget});
+        return made;
+    }
+    // The caption belongs to the button: a press on it, or about it, presses the button.
+    const float captionHeight = kSmallestText + 6;
+    const float captionY = -size * 0.5f - captionHeight / 2 - 2;
+    label(engine, "Label", made, caption, {0, captionY}, kSmallestText, kMuted, true)
+        .setSize({std::max(size * 1.8f, kTouchTarget), captionHeight});
+    const float top = std::max(size / 2, kTouchTarget / 2);
+    const float bottom = captionY - captionHeight / 2;
+    made.button()->setHitArea({kTouchTarget, top - bottom}, {0, (top + bottom) / 2});
     return made;
 }
 
@@ -103,6 +112,27 @@ engine::PicturePtr solid(engine::Color color) {
     made->opaque = color.a >= 1;
     made->rasterDensity = 1.0f / 64;
     return made;
+}
+
+float canvasFit(const engine::SceneObject& panel) {
+    const engine::SceneObject* canvas = panel.parent();
+    const engine::Vec2 size = panel.size();
+    if (!canvas || size.x <= 0 || size.y <= 0) return 1;
+    constexpr float kShare = 0.97f;  // of the canvas's width and height at most
+    return std::min({1.0f, kShare * canvas->size().x / size.x, kShare * canvas->size().y / size.y});
+}
+
+void keepFitted(engine::Engine& engine, engine::SceneObject& panel) {
+    engine::SceneObject* fitted = &panel;
+    engine.scheduler.addUpdate(fitted, [fitted] {
+        if (!fitted->activeInHierarchy()) return;
+        if (const engine::Animator* clips = fitted->animator(); clips && clips->enabled) return;
+        const float fit = canvasFit(*fitted);
+        // An unchanged scale set again would still count as a change and keep an idle
+        // window redrawing.
+        if (fitted->localScale().x != fit || fitted->localScale().y != fit)
+            fitted->setLocalScale({fit, fit});
+    });
 }
 
 void pinToEdge(engine::Engine& engine, engine::SceneObject& target, Edge edge, float inset) {

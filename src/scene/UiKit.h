@@ -20,6 +20,16 @@ class SceneObject;
 
 namespace scene::ui {
 
+/// Sizes in canvas units that a phone's hand and eye need. The canvases show about 1080
+/// units across the short side of the screen, so at 360x640 three units make a pixel: a
+/// target of 150 units is 50 px (the platforms ask for 48 dp), a text of 38 units 12.7 px.
+/// Panels are fitted into narrower screens (ui::canvasFit) and keep these above the minimums
+/// there too.
+inline constexpr float kTouchTarget = 150;  ///< the smallest side of a press area
+inline constexpr float kSmallestText = 38;  ///< captions and small print
+inline constexpr float kBodyText = 44;      ///< labels and body text
+inline constexpr float kClockText = 64;     ///< the clock and the score
+
 /// Text colours that read on the dark panels and bars.
 inline constexpr engine::Color kLight{0.96f, 0.94f, 0.88f, 1};
 inline constexpr engine::Color kGold{1.0f, 0.84f, 0.42f, 1};
@@ -59,6 +69,14 @@ engine::SceneObject& scrollList(engine::Engine& engine, const std::string& name,
                                 engine::Vec2 viewSize, float contentHeight);
 /// A plain rectangle of one colour (the dimming behind a panel).
 engine::PicturePtr solid(engine::Color color);
+
+/// The scale at which `panel` (a child of a root canvas, laid out at its rectangle's size)
+/// fits inside its canvas with a small margin: 1 where it fits, less on a narrower or shorter
+/// screen than it was laid out for.
+float canvasFit(const engine::SceneObject& panel);
+/// Keeps `panel` at canvasFit while it is up and no clip of its own animator runs (its
+/// clips scale it through canvasFit themselves).
+void keepFitted(engine::Engine& engine, engine::SceneObject& panel);
 
 enum class Edge { Top, Bottom };
 /// Keeps `object` (a child of a root canvas) `inset` canvas units inside that edge of

@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(EverySpeed, AnimationPace,
 
 TEST(AnimationSpeedSetting, LivesInThePreferencesNotTheRecord) {
     GameHarness game(2);
+    game.dealNew();  // the first start's New Game popup covers the bar until a deal is dealt
+    game.advance(3);
     const std::string record = RecordJson::write(game.gm().gameTempValueSave);
     ASSERT_TRUE(game.press("SettingsButton"));
     game.advance(1);

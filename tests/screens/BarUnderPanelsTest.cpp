@@ -1,5 +1,4 @@
-// The bottom bar sits above the panels so that Settings and New Game can replace one, but
-// its Hint and Undo do nothing to the table a panel covers.
+// A panel covers both bars: their Hint and Undo do nothing to the table under it.
 
 #include <gtest/gtest.h>
 

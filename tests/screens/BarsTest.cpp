@@ -131,12 +131,15 @@ TEST(BottomBar, SlidesDownAndUpAndATapMidSlideRepeatsTheSameSlide) {
     EXPECT_FLOAT_EQ(bar.localPosition().y, 0);
 }
 
+// A panel covers the bar from taps; the bar's own handlers still replace whatever panel is up
+// when they are called.
 TEST(BottomBar, SettingsClosesTheQuitPanelAndTheBadge) {
     ScreensRig rig;
     rig.back();
     rig.advance(kClip);
     ASSERT_TRUE(rig.find("QuitPop").activeSelf());
-    ASSERT_TRUE(rig.press("SettingsButton"));
+    EXPECT_FALSE(rig.press("SettingsButton")) << "the quit panel covers the bar";
+    rig.hud.down->SettingsButton->button()->click();
     rig.advance(kClip);
     EXPECT_FALSE(rig.find("QuitPop").activeSelf());
     EXPECT_TRUE(rig.find("SettingsPopLandscape").activeSelf());
@@ -147,7 +150,8 @@ TEST(BottomBar, NewGameHidesTheSettingsAtOnceAndOpensThePopup) {
     ScreensRig rig;
     rig.popups.SettingLandScapeOn();
     rig.advance(kClip);
-    ASSERT_TRUE(rig.press("NewGameButton"));
+    EXPECT_FALSE(rig.press("NewGameButton")) << "the settings panel covers the bar";
+    rig.hud.down->NewGameButton->button()->click();
     engine::SceneObject& settings = rig.find("SettingsPopLandscape");
     EXPECT_FALSE(settings.activeSelf());
     EXPECT_TRUE(settings.animator()->enabled);

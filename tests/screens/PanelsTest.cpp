@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "scene/UiKit.h"
+
 #include "records/GameValues.h"
 #include "rules/DealState.h"
 #include "screens/ScreensRig.h"
@@ -36,7 +38,7 @@ TEST_P(PanelProtocol, OpensAnimatesAndHidesThroughItsClipEvents) {
     rig.advance(kClip);
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_FALSE(panel.animator()->enabled) << "an open panel is no longer driven";
-    EXPECT_FLOAT_EQ(panel.localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(panel.localScale().x, scene::ui::canvasFit(panel)) << "fitted to the screen";
 
     (rig.popups.*c.close)();
     EXPECT_TRUE(panel.animator()->enabled);

@@ -125,8 +125,8 @@ TEST_P(SettingsPanel, ScrollsAndTakesATapBesideItOnlyWhileFullyOpen) {
 }
 
 TEST_P(SettingsPanel, AHiddenPanelOpensWithItsBackgroundButtonOffUntilFullyOpen) {
-    // The New Game button hides the panel at once, without its closing clip.
-    ASSERT_TRUE(rig.press("NewGameButton"));
+    // The New Game button's handler hides the panel at once, without its closing clip.
+    rig.hud.down->NewGameButton->button()->click();
     ASSERT_FALSE(panel().activeSelf());
     rig.popups.NewGamePopOff();
     rig.advance(kClip);

@@ -85,8 +85,9 @@ void GameDriver::onlyLayout(int layout) {
 void GameDriver::dealNew() {
     waitForSplash();
     // A returning player reaches the popup through the bottom bar, which also wakes its
-    // Hint and Undo buttons; on the very first start the popup is already up.
-    if (!active("NewGamePop")) press("NewGameButton");
+    // Hint and Undo buttons; on the very first start the popup is already up. Under another
+    // panel the bar is covered: its own handler then replaces that panel with the popup.
+    if (!active("NewGamePop") && !press("NewGameButton")) object("NewGameButton").button()->click();
     if (!press("NewDealButton")) throw std::logic_error("New Deal could not be pressed");
     advance(kDealSettles);
     // The first deal of a fresh installation brings the how-to-play panel up over the

@@ -1,6 +1,8 @@
 #include "frontend/headless/ScreenRects.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -14,12 +16,15 @@ namespace headless {
 
 namespace {
 
-// The placed object's rectangle, from the world matrix its painting uses.
-ScreenRect rectOf(const engine::Scene& scene, const frontend::Placement& placed, std::string name) {
+// A rectangle of the placed object's local units on the screen, from the world matrix its
+// painting uses; by default the object's own rectangle.
+ScreenRect rectOf(const engine::Scene& scene, const frontend::Placement& placed, std::string name,
+                  std::optional<engine::LocalRect> local = {}) {
     const engine::Vec2 half = placed.object->size() * 0.5f;
+    const engine::LocalRect box = local.value_or(engine::LocalRect{{-half.x, -half.y}, half});
     ScreenRect r{std::move(name), 1e9f, 1e9f, -1e9f, -1e9f};
-    for (const engine::Vec2 corner :
-         {engine::Vec2{-half.x, -half.y}, {half.x, -half.y}, {-half.x, half.y}, {half.x, half.y}}) {
+    for (const engine::Vec2 corner : {box.min, engine::Vec2{box.max.x, box.min.y},
+                                      engine::Vec2{box.min.x, box.max.y}, box.max}) {
         const engine::Vec2 at = scene.worldToScreen(placed.world.apply(corner));
         r.left = std::min(r.left, at.x);
         r.right = std::max(r.right, at.x);
@@ -34,6 +39,16 @@ bool overTheFelt(const engine::SceneObject& object) {
     const engine::SceneObject* root = &object;
     while (root->parent()) root = root->parent();
     return root->canvas() && root->canvas()->fillsScreen;
+}
+
+// A text that paints letters: enabled, with something to say, not see-through.
+bool shows(const engine::Text* text) {
+    return text && text->enabled() && !text->text().empty() && text->color().a > 0.05f;
+}
+
+// "Parent/Name": enough to find an object among the panels' many "Label"s.
+std::string pathOf(const engine::SceneObject& object) {
+    return object.parent() ? object.parent()->name + "/" + object.name : object.name;
 }
 
 nlohmann::json rectJson(const ScreenRect& r) {
@@ -57,7 +72,16 @@ ScreenRects ScreenRects::of(const engine::Scene& scene, const gameManagerScript&
         if (const auto card = positions.find(&object); card != positions.end())
             out.cards.push_back(rectOf(scene, placed, std::to_string(card->second)));
         if (object.button() && object.parent() != cardParent && !overTheFelt(object))
-            out.buttons.push_back(rectOf(scene, placed, object.name));
+            out.buttons.push_back(rectOf(scene, placed, object.name,
+                                         object.button()->pressArea(object.size())));
+        if (const engine::Text* text = object.text(); shows(text)) {
+            ScreenText shown{rectOf(scene, placed, pathOf(object)), 0, text->text()};
+            // The letters' height: the font size in local units, through the object's
+            // vertical scale to pixels.
+            const engine::Vec2 up = placed.toPixels.applyVector({0, text->fontSize()});
+            shown.pixelHeight = std::hypot(up.x, up.y);
+            out.texts.push_back(std::move(shown));
+        }
     }
     // By position (card objects change places from deal to deal), then bottom to top.
     auto order = [](const ScreenRect& r) {
@@ -75,11 +99,15 @@ nlohmann::json ScreenRects::json(const engine::Scene& scene, const gameManagerSc
         cards.push_back(nlohmann::json::array({std::stoi(r.name), rectJson(r)}));
     for (const ScreenRect& r : rects.buttons)
         buttons.push_back(nlohmann::json::array({r.name, rectJson(r)}));
+    nlohmann::json texts = nlohmann::json::array();
+    for (const ScreenText& t : rects.texts)
+        texts.push_back(nlohmann::json::array({t.rect.name, rectJson(t.rect), t.pixelHeight}));
     return {{"width", scene.screenWidth()},
             {"height", scene.screenHeight()},
             {"area", rectJson(rects.area)},
             {"cards", cards},
-            {"buttons", buttons}};
+            {"buttons", buttons},
+            {"texts", texts}};
 }
 
 }  // namespace headless

@@ -20,14 +20,23 @@ struct ScreenRect {
     float left, bottom, right, top;
 };
 
+/// A text shown: where its object lies and how tall its letters are drawn (the font size in
+/// pixels).
+struct ScreenText {
+    ScreenRect rect;  ///< named "Parent/Name"
+    float pixelHeight = 0;
+    std::string text;
+};
+
 struct ScreenRects {
     std::vector<ScreenRect> cards;    ///< the cards shown, by position
-    std::vector<ScreenRect> buttons;  ///< active buttons, but not those over the felt
+    std::vector<ScreenRect> buttons;  ///< active buttons' press areas, but not those over the felt
+    std::vector<ScreenText> texts;    ///< texts shown
     ScreenRect area;                  ///< the part of the screen the scene takes
 
     static ScreenRects of(const engine::Scene& scene, const gameManagerScript& gm);
-    /// {"width", "height", "area", "cards": [[position, rect]...], "buttons": [[name, rect]...]};
-    /// a rect is [left, bottom, right, top].
+    /// {"width", "height", "area", "cards": [[position, rect]...], "buttons": [[name, rect]...],
+    /// "texts": [[name, rect, pixel height]...]}; a rect is [left, bottom, right, top].
     static nlohmann::json json(const engine::Scene& scene, const gameManagerScript& gm);
 };
 
