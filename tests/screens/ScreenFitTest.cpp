@@ -74,7 +74,7 @@ class ScreenFit : public ::testing::TestWithParam<int> {
         h.advance(0.1);
     }
 
-    ScreenRects rects() const { return ScreenRects::of(h.app().engine().scene, h.gm()); }
+    ScreenRects rects() const { return ScreenRects::of(h.app().engine(), h.gm()); }
 
     // The screen rectangle of a named object (a bar), through the same measure.
     ScreenRect rectOf(const std::string& name) const {

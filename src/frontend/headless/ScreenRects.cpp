@@ -10,6 +10,7 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "frontend/core/DrawList.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 
 namespace headless {
@@ -34,11 +35,36 @@ ScreenRect rectOf(const engine::Scene& scene, const frontend::Placement& placed,
     return r;
 }
 
-// The felt's own buttons (a tap on the bare table) reach past the screen on purpose.
-bool overTheFelt(const engine::SceneObject& object) {
-    const engine::SceneObject* root = &object;
-    while (root->parent()) root = root->parent();
-    return root->canvas() && root->canvas()->fillsScreen;
+// A button over the whole scene is a cover, not a control: the felt's (a tap on the bare
+// table) and a panel's backdrop (a tap beside the panel) reach past the screen on purpose.
+bool covers(const ScreenRect& r, const ScreenRect& area) {
+    return r.left <= area.left && r.right >= area.right && r.bottom <= area.bottom &&
+           r.top >= area.top;
+}
+
+// Whether a press at the middle of a button's press area reaches it: a control a panel
+// covers is not one the player can touch.
+bool reached(const engine::Engine& engine, const engine::SceneObject& button, const ScreenRect& r) {
+    const engine::SceneObject* hit =
+        engine.input.hitTest({(r.left + r.right) / 2, (r.bottom + r.top) / 2});
+    while (hit && !hit->button()) hit = hit->parent();
+    return hit == &button;
+}
+
+const engine::Canvas* rootCanvas(const engine::SceneObject* object) {
+    while (object && object->parent()) object = object->parent();
+    return object ? object->canvas() : nullptr;
+}
+
+// Whether a canvas drawn later covers the middle of the text (a panel's backdrop over the
+// bars): what lies under a panel is not part of the screen the player reads.
+bool underAnotherCanvas(const engine::Engine& engine, const frontend::Placement& placed,
+                        const engine::SceneObject& text) {
+    const engine::SceneObject* hit =
+        engine.input.hitTest(engine.scene.worldToScreen(placed.world.apply({0, 0})));
+    const engine::Canvas* over = rootCanvas(hit);
+    const engine::Canvas* own = rootCanvas(&text);
+    return over && own && over != own && over->sortOrder() > own->sortOrder();
 }
 
 // A text that paints letters: enabled, with something to say, not see-through.
@@ -57,7 +83,8 @@ nlohmann::json rectJson(const ScreenRect& r) {
 
 }  // namespace
 
-ScreenRects ScreenRects::of(const engine::Scene& scene, const gameManagerScript& gm) {
+ScreenRects ScreenRects::of(const engine::Engine& engine, const gameManagerScript& gm) {
+    const engine::Scene& scene = engine.scene;
     ScreenRects out;
     const engine::ScreenRect area = scene.sceneArea();
     out.area = {"area", area.x, area.y, area.x + area.width, area.y + area.height};
@@ -71,10 +98,14 @@ ScreenRects ScreenRects::of(const engine::Scene& scene, const gameManagerScript&
         const engine::SceneObject& object = *placed.object;
         if (const auto card = positions.find(&object); card != positions.end())
             out.cards.push_back(rectOf(scene, placed, std::to_string(card->second)));
-        if (object.button() && object.parent() != cardParent && !overTheFelt(object))
-            out.buttons.push_back(rectOf(scene, placed, object.name,
-                                         object.button()->pressArea(object.size())));
-        if (const engine::Text* text = object.text(); shows(text)) {
+        if (object.button() && object.parent() != cardParent) {
+            ScreenRect pressed = rectOf(scene, placed, object.name,
+                                        object.button()->pressArea(object.size()));
+            if (!covers(pressed, out.area) && reached(engine, object, pressed))
+                out.buttons.push_back(std::move(pressed));
+        }
+        if (const engine::Text* text = object.text();
+            shows(text) && !underAnotherCanvas(engine, placed, object)) {
             ScreenText shown{rectOf(scene, placed, pathOf(object)), 0, text->text()};
             // The letters' height: the font size in local units, through the object's
             // vertical scale to pixels.
@@ -92,8 +123,9 @@ ScreenRects ScreenRects::of(const engine::Scene& scene, const gameManagerScript&
     return out;
 }
 
-nlohmann::json ScreenRects::json(const engine::Scene& scene, const gameManagerScript& gm) {
-    const ScreenRects rects = of(scene, gm);
+nlohmann::json ScreenRects::json(const engine::Engine& engine, const gameManagerScript& gm) {
+    const engine::Scene& scene = engine.scene;
+    const ScreenRects rects = of(engine, gm);
     nlohmann::json cards = nlohmann::json::array(), buttons = nlohmann::json::array();
     for (const ScreenRect& r : rects.cards)
         cards.push_back(nlohmann::json::array({std::stoi(r.name), rectJson(r)}));

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace engine {
-class Scene;
+class Engine;
 }
 class gameManagerScript;
 
@@ -30,14 +30,16 @@ struct ScreenText {
 
 struct ScreenRects {
     std::vector<ScreenRect> cards;    ///< the cards shown, by position
-    std::vector<ScreenRect> buttons;  ///< active buttons' press areas, but not those over the felt
+    /// The press areas of the buttons a finger can reach (a press at the middle reaches
+    /// them), but not the covers over the whole scene (the felt's, a panel's backdrop).
+    std::vector<ScreenRect> buttons;
     std::vector<ScreenText> texts;    ///< texts shown
     ScreenRect area;                  ///< the part of the screen the scene takes
 
-    static ScreenRects of(const engine::Scene& scene, const gameManagerScript& gm);
+    static ScreenRects of(const engine::Engine& engine, const gameManagerScript& gm);
     /// {"width", "height", "area", "cards": [[position, rect]...], "buttons": [[name, rect]...],
     /// "texts": [[name, rect, pixel height]...]}; a rect is [left, bottom, right, top].
-    static nlohmann::json json(const engine::Scene& scene, const gameManagerScript& gm);
+    static nlohmann::json json(const engine::Engine& engine, const gameManagerScript& gm);
 };
 
 }  // namespace headless

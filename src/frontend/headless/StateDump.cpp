@@ -79,7 +79,7 @@ nlohmann::json StateDump::of(const scene::GameApp& app) {
         {"time", app.engine().clock.time()},
         {"GameValues", nlohmann::json::parse(RecordJson::write(gm.gameTempValueSave))},
         {"GameValuesImp", nlohmann::json::parse(RecordJson::write(gm.gameTempValuesImp))},
-        {"screen", ScreenRects::json(app.engine().scene, gm)},
+        {"screen", ScreenRects::json(app.engine(), gm)},
     };
     return state;
 }
