@@ -60,6 +60,13 @@ popUpsHandler& popups(GameHarness& h) {
     return *h.gm().popUpsHandlerScript;
 }
 
+// A panel the player reaches from the settings panel, by its button there.
+void fromSettings(GameHarness& h, void (popUpsHandler::*button)()) {
+    popups(h).settingsPanelOn();
+    h.advance(1);
+    (popups(h).*button)();
+}
+
 void press(GameHarness& h, const std::string& name) {
     ASSERT_TRUE(h.press(name)) << name;
     h.advance(1);
@@ -85,40 +92,21 @@ std::vector<Screen> everyScreen() {
     std::vector<Screen> screens = {
         {"Table", [](GameHarness&) {}},
         {"Settings", [](GameHarness& h) { popups(h).settingsPanelOn(); }},
-        {"Themes",
-         [](GameHarness& h) {
-             popups(h).settingsPanelOn();
-             h.advance(1);
-             popups(h).ThemeButton();
-         }},
+        {"Themes", [](GameHarness& h) { fromSettings(h, &popUpsHandler::ThemeButton); }},
         {"ThemeBacks",
          [](GameHarness& h) {
-             popups(h).settingsPanelOn();
-             h.advance(1);
-             popups(h).ThemeButton();
+             fromSettings(h, &popUpsHandler::ThemeButton);
              h.advance(1);
              press(h, themePanel(h) + "/CardBackButton");
          }},
         {"ThemePreview",
          [](GameHarness& h) {
-             popups(h).settingsPanelOn();
-             h.advance(1);
-             popups(h).ThemeButton();
+             fromSettings(h, &popUpsHandler::ThemeButton);
              h.advance(1);
              press(h, themePanel(h) + "/PreviewButton");
          }},
-        {"Statistics",
-         [](GameHarness& h) {
-             popups(h).settingsPanelOn();
-             h.advance(1);
-             popups(h).StatisticsButton();
-         }},
-        {"Layouts",
-         [](GameHarness& h) {
-             popups(h).settingsPanelOn();
-             h.advance(1);
-             popups(h).LayoutButton();
-         }},
+        {"Statistics", [](GameHarness& h) { fromSettings(h, &popUpsHandler::StatisticsButton); }},
+        {"Layouts", [](GameHarness& h) { fromSettings(h, &popUpsHandler::LayoutButton); }},
         {"HowToPlay", [](GameHarness& h) { popups(h).HowToPlayPanelOn(); }},
         {"Quit", [](GameHarness& h) { popups(h).QuitPanelOn(); }},
         {"NewGame", [](GameHarness& h) { press(h, "NewGameButton"); }},
