@@ -38,8 +38,9 @@ ScreenRect rectOf(const engine::Scene& scene, const frontend::Placement& placed,
 // A button over the whole scene is a cover, not a control: the felt's (a tap on the bare
 // table) and a panel's backdrop (a tap beside the panel) reach past the screen on purpose.
 bool covers(const ScreenRect& r, const ScreenRect& area) {
-    return r.left <= area.left && r.right >= area.right && r.bottom <= area.bottom &&
-           r.top >= area.top;
+    constexpr float kSlack = 0.5f;  // pixels of rounding
+    return r.left <= area.left + kSlack && r.right >= area.right - kSlack &&
+           r.bottom <= area.bottom + kSlack && r.top >= area.top - kSlack;
 }
 
 // Whether a press at the middle of a button's press area reaches it: a control a panel
