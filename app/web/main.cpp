@@ -4,8 +4,6 @@
 #include <iostream>
 
 #include "../Options.h"
-#include "controller/gameManagerScript.h"
-#include "frontend/web/Js.h"
 #include "frontend/web/WebApp.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +14,6 @@ int main(int argc, char** argv) {
     }
     scene::AppConfig config = std::get<Options>(parsed).config;
     config.dataDir = "/data";
-    // A phone held upright starts a first game in portrait; the settings panel changes it.
-    if (tp_canvas_height() > tp_canvas_width()) {
-        config.settings.emplace_back(gameManagerScript::kFirstRunOrientation, "1");
-    }
     web::start(config);
     return 0;
 }

@@ -86,8 +86,9 @@ void gameManagerScript::loadData() {
         isReplayPossible = true;
     } else {
         gameTempValueSave = GameValues::firstRun();
-        // A front end on a phone held upright starts a fresh installation in portrait.
-        if (engine_.settings.integer(kFirstRunOrientation, 0) == 1) {
+        // A fresh installation takes the screen's own shape: a phone held upright (or a
+        // window taller than wide) starts in portrait, any other in landscape.
+        if (engine_.device.screenHeight() > engine_.device.screenWidth()) {
             gameTempValueSave.orientation = 1;
         }
     }

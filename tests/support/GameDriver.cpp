@@ -41,6 +41,8 @@ void GameDriver::restart() {
     scene::AppConfig config;
     config.dataDir = dataDir_.string();
     config.seed = seed_;
+    config.width = screenWidth_;
+    config.height = screenHeight_;
     // An interstitial covers the table whenever a test leaves a win or lose panel; only the
     // tests that are about adverts (and give an interval) get them.
     config.settings = {{"AdInterval", std::to_string(kNoAdverts)}};
@@ -50,6 +52,12 @@ void GameDriver::restart() {
 
 void GameDriver::restartWith(SettingValues settings) {
     settings_ = std::move(settings);
+    restart();
+}
+
+void GameDriver::restartOnScreen(int width, int height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
     restart();
 }
 

@@ -39,6 +39,8 @@ class GameDriver {
     void restart();
     /// Restarts with these --setting values, and keeps them for later restarts.
     void restartWith(SettingValues settings);
+    /// Restarts on a screen (a window, --size) of this many pixels, kept for later restarts.
+    void restartOnScreen(int width, int height);
     /// Makes this a player who has started this version of the game before (the first-time
     /// help and the settings migration have run), then restarts.
     void returningPlayer();
@@ -91,6 +93,8 @@ class GameDriver {
     TempFolder folder_;  // removed after the last run has ended
     std::filesystem::path dataDir_;
     std::uint32_t seed_;
+    int screenWidth_ = scene::AppConfig{}.width;
+    int screenHeight_ = scene::AppConfig{}.height;
     SettingValues settings_;
     std::unique_ptr<scene::GameApp> app_;
     std::vector<engine::Log::Line> log_;

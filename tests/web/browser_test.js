@@ -94,7 +94,7 @@ function nativeDeal(width, height) {
   const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tripeaks-native-'));
   try {
     const out = execFileSync(nativeGame, ['--headless', '--data-dir', dataDir, '--seed', String(SEED),
-      '--size', width + 'x' + height, '--setting', 'FirstRunOrientation=1'],
+      '--size', width + 'x' + height],
     { input: 'wait ' + SPLASH_SECONDS + '\nclick NewDealButton\nwait 6\ndump\n', encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'] });
     return JSON.parse(out.trim().split('\n').pop());
   } finally {
