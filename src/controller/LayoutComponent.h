@@ -42,6 +42,9 @@ class LayoutComponent {
     /// The player switched hand mode to `val`: mirrors the slots and re-lays the stock.
     void LeftHandMode(int val) { core_.LeftHandMode(*GameManager, isLeft, val); }
 
+    /// Lays its slots and flight paths out afresh for the controller's arrangement of the
+    /// table (the hand mode stays).
+    void placeSlots() { core_.placeSlots(*GameManager, slots_, isLeft); }
     /// The record of the layout this component plays (it lives for the whole run).
     const layouts::LayoutData& layout() const { return core_.layout(); }
     /// The derived class's slot array: entry p is where the card at position p lies.

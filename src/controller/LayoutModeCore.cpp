@@ -18,12 +18,13 @@
 #include "rules/LayoutData.h"
 
 void LayoutModeCore::InitialSetup(gameManagerScript& gm, bool& isLeft, int value) const {
-    if ((value == 1 && !isLeft) || (value == 0 && isLeft)) {
-        mirrorSlots(gm);
-        isLeft = value == 1;
-        relayFlightPaths(gm, isLeft);
-        leftHandOperations(gm);
-    }
+    if (value != 0 && value != 1) return;
+    const bool mirrored = (value == 1) != isLeft;
+    isLeft = value == 1;
+    // Laid out afresh every time: the table may have been arranged for another screen
+    // since this layout was last on it.
+    placeSlots(gm, gm.GameCardPosition, isLeft);
+    if (mirrored) leftHandOperations(gm);
 }
 
 void LayoutModeCore::CheckForOpeningCards(gameManagerScript& gm, int cardPosition) const {
@@ -91,19 +92,18 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     assert(gm.deal.placementProblem().empty() && "a dealt deal is 52 cards in 52 places");
 }
 
-void LayoutModeCore::mirrorSlots(gameManagerScript& gm) const {
-    for (int s = layout_.cardTurnCheck(); s < static_cast<int>(gm.GameCardPosition.size()); ++s) {
-        engine::SceneObject* slot = gm.GameCardPosition[s];
-        const engine::Vec2 p = slot->localPosition();
-        slot->setLocalPosition({-p.x, p.y});
+void LayoutModeCore::placeSlots(gameManagerScript& gm, std::vector<engine::SceneObject*>& slots,
+                                bool isLeft) const {
+    const layouts::Arrangement& arrangement = gm.tableArrangement();
+    const layouts::LayoutGeometry::Slots placed = layout_.geometry.slotsFor(arrangement, isLeft);
+    for (std::size_t s = 0; s < slots.size() && s < placed.size(); ++s) {
+        if (slots[s] != nullptr) slots[s]->setLocalPosition(placed[s]);
     }
-}
-
-void LayoutModeCore::relayFlightPaths(gameManagerScript& gm, bool isLeft) const {
     // The flights end on the open pile, which changes sides with the hand mode.
     engine::SceneObject* parent = gm.cardSpinScript->cardMoverParent[layout_.number];
     if (parent == nullptr) return;
-    const std::vector<std::vector<engine::Vec2>> paths = layouts::flightPaths(layout_, isLeft);
+    const std::vector<std::vector<engine::Vec2>> paths =
+        layouts::flightPaths(layout_, arrangement, isLeft);
     for (std::size_t k = 0; k < paths.size() && k < parent->childCount(); ++k) {
         engine::SceneObject& path = parent->child(k);
         for (std::size_t i = 0; i < paths[k].size() && i < path.childCount(); ++i) {
@@ -113,10 +113,9 @@ void LayoutModeCore::relayFlightPaths(gameManagerScript& gm, bool isLeft) const 
 }
 
 void LayoutModeCore::LeftHandMode(gameManagerScript& gm, bool& isLeft, int val) const {
-    mirrorSlots(gm);
-    gm.layStock(kStockTop);
     isLeft = val == 1;
-    relayFlightPaths(gm, isLeft);
+    placeSlots(gm, gm.GameCardPosition, isLeft);
+    gm.layStock(kStockTop);
     gm.cardSpinScript->positionSetter();
     leftHandOperations(gm);
 }

@@ -21,6 +21,7 @@
 #include "controller/CardFaces.h"
 #include "platform/RoutineHandle.h"
 #include "platform/TweenHandle.h"
+#include "rules/LayoutGeometry.h"
 #include "rules/MotionTracker.h"
 
 namespace engine {
@@ -175,9 +176,6 @@ class gameManagerScript {
     engine::SceneObject* WinAnimationClear = nullptr;
     std::string savePath;
     std::string savePathImp;
-    /// Setting: 1 starts a fresh installation (no game record yet) in portrait, else in the
-    /// record's first-run landscape. The web page sets it on a screen taller than wide.
-    static constexpr const char* kFirstRunOrientation = "FirstRunOrientation";
     /// Wins between two rate prompts (0: never).
     int rateUsInterval = 5;
     /// Deals after which an interstitial advert is requested.
@@ -262,6 +260,13 @@ class gameManagerScript {
     /// signed in; otherwise nothing (no sign-in attempt).
     void reportScoreToLeaderBoard();
 
+    // ---- the table's arrangement -------------------------------------------------------
+    /// Where the slots of every layout lie: landscape until the scene places the table.
+    const layouts::Arrangement& tableArrangement() const { return arrangement_; }
+    /// The table follows `arrangement` (the orientation and the screen at hand; the scene
+    /// asks every frame): the slots and flight paths of every layout and the deck point
+    /// move at once, the cards of a deal in play as soon as none is flying or shaking.
+    void arrangeTable(const layouts::Arrangement& arrangement);
     // ---- start-up services -----------------------------------------------------------
     /// Switches the idle-time hint component on when the record's `AutomaticHint` is not
     /// 0, off when it is 0 (at start-up, and whenever the setting changes).
@@ -364,6 +369,10 @@ class gameManagerScript {
     /// The table has come to rest: with the stock empty and the layout not cleared,
     /// the lose test runs now.
     void tableSettled();
+    // the table's arrangement
+    /// Puts every card of the deal in play on its slot: the layout cards still in the
+    /// layout, the stock (top on slot 50) and the open pile.
+    void layCardsOnSlots();
 
     engine::Engine& engine_;
     engine::SceneObject& self_;
@@ -383,6 +392,9 @@ class gameManagerScript {
     engine::RoutineHandle dealing_;
     /// A won deal's show, from gathering the stock to the celebration's start.
     engine::RoutineHandle winShow_;
+    layouts::Arrangement arrangement_;
+    /// The slots have moved since the cards of the deal were last laid on them.
+    bool cardsOffSlots_ = false;
     /// Set once loadData has read the records; saving writes nothing before.
     bool recordsLoaded_ = false;
     std::uint64_t focusListener_ = 0;

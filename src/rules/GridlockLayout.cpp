@@ -11,8 +11,8 @@ constexpr float kSpan = 1337;
 // Two sheets side by side under a row of the eight free cards. In a sheet each card lies
 // over the left part of the one before it in its row, and each row starts a little to
 // the right of the one above, so a card also lies over the next card of the row above.
-// The sheets keep their tight steps when the figure is spread across a portrait screen:
-// only the free row and the sheets' places move apart.
+// The sheets keep their tight steps when the figure is spread across a landscape screen:
+// only the free row and the sheets' places move apart. Portrait draws it unspread.
 Figure figure(float spread) {
     Figure c(32);
     constexpr float step = 70.0f;   // along a row
@@ -50,7 +50,7 @@ const LayoutData& gridlockLayout() {
         // 23 turns in the same step as 27; its button comes on with its flip.
         .deal = DealParameters{.turnsWithNext = 23},
         // Spread through its own free row and sheets: place() then finds nothing to add.
-        .geometry = LayoutGeometry::place(figure(spreadTo(figure(1), kSpan)), kSpan),
+        .geometry = LayoutGeometry::place(figure(spreadTo(figure(1), kSpan)), kSpan, figure(1)),
         .spinTurns = {1, 2, 2, 1, 2, 1, 0, 1, 2, 1, 0, 1, 1, 0, 1, 0,
                       1, 0, 1, 1, 0, 1, 0, 1, 0, 1, 0, 1, 1, 2, 2, 1},
         .portraitWeight = 0.21f,

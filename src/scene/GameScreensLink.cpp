@@ -32,6 +32,7 @@ void GameScreensLink::EnableCanvas() {
 
 void GameScreensLink::canvasAdjust(int layout, int orientation) {
     gm_.canvasReferenceScript->canvasAdjust(layout, orientation);
+    gm_.orientationScript->placeTable();
 }
 
 engine::SceneObject& GameScreensLink::NewGameButton() {

@@ -40,7 +40,10 @@ void pose(engine::SceneObject& banner, double t) {
 
 std::unique_ptr<LayoutNameManager> buildLayoutBanner(engine::Engine& engine,
                                                      engine::SceneObject& playAreaCanvas) {
-    engine::SceneObject& root = engine.scene.create("LayoutNameBanner", &playAreaCanvas);
+    // The anchor is placed in the felt below the layout (PlayAreaPlacement); the banner's
+    // own offset is the orientation's.
+    engine::SceneObject& anchor = engine.scene.create("LayoutNameAnchor", &playAreaCanvas);
+    engine::SceneObject& root = engine.scene.create("LayoutNameBanner", &anchor);
     auto banner = std::make_unique<LayoutNameManager>(root);
     engine::Animator& animator = root.addAnimator();
     animator.addClip({kClip, kLayoutNameSeconds, false, pose});

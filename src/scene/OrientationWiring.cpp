@@ -8,7 +8,8 @@ namespace scene {
 void wireOrientation(orientationDetector& orientation, gameManagerScript& controller) {
     orientation.playArea = {controller.CardAdjusterTransform,   controller.canvasReferenceScript,
                             controller.topHudReferencesScript,  controller.downHudScript,
-                            controller.LayoutNameManagerScript, &controller.gameTempValueSave};
+                            controller.LayoutNameManagerScript, &controller.gameTempValueSave,
+                            &controller};
     orientation.cardSpinMoverScript = controller.cardSpinScript;
     orientation.BackgroundLandscape = controller.BackgroundLandscape;
     orientation.BackgroundPortrait = controller.BackgroundPortrait;

@@ -43,7 +43,7 @@ void buildSlots(engine::Scene& scene, PlayArea& area, const LayoutData& layout) 
 }
 
 void buildPaths(engine::Scene& scene, PlayArea& area, const LayoutData& layout) {
-    const std::vector<std::vector<engine::Vec2>> paths = layouts::flightPaths(layout, false);
+    const std::vector<std::vector<engine::Vec2>> paths = layouts::flightPaths(layout, {}, false);
     engine::SceneObject& parent =
         scene.create(std::string(slotParentName(layout.number)) + "Paths", area.cardAdjuster);
     parent.setActive(false);  // points only: nothing to draw or press

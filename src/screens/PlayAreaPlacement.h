@@ -1,10 +1,15 @@
 #pragma once
-// Keeps the table between the bars: it places the parent of the play area's
-// table transform (`CardAdjusterTransform`, whose own offset the orientation sets) so the
-// current layout's cards sit under the top bar and above the bottom bar at whatever size
-// and shape the screen has.
+// Keeps the table between the bars at whatever size and shape the screen has. It places
+// the parent of the play area's table transform (`CardAdjusterTransform`, whose own
+// offset the orientation sets) and the parent of the layout-name banner (whose own offset
+// the orientation sets too), and tells the controller how to arrange the table.
 //
-// In either orientation the cards are centred between the bars.
+// Landscape: the layout's own slots, centred between the bars. Portrait: the screen is
+// only as wide as the widest row, so the table grows until that row spans the width,
+// margins aside; the layout sits just under the top bar and the stock row just above the
+// bottom bar, within the thumb's reach. The banner always shows in the felt below the
+// layout: between the layout and the stock row in portrait, beside the stock row in
+// landscape, on the side the stock and the open pile leave free.
 
 namespace engine {
 class Engine;
@@ -12,6 +17,7 @@ class SceneObject;
 }  // namespace engine
 class canvasReferences;
 class downHudReference;
+class gameManagerScript;
 class LayoutNameManager;
 class topHudReferences;
 struct GameValues;
@@ -25,20 +31,17 @@ class PlayAreaPlacement {
         canvasReferences* canvases = nullptr;
         topHudReferences* topBar = nullptr;
         downHudReference* bottomBar = nullptr;
-        LayoutNameManager* banner = nullptr;  ///< the layout-name banner, kept over the table
-        const GameValues* record = nullptr;   ///< its `layout` is the current layout
+        LayoutNameManager* banner = nullptr;  ///< the layout-name banner, under its own parent
+        /// Its `layout`, `orientation` and `LeftHandMode` say what the table shows.
+        const GameValues* record = nullptr;
+        gameManagerScript* game = nullptr;  ///< arranges the table's slots and cards
     };
-
-    /// The anchor's height in the play area canvas for a table whose cards span
-    /// [bottom, top] (table units, before the table transform's offset `offsetY`), with
-    /// the bars' inner edges at `barTop` and `barBottom` (canvas units).
-    static float anchorY(float bottom, float top, float offsetY, float barTop, float barBottom);
 
     /// Places the table for the current layout, orientation and screen at once. Cards fly
     /// to world positions taken when they set off, so the place must be right before any
     /// card is dealt or laid out.
     static void place(const Parts& parts);
-    /// Takes the layout-name banner under the table's parent, then places the table now and
-    /// every frame (the screen may change size). The parts must outlive the table's object.
+    /// Places the table now and every frame (the screen may change size). The parts must
+    /// outlive the table's object.
     static void start(engine::Engine& engine, const Parts& parts);
 };

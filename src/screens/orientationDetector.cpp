@@ -61,7 +61,7 @@ void orientationDetector::resetAdvert() {
 
 void orientationDetector::applyOrientation(bool portrait) {
     // The tall screen has room below the bars: the table and the layout-name banner sit
-    // lower.
+    // lower (their anchors then place them on the screen at hand).
     if (playArea.table) playArea.table->setLocalPosition({0, portrait ? -500.0f : 0.0f});
     if (LayoutNameManager* banner = playArea.banner)
         banner->banner().setLocalPosition({0, portrait ? -400.0f : 0.0f});
@@ -88,6 +88,10 @@ void orientationDetector::applyOrientation(bool portrait) {
         }
     }
     // The new bars and canvas weights move the table's room at once, before any card flies.
+    PlayAreaPlacement::place(playArea);
+}
+
+void orientationDetector::placeTable() {
     PlayAreaPlacement::place(playArea);
 }
 

@@ -43,6 +43,9 @@ class orientationDetector {
     /// Rebuilds the flight paths, applies portrait and resets a loaded advert; the record
     /// is not changed.
     void PortraitLandscapeButton();
+    /// Places the table for the record's layout at once (a new deal's layout has its own
+    /// size and arrangement, needed before its cards fly).
+    void placeTable();
 
     /// The screen shapes the scene is laid out for in portrait (true) or landscape; a
     /// screen of another shape gets the scene letterboxed inside it.

@@ -27,37 +27,47 @@ struct Hand {
     bool leftHanded;
 };
 
+// Landscape, and portrait with the stock row as far below the figure as a tall phone has it.
+const layouts::Arrangement kArrangements[] = {{}, {true, -1900}};
+
 class Flight : public testing::TestWithParam<Hand> {};
 
 // Each layout card flies from its own slot to the open pile of the current hand along
-// a visible arc, and the whole card stays on the reference canvas all the way.
-TEST_P(Flight, ArcsFromTheSlotToTheOpenPileOnTheCanvas) {
+// a visible arc, and the whole card stays over the table all the way (a portrait table
+// is no wider than its widest row).
+TEST_P(Flight, ArcsFromTheSlotToTheOpenPileOverTheTable) {
     const auto [number, leftHanded] = GetParam();
     const layouts::LayoutData& layout = *layouts::layoutByNumber(number);
-    const layouts::LayoutGeometry& geometry = layout.geometry;
-    Vec2 pile = geometry.slots[layouts::kOpenPileSlot];
-    if (leftHanded) pile.x = -pile.x;
+    for (const layouts::Arrangement& arrangement : kArrangements) {
+        SCOPED_TRACE(arrangement.portrait ? "portrait" : "landscape");
+        const layouts::LayoutGeometry::Slots slots =
+            layout.geometry.slotsFor(arrangement, leftHanded);
+        const layouts::LayoutGeometry::Bounds table = layout.geometry.boundsFor(arrangement);
+        const Vec2 pile = slots[layouts::kOpenPileSlot];
 
-    const auto paths = layouts::flightPaths(layout, leftHanded);
-    ASSERT_EQ(std::ssize(paths), layout.cardTurnCheck());
-    for (int p = 0; p < std::ssize(paths); ++p) {
-        SCOPED_TRACE("position " + std::to_string(p));
-        ASSERT_EQ(paths[p].size(), 5u);
-        EXPECT_EQ(paths[p], layouts::flightPath(layout, p, leftHanded));
+        const auto paths = layouts::flightPaths(layout, arrangement, leftHanded);
+        ASSERT_EQ(std::ssize(paths), layout.cardTurnCheck());
+        for (int p = 0; p < std::ssize(paths); ++p) {
+            SCOPED_TRACE("position " + std::to_string(p));
+            ASSERT_EQ(paths[p].size(), 5u);
+            EXPECT_EQ(paths[p], layouts::flightPath(layout, arrangement, p, leftHanded));
 
-        const engine::Spline curve(paths[p]);
-        EXPECT_NEAR((curve.start() - geometry.slots[p]).length(), 0, 0.5);
-        EXPECT_NEAR((curve.end() - pile).length(), 0, 0.5);
-        float bow = 0;
-        for (int i = 0; i <= 50; ++i) {
-            const Vec2 at = curve.at(i / 50.0f);
-            EXPECT_LE(std::abs(at.x) + layouts::kCardWidth / 2, 960) << i;
-            EXPECT_LE(std::abs(at.y) + layouts::kCardHeight / 2, 540) << i;
-            bow = std::max(bow, distanceToLine(at, geometry.slots[p], pile));
+            const engine::Spline curve(paths[p]);
+            EXPECT_NEAR((curve.start() - slots[p]).length(), 0, 0.5);
+            EXPECT_NEAR((curve.end() - pile).length(), 0, 0.5);
+            float bow = 0;
+            for (int i = 0; i <= 50; ++i) {
+                const Vec2 at = curve.at(i / 50.0f);
+                EXPECT_GE(at.x - layouts::kCardWidth / 2, table.left - 1) << i;
+                EXPECT_LE(at.x + layouts::kCardWidth / 2, table.right + 1) << i;
+                EXPECT_GE(at.y - layouts::kCardHeight / 2, table.bottom - 1) << i;
+                EXPECT_LE(at.y + layouts::kCardHeight / 2, table.top + 1) << i;
+                bow = std::max(bow, distanceToLine(at, slots[p], pile));
+            }
+            const float length = (pile - slots[p]).length();
+            EXPECT_GE(bow, 0.1f * length);
+            EXPECT_LE(bow, 0.4f * length);
         }
-        const float length = (pile - geometry.slots[p]).length();
-        EXPECT_GE(bow, 0.1f * length);
-        EXPECT_LE(bow, 0.4f * length);
     }
 }
 
@@ -73,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(AllLayouts, Flight,
 
 TEST(Flight, OnlyLayoutCardsHavePaths) {
     const layouts::LayoutData& tripeaks = layouts::tripeaksLayout();
-    EXPECT_TRUE(layouts::flightPath(tripeaks, -1, false).empty());
-    EXPECT_TRUE(layouts::flightPath(tripeaks, 28, false).empty());  // first stock card
-    EXPECT_TRUE(layouts::flightPath(tripeaks, 51, false).empty());
+    EXPECT_TRUE(layouts::flightPath(tripeaks, {}, -1, false).empty());
+    EXPECT_TRUE(layouts::flightPath(tripeaks, {}, 28, false).empty());  // first stock card
+    EXPECT_TRUE(layouts::flightPath(tripeaks, {}, 51, false).empty());
 }
 
 // One entry per layout card, 0 to 2 turns, and every count in use so the flights differ.
