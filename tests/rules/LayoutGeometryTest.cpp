@@ -1,5 +1,5 @@
-// The slots of the six layouts: the figures must show who covers whom, keep the stock
-// row clear and fit the screen in both orientations.
+// The slots of the six layouts: the figures must show who covers whom, in both
+// arrangements, keep the stock row clear and fit the screen.
 
 #include <gtest/gtest.h>
 
@@ -49,32 +49,72 @@ class Geometry : public testing::TestWithParam<int> {
     const layouts::LayoutData& layout() const { return *layouts::layoutByNumber(GetParam()); }
     const layouts::LayoutGeometry& geometry() const { return layout().geometry; }
     int n() const { return layout().cardTurnCheck(); }
+    // The landscape slots and the portrait ones (the stock row well below the figure).
+    std::vector<layouts::LayoutGeometry::Slots> bothArrangements() const {
+        return {geometry().slotsFor({}, false), geometry().slotsFor({true, -1000}, false)};
+    }
 };
 
 // A coverer lies over at least a quarter of the card's width and a third of its height,
 // so the player sees which cards hold a card down. (A quarter, not a third: the Pyramid's
 // eight-card row must span most of a portrait phone's width.)
 TEST_P(Geometry, EveryCovererClearlyOverlapsWhatItCovers) {
-    for (int card = 0; card < n(); ++card)
-        for (int coverer : layout().table.coveredBy(card)) {
-            const Overlap o = overlap(geometry().slots[card], geometry().slots[coverer]);
-            EXPECT_GE(o.width, kCardWidth / 4) << coverer << " over " << card;
-            EXPECT_GE(o.height, kCardHeight / 3) << coverer << " over " << card;
-        }
+    for (const auto& slots : bothArrangements())
+        for (int card = 0; card < n(); ++card)
+            for (int coverer : layout().table.coveredBy(card)) {
+                const Overlap o = overlap(slots[card], slots[coverer]);
+                EXPECT_GE(o.width, kCardWidth / 4) << coverer << " over " << card;
+                EXPECT_GE(o.height, kCardHeight / 3) << coverer << " over " << card;
+            }
 }
 
 // A card may lie over a card it does not cover only when that card is buried under it
 // anyway (it can only turn face up after this one has gone); anything else would show
 // a card that looks covered but is not, or the other way round.
 TEST_P(Geometry, UnrelatedCardsBarelyTouch) {
-    for (int upper = 0; upper < n(); ++upper) {
-        const std::set<int> buried = buriedUnder(layout().table, upper);
-        for (int lower = 0; lower < upper; ++lower) {
-            if (buried.contains(lower)) continue;
-            const Overlap o = overlap(geometry().slots[lower], geometry().slots[upper]);
-            EXPECT_LE(o.area(), 0.02f * kCardArea) << upper << " over " << lower;
+    for (const auto& slots : bothArrangements())
+        for (int upper = 0; upper < n(); ++upper) {
+            const std::set<int> buried = buriedUnder(layout().table, upper);
+            for (int lower = 0; lower < upper; ++lower) {
+                if (buried.contains(lower)) continue;
+                const Overlap o = overlap(slots[lower], slots[upper]);
+                EXPECT_LE(o.area(), 0.02f * kCardArea) << upper << " over " << lower;
+            }
         }
+}
+
+// Portrait keeps the figure unspread (a tall phone is only as wide as the widest row), centred with its top edge at 0; the stock row, on either hand, is no wider than
+// the figure, with the stock a pile beside the open pile, and moves to the height asked
+// for, taking the deck point along.
+TEST_P(Geometry, PortraitKeepsTheFigureTightAndTheStockRowUnderIt) {
+    const layouts::LayoutGeometry& g = geometry();
+    const auto& figure = g.portraitFigureBounds;
+    EXPECT_NEAR(figure.top, 0, 1e-3);
+    EXPECT_NEAR(figure.left + figure.right, 0, 1e-3);
+    // Never spread sideways as the landscape figure is.
+    float landscapeLeft = 1e9f, landscapeRight = -1e9f;
+    for (int p = 0; p < n(); ++p) {
+        landscapeLeft = std::min(landscapeLeft, g.slots[p].x);
+        landscapeRight = std::max(landscapeRight, g.slots[p].x);
     }
+    EXPECT_LE(figure.right - figure.left, landscapeRight - landscapeLeft + kCardWidth + 1e-3);
+    const auto& piles = g.portraitPileBounds;
+    EXPECT_GE(piles.left, figure.left);
+    EXPECT_LE(piles.right, figure.right);
+    for (bool left : {false, true}) {
+        const auto slots = g.slotsFor({true, -900}, left);
+        const Vec2 openPile = slots[layouts::kOpenPileSlot];
+        EXPECT_EQ(openPile.y, -900);
+        EXPECT_EQ(openPile.x > 0, !left);
+        for (int p = n(); p <= 50; ++p) {
+            EXPECT_LE(std::abs(slots[p].x - slots[50].x), 40) << p;
+            EXPECT_EQ(overlap(slots[p], openPile).area(), 0) << p;
+            EXPECT_EQ(overlap(slots[p], {-slots[p].x, slots[p].y}).area(), 0) << p;
+        }
+        for (int p = 0; p < n(); ++p) EXPECT_EQ(slots[p], g.portraitSlots[p]) << p;
+    }
+    EXPECT_EQ(g.deckPointFor({true, -900}), (Vec2{0, -900}));
+    EXPECT_EQ(g.boundsFor({true, -900}).bottom, piles.bottom - 900);
 }
 
 // The stock and the open pile, on either hand, lie clear of every layout card.
@@ -147,27 +187,16 @@ Vec2 visibleCanvas(float screenWidth, float screenHeight, float weight) {
     return {screenWidth / scale, screenHeight / scale};
 }
 
-// Portrait keeps the slots, scaled by the layout's portrait weight, on screens from 9:21
-// to 3:5; landscape matches the height (weight 1) on screens from 3:2 to 21:9 (the scene is
-// letterboxed into those shapes). The table's place between the bars is the scene's to
-// choose (tests/screens/ScreenFitTest.cpp), so here it need only be small enough.
-TEST_P(Geometry, FitsPhoneScreensInBothOrientations) {
-    const float portraitWeight = layout().portraitWeight;
+// Landscape matches the height (weight 1) on screens from 3:2 to 21:9 (the scene is
+// letterboxed into those shapes). The table's place between the bars, and portrait's size,
+// are the scene's to choose (tests/screens/ScreenFitTest.cpp), so here the landscape table
+// need only be small enough.
+TEST_P(Geometry, FitsLandscapeScreens) {
     const auto& b = geometry().bounds;
-    struct Screen {
-        std::string what;
-        float width, height, weight;
-    };
-    const std::vector<Screen> screens = {
-        {"portrait 9:21", 1080, 2520, portraitWeight},
-        {"portrait 3:5", 1080, 1800, portraitWeight},
-        {"landscape 3:2", 1620, 1080, 1},
-        {"landscape 21:9", 2520, 1080, 1},
-    };
-    for (const Screen& s : screens) {
-        const Vec2 visible = visibleCanvas(s.width, s.height, s.weight);
-        EXPECT_LE(std::max(-b.left, b.right), visible.x / 2) << s.what;
-        EXPECT_LE(b.top - b.bottom, visible.y) << s.what;
+    for (const float width : {1620.0f, 2520.0f}) {
+        const Vec2 visible = visibleCanvas(width, 1080, 1);
+        EXPECT_LE(std::max(-b.left, b.right), visible.x / 2) << width;
+        EXPECT_LE(b.top - b.bottom, visible.y) << width;
     }
 }
 

@@ -1,7 +1,8 @@
 // The table, the bars and the New Game popup at window sizes and shapes from a tall phone
-// to a wide monitor, in both orientation settings: nothing the player needs leaves the
-// screen, the cards stay between the bars, and the layout fills the screen's width in
-// portrait and the height between the bars in landscape.
+// to a wide monitor, in both orientation settings and on either hand: nothing the player
+// needs leaves the screen, the cards stay between the bars, the layout fills the screen's
+// width in portrait (just under the top bar, the stock row just above the bottom bar) and
+// the height between the bars in landscape, and the layout-name banner shows on bare felt.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "controller/LayoutModes.h"
+#include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "frontend/headless/ScreenRects.h"
 #include "platform/Engine.h"
 #include "records/GameValues.h"
 #include "scene/GameApp.h"
+#include "screens/LayoutNameManager.h"
 #include "screens/orientationDetector.h"
 #include "support/GameHarness.h"
 
@@ -26,20 +30,29 @@ struct Size {
     int width, height;
 };
 
-// 9:21 and 9:16 phones, a 16:9 and a 21:9 screen, and the smallest and largest windows.
-constexpr Size kSizes[] = {{1080, 2520}, {360, 640}, {1280, 720},
-                           {2520, 1080}, {320, 480}, {3840, 2160}};
+// 9:21 and 9:16 phones held either way, a 16:9 and a 21:9 screen, and the smallest and
+// largest windows.
+constexpr Size kSizes[] = {{1080, 2520}, {720, 1680}, {360, 640},  {1080, 1920},
+                           {640, 360},   {1280, 720}, {2520, 1080}, {320, 480}, {3840, 2160}};
 
 // The widest row of a portrait layout against the screen's width, and the height a
 // landscape layout spans against the room between the bars.
-constexpr float kPortraitWidthShare = 0.85f;
+constexpr float kPortraitWidthShare = 0.94f;
 constexpr float kLandscapeHeightShare = 0.8f;
+// Portrait: the most felt between the layout and the top bar, and between the stock row
+// and the bottom bar, as a share of the screen's width.
+constexpr float kPortraitEdgeGap = 0.05f;
 constexpr float kSlack = 0.5f;  // pixels of rounding
 
 std::string describe(const ScreenRect& r) {
     std::ostringstream out;
     out << r.name << " [" << r.left << ", " << r.bottom << ", " << r.right << ", " << r.top << "]";
     return out.str();
+}
+
+bool overlaps(const ScreenRect& a, const ScreenRect& b) {
+    return a.left < b.right - kSlack && b.left < a.right - kSlack && a.bottom < b.top - kSlack &&
+           b.bottom < a.top - kSlack;
 }
 
 bool inside(const ScreenRect& r, const ScreenRect& area) {
@@ -61,6 +74,23 @@ ScreenRect extent(const std::vector<ScreenRect>& rects) {
 class ScreenFit : public ::testing::TestWithParam<int> {
   protected:
     ScreenFit() { h.dealLayout(GetParam()); }
+
+    // The player switches hands in the settings: the record first, then the layout.
+    void hand(bool left) {
+        gameManagerScript& gm = h.gm();
+        gm.gameTempValueSave.LeftHandMode = left ? 1 : 0;
+        LayoutModes::with(gm, GetParam(), [left](auto& mode, auto&) { mode.LeftHandMode(left); });
+    }
+
+    // The banner's name picture, once it has popped in.
+    ScreenRect banner() {
+        h.gm().LayoutNameManagerScript->showName(GetParam());
+        h.advance(0.5);
+        const ScreenRect name = rectOf(std::string("LayoutNameBanner/") +
+                                       h.gm().LayoutNameManagerScript->Layouts[GetParam()]->name);
+        h.advance(2);  // gone again
+        return name;
+    }
 
     void orient(bool portrait) {
         gameManagerScript& gm = h.gm();
@@ -99,47 +129,109 @@ class ScreenFit : public ::testing::TestWithParam<int> {
 TEST_P(ScreenFit, EveryCardAndButtonOnScreenAndTheLayoutFillsItsRoom) {
     const int layout = GetParam();
     const int layoutCards = h.gm().cardTurnCheck;
-    for (const bool portrait : {true, false}) {
-        orient(portrait);
-        for (const Size size : kSizes) {
-            resize(size);
-            std::ostringstream where;
-            where << (portrait ? "portrait " : "landscape ") << size.width << "x" << size.height;
-            const ScreenRects table = rects();
-            const ScreenRect screen{"screen", 0, 0, static_cast<float>(size.width),
-                                    static_cast<float>(size.height)};
-            ASSERT_TRUE(inside(table.area, screen)) << where.str();
-            expectAllInside(table, where.str());
+    for (const bool left : {false, true}) {
+        hand(left);
+        for (const bool portrait : {true, false}) {
+            orient(portrait);
+            for (const Size size : kSizes) {
+                resize(size);
+                std::ostringstream where;
+                where << (portrait ? "portrait " : "landscape ") << (left ? "left-handed " : "")
+                      << size.width << "x" << size.height << " layout " << layout;
+                const ScreenRects table = rects();
+                const ScreenRect screen{"screen", 0, 0, static_cast<float>(size.width),
+                                        static_cast<float>(size.height)};
+                ASSERT_TRUE(inside(table.area, screen)) << where.str();
+                expectAllInside(table, where.str());
 
-            // Cards stay between the bars' inner edges.
-            const ScreenRect top = rectOf(portrait ? "TopHudPortrait" : "TopHudLandscape");
-            const ScreenRect bottom = rectOf("HudDownAnchor");
-            const ScreenRect cards = extent(table.cards);
-            EXPECT_LE(cards.top, top.bottom + kSlack) << where.str();
-            EXPECT_GE(cards.bottom, bottom.top - kSlack) << where.str();
+                // Cards stay between the bars' inner edges.
+                const ScreenRect top = rectOf(portrait ? "TopHudPortrait" : "TopHudLandscape");
+                const ScreenRect bottom = rectOf("HudDownAnchor");
+                const ScreenRect cards = extent(table.cards);
+                EXPECT_LE(cards.top, top.bottom + kSlack) << where.str();
+                EXPECT_GE(cards.bottom, bottom.top - kSlack) << where.str();
 
-            std::vector<ScreenRect> layoutRects;
-            for (const ScreenRect& r : table.cards) {
-                if (std::stoi(r.name) < layoutCards) layoutRects.push_back(r);
+                std::vector<ScreenRect> layoutRects, pileRects;
+                for (const ScreenRect& r : table.cards) {
+                    (std::stoi(r.name) < layoutCards ? layoutRects : pileRects).push_back(r);
+                }
+                const ScreenRect rows = extent(layoutRects);
+                const ScreenRect piles = extent(pileRects);
+                const float areaWidth = table.area.right - table.area.left;
+                if (portrait) {
+                    EXPECT_GE((rows.right - rows.left) / areaWidth, kPortraitWidthShare)
+                        << where.str();
+                    // The layout under the top bar, the stock row below it just above the
+                    // bottom bar, in the thumb's reach.
+                    EXPECT_LE(top.bottom - rows.top, kPortraitEdgeGap * areaWidth) << where.str();
+                    EXPECT_LE(piles.top, rows.bottom) << where.str();
+                    EXPECT_LE(piles.bottom - bottom.top, kPortraitEdgeGap * areaWidth)
+                        << where.str();
+                } else {
+                    EXPECT_GE((cards.top - cards.bottom) / (top.bottom - bottom.top),
+                              kLandscapeHeightShare)
+                        << where.str();
+                }
+
+                // The banner shows on the felt, over no card, inside the scene.
+                const ScreenRect name = banner();
+                EXPECT_TRUE(inside(name, table.area)) << where.str() << ": " << describe(name);
+                for (const ScreenRect& card : rects().cards)
+                    EXPECT_FALSE(overlaps(name, card))
+                        << where.str() << ": banner " << describe(name) << " over card "
+                        << describe(card);
+
+                ASSERT_TRUE(h.press("NewGameButton")) << where.str();
+                h.advance(1);
+                expectAllInside(rects(), where.str() + " New Game popup");
+                ASSERT_TRUE(h.press("NewGamePop/closeButton")) << where.str();
+                h.advance(1);
             }
-            const ScreenRect rows = extent(layoutRects);
-            const float areaWidth = table.area.right - table.area.left;
-            if (portrait) {
-                EXPECT_GE((rows.right - rows.left) / areaWidth, kPortraitWidthShare)
-                    << where.str() << " layout " << layout;
-            } else {
-                EXPECT_GE((cards.top - cards.bottom) / (top.bottom - bottom.top),
-                          kLandscapeHeightShare)
-                    << where.str() << " layout " << layout;
-            }
-
-            ASSERT_TRUE(h.press("NewGameButton")) << where.str();
-            h.advance(1);
-            expectAllInside(rects(), where.str() + " New Game popup");
-            ASSERT_TRUE(h.press("NewGamePop/closeButton")) << where.str();
-            h.advance(1);
         }
     }
+}
+
+// Turning the screen, or a portrait window changing shape, moves the slots (the stock row
+// follows the bottom bar): the cards of the deal in play follow at once, or, while a card
+// flies or cards shake, as soon as they are done.
+TEST_P(ScreenFit, TheCardsFollowTheirSlotsWhenTheTableIsRearranged) {
+    gameManagerScript& gm = h.gm();
+    const auto expectOnSlots = [&](const std::string& where, bool openPile = true) {
+        const std::vector<int>& stock = gm.SideCardList;
+        for (int i = 0; i < std::ssize(stock); ++i) {
+            const engine::Vec2 slot =
+                gm.GameCardPosition[50 - (std::ssize(stock) - 1 - i)]->worldPosition();
+            EXPECT_LT((gm.cards[stock[i]]->object().worldPosition() - slot).length(), 1e-3)
+                << where << ": stock card " << stock[i];
+        }
+        for (int p = 0; p < gm.cardTurnCheck; ++p) {
+            if (gm.topCardsOpenStatus[p] != 0) continue;
+            const engine::Vec2 slot = gm.GameCardPosition[p]->worldPosition();
+            EXPECT_LT((gm.cards[p]->object().worldPosition() - slot).length(), 1e-3)
+                << where << ": layout card " << p;
+        }
+        if (!openPile) return;
+        const engine::Vec2 pile = gm.GameCardPosition[51]->worldPosition();
+        EXPECT_LT((gm.cards[gm.UndoList.back()]->object().worldPosition() - pile).length(), 1e-3)
+            << where << ": open pile";
+    };
+    ASSERT_TRUE(h.clickCard(gm.SideCardList.back()));
+    h.advance(1);
+    // A draw set off in landscape, the screen turned while it flies.
+    ASSERT_TRUE(h.clickCard(gm.SideCardList.back()));
+    orient(true);
+    resize({360, 640});
+    h.advance(1);  // the drawn card lands, the cards it passed over stop their nudge
+    expectOnSlots("turned to portrait");
+    resize({720, 1680});
+    expectOnSlots("a taller portrait window");
+    hand(true);
+    h.advance(0.1);
+    // The open pile's top stays where it was until the next card lands on the new side.
+    expectOnSlots("left-handed", false);
+    orient(false);
+    resize({1280, 720});
+    expectOnSlots("back to landscape");
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLayouts, ScreenFit, ::testing::Range(0, 6));
