@@ -42,8 +42,11 @@ void buildBottomBar(engine::Engine& engine, const art::Catalog& catalog, Hud& hu
         ui::object(engine, "HudDownAnchor", canvas, {0, 0}, {1920, kBarHeight});
     ui::pinToEdge(engine, anchor, ui::Edge::Bottom, kBarHeight / 2);
     engine::SceneObject& bar = ui::object(engine, "HudDown", anchor, {0, 0}, {1920, kBarHeight});
-    ui::picture(engine, "HudDownStrip", bar, art::UiPictures::bar(3000, kBarHeight), {0, 0},
-                {3000, kBarHeight})
+    // The strip runs on past the scene's sides to the screen's edges, on screens up to
+    // seven times as wide as they are tall (wider than 21:9 the scene is letterboxed).
+    constexpr float kStripWidth = 8000;
+    ui::picture(engine, "HudDownStrip", bar, art::UiPictures::bar(kStripWidth, kBarHeight),
+                {0, 0}, {kStripWidth, kBarHeight})
         .image()
         ->raycastTarget = true;  // presses between the buttons must not reach the table
     engine::Animator& slide = bar.addAnimator();

@@ -30,10 +30,10 @@ struct Size {
     int width, height;
 };
 
-// 9:21 and 9:16 phones held either way, a 16:9 and a 21:9 screen, and the smallest and
+// 9:21 and 9:16 phones held either way, 16:9, 21:9 and 32:9 screens, and the smallest and
 // largest windows.
-constexpr Size kSizes[] = {{1080, 2520}, {720, 1680}, {360, 640},  {1080, 1920},
-                           {640, 360},   {1280, 720}, {2520, 1080}, {320, 480}, {3840, 2160}};
+constexpr Size kSizes[] = {{1080, 2520}, {720, 1680}, {360, 640}, {1080, 1920}, {640, 360},
+                           {1280, 720},  {2520, 1080}, {3840, 1080}, {320, 480}, {3840, 2160}};
 
 // The widest row of a portrait layout against the screen's width, and the height a
 // landscape layout spans against the room between the bars.
@@ -150,6 +150,10 @@ TEST_P(ScreenFit, EveryCardAndButtonOnScreenAndTheLayoutFillsItsRoom) {
                 const ScreenRect cards = extent(table.cards);
                 EXPECT_LE(cards.top, top.bottom + kSlack) << where.str();
                 EXPECT_GE(cards.bottom, bottom.top - kSlack) << where.str();
+                // The bottom bar's strip reaches both sides of the screen, letterboxed or not.
+                const ScreenRect strip = rectOf("HudDownStrip");
+                EXPECT_LE(strip.left, kSlack) << where.str();
+                EXPECT_GE(strip.right, screen.right - kSlack) << where.str();
 
                 std::vector<ScreenRect> layoutRects, pileRects;
                 for (const ScreenRect& r : table.cards) {
