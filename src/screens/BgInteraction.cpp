@@ -22,21 +22,35 @@ void BgInteraction::Init(int orientationValue) {
     } else {
         ResetPortraitBGMatchWidth();
     }
+    if (watching_) return;
+    watching_ = true;
+    engine_.scheduler.addUpdate(&bgCanvas_, [this] {
+        if (landscape_ && _scaler && _scaler->matchWeight() != landscapeWeight()) AdjustBG();
+    });
+}
+
+float BgInteraction::screenShape() const {
+    const int height = engine_.device.screenHeight();
+    return height > 0
+               ? static_cast<float>(engine_.device.screenWidth()) / static_cast<float>(height)
+               : 0.0f;
+}
+
+float BgInteraction::landscapeWeight() const {
+    // Narrower than about 16:10 the picture would leave bands above and below when
+    // fitted to the width, so it is fitted to the height instead.
+    return screenShape() < 1.7f ? 1.0f : 0.0f;
 }
 
 void BgInteraction::AdjustBG() {
-    const int height = engine_.device.screenHeight();
-    const float r =
-        height > 0 ? static_cast<float>(engine_.device.screenWidth()) / static_cast<float>(height)
-                   : 0.0f;
-    // Narrower than about 16:10 the picture would leave bands above and below when
-    // fitted to the width, so it is fitted to the height instead.
-    if (_scaler) _scaler->setMatchWeight(r < 1.7f ? 1.0f : 0.0f);
+    landscape_ = true;
+    if (_scaler) _scaler->setMatchWeight(landscapeWeight());
     // Shortest text that reads back as the same number (1.7777778 for 16:9).
-    engine_.log.info("screenSize : " + engine::shortestText(r));
+    engine_.log.info("screenSize : " + engine::shortestText(screenShape()));
 }
 
 void BgInteraction::ResetPortraitBGMatchWidth() {
+    landscape_ = false;
     if (_scaler) _scaler->setMatchWeight(0.0f);
 }
 

@@ -22,6 +22,8 @@ class BgInteraction {
     BgInteraction(engine::Engine& engine, engine::SceneObject& bgCanvas);
 
     /// At the end of start-up: landscape (0) fits the background, portrait sets weight 0.
+    /// From then on a landscape background is fitted again whenever the screen's shape
+    /// crosses 1.7 (a window resized, a device turned).
     void Init(int orientationValue);
     /// Landscape fitting: weight 1 when width/height < 1.7, else 0; logs "screenSize : r".
     void AdjustBG();
@@ -31,6 +33,10 @@ class BgInteraction {
     void Start();
 
   private:
+    /// The screen's width / height (0 for a screen of no height).
+    float screenShape() const;
+    /// The landscape weight for the screen at hand.
+    float landscapeWeight() const;
     void landscapeBGButtonFN();
     void portraitBGButtonFN();
     void toggleBar();
@@ -38,4 +44,7 @@ class BgInteraction {
     engine::Engine& engine_;
     engine::SceneObject& bgCanvas_;
     engine::Canvas* _scaler = nullptr;
+    /// Set while the background is fitted for landscape (AdjustBG), cleared by portrait.
+    bool landscape_ = false;
+    bool watching_ = false;
 };

@@ -150,6 +150,10 @@ TEST_P(ScreenFit, EveryCardAndButtonOnScreenAndTheLayoutFillsItsRoom) {
                 const ScreenRect cards = extent(table.cards);
                 EXPECT_LE(cards.top, top.bottom + kSlack) << where.str();
                 EXPECT_GE(cards.bottom, bottom.top - kSlack) << where.str();
+                // The felt covers the whole screen, as in a window started at this size.
+                const ScreenRect felt =
+                    rectOf(portrait ? "BackgroundPortrait" : "BackgroundLandscape");
+                EXPECT_TRUE(inside(screen, felt)) << where.str() << ": felt " << describe(felt);
                 // The bottom bar's strip reaches both sides of the screen, letterboxed or not.
                 const ScreenRect strip = rectOf("HudDownStrip");
                 EXPECT_LE(strip.left, kSlack) << where.str();
