@@ -13,13 +13,13 @@ namespace scene::figures {
 /// The size of a celebration card (the template), canvas units.
 inline constexpr engine::Vec2 kCardSize{86, 120.4f};
 /// The room of each figure, centred on its origin, canvas units (the crown's rocking lifts
-/// its corners).
+/// its corners; the swords, 940 long, swing level as they turn).
 inline constexpr engine::Vec2 kCastleBox{1000, 800};
 inline constexpr engine::Vec2 kCrownBox{1040, 730};
 inline constexpr engine::Vec2 kShieldBox{1000, 1000};
 inline constexpr engine::Vec2 kSmileyBox{1000, 1000};
 inline constexpr engine::Vec2 kStarBox{1000, 1000};
-inline constexpr engine::Vec2 kSwordBox{800, 800};
+inline constexpr engine::Vec2 kSwordBox{1080, 800};
 
 struct FigurePoint {
     engine::Vec2 at;

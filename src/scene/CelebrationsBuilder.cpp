@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "scene/CelebrationFigures.h"
 #include "scene/UiKit.h"
+#include "screens/PlayAreaPlacement.h"
 
 namespace scene {
 
@@ -24,13 +25,11 @@ constexpr int kSortOrder = 37;  // over the bars (35), under the splash (40)
 constexpr float kBackdropAlpha = 0.6f;
 constexpr float kCloseSize = 96;
 constexpr float kCloseInset = 76;
-// The figure's share of the screen's width and height at most.
+// The figure's share of the screen's width at most, and the felt it keeps from the bars.
 constexpr float kWidthShare = 0.92f;
-constexpr float kHeightShare = 0.86f;
-// The pile the cards leave lies this far under the figure, or, where the screen has no
-// room for it there, this far above the screen's bottom edge.
-constexpr float kPileGap = 30;
-constexpr float kPileMargin = 24;
+constexpr float kBarMargin = 12;
+// The pile the cards leave lies this far under the figure.
+constexpr float kPileGap = 20;
 
 constexpr std::array<const char*, 6> kNames{"Castle", "Crown", "Shield", "Smiley", "Star", "Sword"};
 
@@ -66,7 +65,7 @@ class Builder {
             catalog_.ui("icon/" + art::Icons::id(art::Icon::Close)), {0, 0}, kCloseSize);
     }
 
-    /// Placed by the fit, on the celebration itself: under the figure or at the screen's foot.
+    /// Placed by the fit, on the celebration itself: under the figure.
     SceneObject& startPoint() {
         return ui::object(engine_, "StartPoint", *figure_->parent(), {}, {});
     }
@@ -198,20 +197,27 @@ SceneObject& makeCanvas(engine::Engine& engine) {
 }
 
 // Whatever the screen, each figure (shown or not, so a play starts fitted) is as large as
-// its room allows, its pile of cards lies under it and its close button sits in the
-// screen's top-right corner. Only changes are written, so an idle window stays idle.
-void fit(SceneObject& celebration, Vec2 screen) {
+// its room allows between the bars, with the pile of cards it leaves under it, and its
+// close button sits in the screen's top-right corner. Only changes are written, so an idle
+// window stays idle.
+// `hop` is how far the whole figure rises above its room (canvas units).
+void fit(SceneObject& celebration, Vec2 screen, PlayAreaPlacement::BarEdges bars, float hop) {
     SceneObject* figure = nullptr;
     for (std::size_t k = 0; k < celebration.childCount() && !figure; ++k) {
         if (celebration.child(k).name == "Figure") figure = &celebration.child(k);
     }
     if (figure == nullptr) return;
     const Vec2 room = figure->size();
-    const float scale = std::min(screen.x * kWidthShare / room.x, screen.y * kHeightShare / room.y);
+    const float pileHeight = figures::kCardSize.y;
+    const float between = bars.top - bars.bottom - 2 * kBarMargin - kPileGap - hop;
+    const float scale = std::max(
+        0.01f, std::min(screen.x * kWidthShare / room.x, between / (room.y + pileHeight)));
     if (figure->localScale().x != scale) figure->setLocalScale({scale, scale});
-    const float pileHalf = figures::kCardSize.y / 2 * scale;
-    const float underFigure = -room.y / 2 * scale - kPileGap - pileHalf;
-    const Vec2 pile{0, std::max(underFigure, -screen.y / 2 + kPileMargin + pileHalf)};
+    // The figure and its pile, stacked, in the middle of the felt between the bars.
+    const float middle = (bars.top - hop + bars.bottom) / 2;
+    const Vec2 centre{0, middle + (kPileGap + pileHeight * scale) / 2};
+    if (figure->localPosition() != centre) figure->setLocalPosition(centre);
+    const Vec2 pile{0, centre.y - room.y / 2 * scale - kPileGap - pileHeight / 2 * scale};
     const Vec2 corner{screen.x / 2 - kCloseInset, screen.y / 2 - kCloseInset};
     for (std::size_t k = 0; k < celebration.childCount(); ++k) {
         SceneObject& part = celebration.child(k);
@@ -223,20 +229,32 @@ void fit(SceneObject& celebration, Vec2 screen) {
     }
 }
 
-void keepFitted(engine::Engine& engine, SceneObject& canvas) {
+// `hopper` rises `hop` world units above its room as it plays (the Smiley's hop).
+void keepFitted(engine::Engine& engine, SceneObject& canvas, const topHudReferences& topBar,
+                const downHudReference& bottomBar, const SceneObject& hopper, float hop) {
     SceneObject* fitted = &canvas;
-    // The figures are fitted again only when the screen's shape has changed: a frame
-    // otherwise costs one comparison.
-    engine.scheduler.addUpdate(fitted, [fitted, fittedTo = Vec2{-1, -1}]() mutable {
-        if (fitted->size() == fittedTo) return;
+    // The figures are fitted again only when the screen or the bars have changed: a frame
+    // otherwise costs a comparison.
+    engine.scheduler.addUpdate(fitted, [fitted, &topBar, &bottomBar, &hopper, hop,
+                                        fittedTo = Vec2{-1, -1},
+                                        barsAt = PlayAreaPlacement::BarEdges{}]() mutable {
+        const PlayAreaPlacement::BarEdges bars =
+            PlayAreaPlacement::barEdges(*fitted, &topBar, &bottomBar);
+        if (fitted->size() == fittedTo && bars == barsAt) return;
         fittedTo = fitted->size();
-        for (std::size_t i = 0; i < fitted->childCount(); ++i) fit(fitted->child(i), fittedTo);
+        barsAt = bars;
+        const float hopHere = fitted->worldToLocal({0, hop}).y - fitted->worldToLocal({0, 0}).y;
+        for (std::size_t i = 0; i < fitted->childCount(); ++i) {
+            SceneObject& celebration = fitted->child(i);
+            fit(celebration, fittedTo, bars, &celebration == &hopper ? hopHere : 0);
+        }
     });
 }
 
 }  // namespace
 
-Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catalog) {
+Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catalog,
+                               const topHudReferences& topBar, const downHudReference& bottomBar) {
     Celebrations made;
     made.canvas = &makeCanvas(engine);
     Builder b(engine, catalog, *made.canvas);
@@ -246,7 +264,8 @@ Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catal
     buildSmiley(engine, b, made);
     buildStar(engine, b, made);
     buildSword(engine, b, made);
-    keepFitted(engine, *made.canvas);
+    keepFitted(engine, *made.canvas, topBar, bottomBar, made.smiley->object(),
+               SmileyAnimationController::kHopHeight);
 
     made.manager = std::make_unique<EndAnimationManager>(engine);
     EndAnimationManager& manager = *made.manager;

@@ -21,7 +21,9 @@ namespace engine {
 class Engine;
 class SceneObject;
 }  // namespace engine
+class downHudReference;
 class gameManagerScript;
+class topHudReferences;
 
 namespace scene {
 
@@ -37,9 +39,10 @@ struct Celebrations {
     std::unique_ptr<EndAnimationManager> manager;
 };
 
-/// Builds the canvas, the six celebrations and the manager. The objects belong to the
-/// engine's scene.
-Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catalog);
+/// Builds the canvas, the six celebrations and the manager; the figures keep between the
+/// two bars, which must outlive them. The objects belong to the engine's scene.
+Celebrations buildCelebrations(engine::Engine& engine, const art::Catalog& catalog,
+                               const topHudReferences& topBar, const downHudReference& bottomBar);
 
 /// A developer's way to look at one celebration: the setting "celebration.play" names one
 /// (Castle, Crown, Shield, Smiley, Star, Sword, its number 0-5, or "random"), played

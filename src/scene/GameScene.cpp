@@ -66,7 +66,7 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const 
       drag_(std::make_unique<clickDragScript>(engine, *playArea_.cardParent)) {
     aids_.build(*playArea_.cardAdjuster, main_);
     panels_ = buildPanels(engine, catalog, canvases_, *controller_);
-    celebrations_ = buildCelebrations(engine, catalog);
+    celebrations_ = buildCelebrations(engine, catalog, *hud_.top, *hud_.down);
     services_ = buildServices(engine, catalog, sdks, *panels_.handler, main_);
     // Over the cards, which the play area already holds.
     layoutName_ = buildLayoutBanner(engine, *canvases_.playArea);

@@ -106,21 +106,26 @@ void setPlace(engine::SceneObject& object, Vec2 position, float scale) {
 
 }  // namespace
 
+PlayAreaPlacement::BarEdges PlayAreaPlacement::barEdges(const engine::SceneObject& canvas,
+                                                       const topHudReferences* topBar,
+                                                       const downHudReference* bottomBar) {
+    const float half = canvas.size().y / 2;
+    BarEdges edges{half, -half};
+    if (topBar) {
+        if (engine::SceneObject* bar = activeTopBar(*topBar)) edges.top = edgeIn(canvas, *bar, -1);
+    }
+    if (bottomBar && bottomBar->bar().parent())
+        edges.bottom = edgeIn(canvas, *bottomBar->bar().parent(), 1);
+    return edges;
+}
+
 void PlayAreaPlacement::place(const Parts& parts) {
     engine::SceneObject* table = parts.table;
     if (!table || !table->parent() || !parts.canvases || !parts.record) return;
     engine::SceneObject* play = parts.canvases->gameplayCanvasReference;
     const layouts::LayoutData* layout = layouts::layoutByNumber(parts.record->layout);
     if (!play || !layout) return;
-    const float half = play->size().y / 2;
-    float barTop = half, barBottom = -half;
-    if (parts.topBar) {
-        if (engine::SceneObject* bar = activeTopBar(*parts.topBar))
-            barTop = edgeIn(*play, *bar, -1);
-    }
-    // The bar's resting place: a bar slid away still comes back.
-    if (parts.bottomBar && parts.bottomBar->bar().parent())
-        barBottom = edgeIn(*play, *parts.bottomBar->bar().parent(), 1);
+    const auto [barTop, barBottom] = barEdges(*play, parts.topBar, parts.bottomBar);
 
     const Vec2 offset = table->localPosition();
     const Placement p =

@@ -37,6 +37,16 @@ class PlayAreaPlacement {
         gameManagerScript* game = nullptr;  ///< arranges the table's slots and cards
     };
 
+    /// The inner edges of the bars on the screen at hand, in `canvas`'s units (y up): the
+    /// top bar's lower edge and the bottom bar's upper edge where it rests (a bar slid away
+    /// still comes back). A missing bar leaves the canvas's own edge.
+    struct BarEdges {
+        float top, bottom;
+        friend bool operator==(const BarEdges&, const BarEdges&) = default;
+    };
+    static BarEdges barEdges(const engine::SceneObject& canvas, const topHudReferences* topBar,
+                             const downHudReference* bottomBar);
+
     /// Places the table for the current layout, orientation and screen at once. Cards fly
     /// to world positions taken when they set off, so the place must be right before any
     /// card is dealt or laid out.
