@@ -13,6 +13,7 @@ constexpr int kRepairedMoves = 999;
 constexpr int kNoWinMoves = 500;
 constexpr int kNoWinMinutes = 60;
 constexpr int kSecondsPerHour = 3600;
+constexpr const char* kNoFigure = "\u2014";
 
 }  // namespace
 
@@ -58,7 +59,8 @@ StatisticsFigures::Texts StatisticsFigures::texts(GameValues& record, GameValues
     }
     texts[0] = std::to_string(LayoutStatistics::totalWins(record, second));
     texts[1] = std::to_string(lost);
-    texts[2] = std::to_string(fewestMoves);
+    // With no win anywhere every layout holds the no-win 500: there is no fewest yet.
+    texts[2] = fewestMoves == kNoWinMoves ? kNoFigure : std::to_string(fewestMoves);
     texts[3] = bestTime(record);
     texts[4] = std::to_string(record.Beststrek);
     texts[5] = std::to_string(bestScore);

@@ -20,7 +20,8 @@ struct StatisticsFigures {
     /// sentinels, or edited by hand).
     static void repair(GameValues& record);
     /// The texts, row by row, each row in column order, from the records as they are
-    /// (call repair first, as the panel does); the records are not changed.
+    /// (call repair first, as the panel does); the records are not changed. The all-layouts
+    /// fewest moves shows a dash while no layout has a win (each holds the no-win 500).
     static Texts texts(GameValues& record, GameValuesImp& second);
     /// The best time over all layouts, "m:ss" (a player without a win sees "0:00"); the
     /// record is not changed.

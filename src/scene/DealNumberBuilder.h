@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/Vec2.h"
 #include "screens/DealNumberPop.h"
 
 namespace art {
@@ -16,6 +17,10 @@ class SceneObject;
 class gameManagerScript;
 
 namespace scene {
+
+/// The number entry panel's size: as wide as a phone held upright allows, and low enough for
+/// one held sideways.
+inline constexpr engine::Vec2 kDealNumberSize{1040, 1000};
 
 /// Fills `panel` (framed, titled, with its two clips under the deal-number triggers) and
 /// adds the opening button to `newGamePop`; the component is started and wired to

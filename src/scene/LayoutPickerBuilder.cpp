@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "art/Catalog.h"
@@ -22,19 +23,26 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-// On a wide canvas the panel is as tall as the room between the bars, so all six switches
-// show at once without scrolling; a tall canvas has height to spare but little width, so
-// there the rows grow taller (a finger's size on a phone) and their words larger.
+// A tall canvas has height to spare but little width: there the six switches stand in one
+// column. A wide canvas has the width but not the height for six finger-high rows: there
+// they stand in two columns of three. Either way every switch shows without scrolling.
 struct Arrangement {
-    Vec2 panel;
-    float rowHeight, rowGap, nameSize, cardsSize;
+    float width;  ///< the panel's
+    int columns;
+    float rowWidth;
 };
-constexpr Arrangement kWide{{900, 760}, 74, 6, 40, 30};
-constexpr Arrangement kTall{{940, 1220}, 128, 12, 44, 34};
-constexpr Vec2 kRowSize{780, 74};
-constexpr float kViewWidth = 800;
-constexpr float kBoxSize = 56;
-constexpr Vec2 kPlanSize{170, 62};
+constexpr Arrangement kTall{1040, 1, 960};
+constexpr Arrangement kWide{1660, 2, 760};
+constexpr float kRowHeight = 150;
+constexpr float kRowGap = 14;
+constexpr float kColumnGap = 40;
+constexpr float kTitleBand = 140;  // the frame's title band, and the close cross's press area
+constexpr float kNoteHeight = 130;
+constexpr float kDoneBand = 180;
+constexpr Vec2 kDoneSize{320, 116};
+constexpr float kBoxSize = 72;
+constexpr Vec2 kPlanSize{240, 100};
+constexpr float kNameSize = 46;
 
 // Pictures inside a switch must leave its presses to the switch.
 SceneObject& still(SceneObject& object) {
@@ -43,89 +51,91 @@ SceneObject& still(SceneObject& object) {
 }
 
 // One switch of the list: the row itself is the button, so a press anywhere on it counts.
+// Its name stands over its size, between the check box and the layout's plan.
 SceneObject& layoutRow(engine::Engine& engine, SceneObject& content,
-                       const layouts::LayoutData& data, float y, SceneObject*& tick) {
+                       const layouts::LayoutData& data, SceneObject*& tick) {
     const std::string name(data.name);
-    SceneObject& row =
-        ui::picture(engine, name + "Button", content,
-                    art::UiPictures::panel(kRowSize.x, kRowSize.y), {0, y}, kRowSize);
+    SceneObject& row = ui::picture(engine, name + "Button", content, art::UiPictures::panel(),
+                                   {0, 0}, {kTall.rowWidth, kRowHeight});
     row.addButton();
-    const float left = -kRowSize.x / 2;
     SceneObject& box =
-        still(ui::picture(engine, "CheckBox", row, art::LayoutPictures::checkBox(kBoxSize),
-                          {left + 56, 0}, {kBoxSize, kBoxSize}));
+        still(ui::picture(engine, "CheckBox", row, art::LayoutPictures::checkBox(kBoxSize), {0, 0},
+                          {kBoxSize, kBoxSize}));
     tick = &still(ui::picture(engine, "Tick", box, art::LayoutPictures::tick(kBoxSize), {0, 0},
                               {kBoxSize, kBoxSize}));
-    SceneObject& title =
-        ui::label(engine, "Name", row, name, {left + 250, 0}, 40, ui::kLight, true);
-    title.setSize({280, kRowSize.y});
-    title.text()->setAlignment(engine::TextAlign::Left);
-    ui::label(engine, "Cards", row, std::to_string(data.cardTurnCheck()) + " cards", {70, 0},
-              kWide.cardsSize, ui::kMuted)
-        .setSize({150, kRowSize.y});
+    ui::label(engine, "Name", row, name, {0, 0}, kNameSize, ui::kLight, true)
+        .text()
+        ->setAlignment(engine::TextAlign::Left);
+    ui::label(engine, "Cards", row, std::to_string(data.cardTurnCheck()) + " cards", {0, 0},
+              ui::kSmallestText, ui::kMuted)
+        .text()
+        ->setAlignment(engine::TextAlign::Left);
     const std::vector<Vec2> cards(data.geometry.slots.begin(),
                                   data.geometry.slots.begin() + data.cardTurnCheck());
     still(ui::picture(
         engine, "Plan", row,
         art::LayoutPictures::plan(name, cards, {layouts::kCardWidth, layouts::kCardHeight},
                                   kPlanSize.x, kPlanSize.y),
-        {kRowSize.x / 2 - kPlanSize.x / 2 - 22, 0}, kPlanSize));
+        {0, 0}, kPlanSize));
     return row;
 }
 
-float listHeight(const Arrangement& a) {
-    return layouts::kLayoutCount * (a.rowHeight + a.rowGap);
+void arrangeRow(SceneObject& row, float width, Vec2 at) {
+    row.setLocalPosition(at);
+    row.setSize({width, kRowHeight});
+    row.image()->setPicture(art::UiPictures::panel(width, kRowHeight));
+    const float left = -width / 2;
+    row.find("CheckBox")->setLocalPosition({left + 70, 0});
+    const float textLeft = left + 136;
+    const float textWidth = width - 136 - kPlanSize.x - 40;
+    for (auto [part, y, height] : {std::tuple{"Name", 24.0f, 64.0f}, {"Cards", -34.0f, 50.0f}}) {
+        SceneObject& text = *row.find(part);
+        text.setSize({textWidth, height});
+        text.setLocalPosition({textLeft + textWidth / 2, y});
+    }
+    row.find("Plan")->setLocalPosition({width / 2 - kPlanSize.x / 2 - 24, 0});
+}
+
+int rowsPerColumn(const Arrangement& a) {
+    return (layouts::kLayoutCount + a.columns - 1) / a.columns;
+}
+
+Vec2 listSize(const Arrangement& a) {
+    const auto columns = static_cast<float>(a.columns);
+    const auto rows = static_cast<float>(rowsPerColumn(a));
+    return {columns * a.rowWidth + (columns - 1) * kColumnGap,
+            rows * kRowHeight + (rows - 1) * kRowGap};
 }
 
 struct PickerParts {
     SceneObject* panel = nullptr;
     SceneObject* view = nullptr;
+    SceneObject* cross = nullptr;
+    SceneObject* note = nullptr;
+    SceneObject* done = nullptr;
     std::array<SceneObject*, layouts::kLayoutCount> rows{};
 };
 
-void apply(const PickerParts& parts, const Arrangement& a) {
-    const Vec2 half = a.panel * 0.5f;
-    SceneObject& panel = *parts.panel;
-    panel.setSize(a.panel);
-    SceneObject& frame = *panel.find("Frame");
-    frame.setSize(a.panel);
-    frame.image()->setPicture(art::UiPictures::popupFrame(a.panel.x, a.panel.y, 110));
-    panel.find("Title")->setLocalPosition({0, half.y - 72});
-    panel.find("LayoutCloseButton")->setLocalPosition(ui::closeCrossPlace(a.panel));
-    panel.find("LayoutDoneButton")->setLocalPosition({0, -half.y + 62});
-    panel.find("Note")->setLocalPosition({0, -half.y + 128});
-    const float height = listHeight(a);
-    // The list fills the panel between the title band and the note.
-    parts.view->setSize({kViewWidth, a.panel.y - 280});
-    parts.view->scrollView()->content->setSize({kViewWidth, height});
-    float y = height / 2 - (a.rowHeight + a.rowGap) / 2;
-    for (SceneObject* row : parts.rows) {
-        if (row == nullptr) continue;
-        row->setLocalPosition({0, y});
-        row->setSize({kRowSize.x, a.rowHeight});
-        row->image()->setPicture(art::UiPictures::panel(kRowSize.x, a.rowHeight));
-        row->find("Name")->text()->setFontSize(a.nameSize);
-        row->find("Cards")->text()->setFontSize(a.cardsSize);
-        y -= a.rowHeight + a.rowGap;
+void arrange(const PickerParts& parts, const Arrangement& a) {
+    const Vec2 list = listSize(a);
+    const Vec2 size{a.width, kTitleBand + list.y + kNoteHeight + kDoneBand};
+    ui::resizePanel(*parts.panel, size, *parts.cross);
+    const float top = size.y / 2 - kTitleBand;
+    parts.view->setLocalPosition({0, top - list.y / 2});
+    parts.view->setSize(list);
+    parts.view->scrollView()->content->setSize(list);
+    parts.view->scrollView()->setVerticalNormalizedPosition(1);
+    // By number, line by line.
+    for (int k = 0; k < layouts::kLayoutCount; ++k) {
+        if (parts.rows[k] == nullptr) continue;
+        const auto column = static_cast<float>(k % a.columns);
+        const auto row = static_cast<float>(k / a.columns);
+        arrangeRow(*parts.rows[k], a.rowWidth,
+                   {-list.x / 2 + a.rowWidth / 2 + column * (a.rowWidth + kColumnGap),
+                    list.y / 2 - kRowHeight / 2 - row * (kRowHeight + kRowGap)});
     }
-}
-
-bool tall(const SceneObject& panel) {
-    const SceneObject* canvas = panel.parent();
-    return canvas != nullptr && canvas->size().y > canvas->size().x;
-}
-
-// Lays the picker out for its canvas's shape now, and again when the shape changes (only
-// then: setting the same places every frame would keep an idle window redrawing).
-void keepArranged(engine::Engine& engine, const PickerParts& parts) {
-    auto shownTall = std::make_shared<bool>(tall(*parts.panel));
-    apply(parts, *shownTall ? kTall : kWide);
-    engine.scheduler.addUpdate(parts.panel, [parts, shownTall] {
-        const bool now = tall(*parts.panel);
-        if (now == *shownTall) return;
-        *shownTall = now;
-        apply(parts, now ? kTall : kWide);
-    });
+    parts.note->setLocalPosition({0, top - list.y - kNoteHeight / 2});
+    parts.done->setLocalPosition({0, -size.y / 2 + kDoneBand / 2});
 }
 
 }  // namespace
@@ -138,30 +148,34 @@ std::unique_ptr<LayoutsPopManager> buildLayoutPicker(engine::Engine& engine,
     auto picker = std::make_unique<LayoutsPopManager>(root);
     picker->managerScript = &controller;
     picker->gameValues = &controller.gameTempValueSave;
-    // Built in place, then laid out for the canvas's shape by keepArranged.
-    SceneObject& view = ui::scrollList(engine, "LayoutScrollRect", root, {0, 12},
-                                       {kViewWidth, kWide.panel.y - 280}, listHeight(kWide));
-    SceneObject& content = *view.scrollView()->content;
-    picker->LayoutScrollRect = &view;
+    // Built in place, then laid out for the canvas's shape by arrange.
+    PickerParts parts;
+    parts.panel = &root;
+    parts.view = &ui::scrollList(engine, "LayoutScrollRect", root, {0, 0}, listSize(kTall),
+                                 listSize(kTall).y);
+    picker->LayoutScrollRect = parts.view;
+    SceneObject& content = *parts.view->scrollView()->content;
 
     SceneObject** switches[layouts::kLayoutCount] = {
         &picker->TripeaksButton, &picker->FlowersButton,   &picker->PyramidButton,
         &picker->AirplaneButton, &picker->TwinPeaksButton, &picker->GridlockButton};
-    PickerParts parts{&root, &view, {}};
     for (const layouts::LayoutData* data : layouts::allLayouts()) {
         const int k = data->number;
-        *switches[k] = &layoutRow(engine, content, *data, 0, picker->TickArray[k]);
+        *switches[k] = &layoutRow(engine, content, *data, picker->TickArray[k]);
         parts.rows[k] = *switches[k];
     }
 
-    ui::label(engine, "Note", root, "Deals come from ticked layouts; one stays on.", {0, 0}, 30,
-              ui::kMuted)
-        .setSize({kWide.panel.x - 100, 44});
+    parts.note = &ui::label(engine, "Note", root,
+                            "Deals come from the ticked layouts.\nOne always stays on.", {0, 0},
+                            ui::kBodyText, ui::kMuted);
+    parts.note->setSize({kTall.rowWidth, kNoteHeight});
     // The settings panel, which opens the picker, wires these and the tap beside it.
-    ui::closeCross(engine, catalog, "LayoutCloseButton", root);
-    ui::button(engine, "LayoutDoneButton", root, art::ButtonColor::Green, "Done", {0, 0},
-               {240, 76});
-    keepArranged(engine, parts);
+    parts.cross = &ui::closeCross(engine, catalog, "LayoutCloseButton", root);
+    parts.done = &ui::button(engine, "LayoutDoneButton", root, art::ButtonColor::Green, "Done",
+                             {0, 0}, kDoneSize);
+    ui::growToTouchTarget(*parts.done);
+    ui::followCanvasShape(engine, root,
+                          [parts](bool tall) { arrange(parts, tall ? kTall : kWide); });
 
     LayoutsPopManager* events = picker.get();
     root.animator()->onClipEnd(triggers::kLayouts.open,

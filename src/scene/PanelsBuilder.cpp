@@ -127,18 +127,25 @@ class Builder {
     SceneObject& canvas_;
 };
 
+// As wide as a phone held upright allows and low enough for one held sideways; the deal
+// number's button goes along its bottom (DealNumberBuilder).
+constexpr Vec2 kNewGameSize{1040, 720};
+constexpr Vec2 kDealButtonSize{440, 130};
+
 void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
-    const PanelSpec spec{"NewGamePop", "New Game", {820, 620}, triggers::kNewGame};
+    const PanelSpec spec{"NewGamePop", "New Game", kNewGameSize, triggers::kNewGame};
     SceneObject& root = b.panel(spec);
-    b.text(root, "Message", "Deal a fresh table, or try the last deal again.", {0, 50}, 32,
-           ui::kMuted)
-        .setSize({700, 50});
+    b.text(root, "Message", "Deal a fresh table,\nor try the last deal again.", {0, 165},
+           ui::kBodyText, ui::kMuted)
+        .setSize({900, 120});
     pop.popup = &root;
     pop.closeButton = &b.closeCross(root, "closeButton");
-    pop.NewDealButton =
-        &b.button(root, "NewDealButton", art::ButtonColor::Green, "New Deal", {-170, -120});
-    pop.ReplayButton =
-        &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay", {170, -120});
+    pop.NewDealButton = &b.button(root, "NewDealButton", art::ButtonColor::Green, "New Deal",
+                                  {-240, -10}, kDealButtonSize);
+    pop.ReplayButton = &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay", {240, -10},
+                                 kDealButtonSize);
+    for (SceneObject* button : {pop.NewDealButton, pop.ReplayButton})
+        ui::growToTouchTarget(*button);
     ::NewGamePop* events = &pop;
     Builder::onEnds(
         root, spec, [events] { events->NewGamePanelAnimatorDisable(); },
@@ -304,7 +311,8 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     buildWinPanel(b, h, *made.youWin);
     buildLosePanel(b, h, *made.youLose);
     buildNewGame(b, h, *made.newGame);
-    h.DealNumberPop = &b.panel({"DealNumberPop", "Deal Number", {720, 800}, triggers::kDealNumber});
+    h.DealNumberPop =
+        &b.panel({"DealNumberPop", "Deal Number", kDealNumberSize, triggers::kDealNumber});
     made.dealNumber = buildDealNumber(engine, catalog, *h.DealNumberPop, *h.NewGamePop, controller);
     buildQuitPanel(b, h, *made.quit);
     made.statistics = buildStatistics(engine, catalog, h, controller);

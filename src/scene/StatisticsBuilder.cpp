@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "art/Catalog.h"
 #include "controller/gameManagerScript.h"
@@ -20,13 +21,26 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 kViewSize{820, 500};
-constexpr float kRowHeight = 62;
-constexpr float kLabelX = -300;
-constexpr float kFirstColumnX = -150;
-constexpr float kColumnWidth = 98;
-constexpr float kFontSize = 30;
-constexpr float kCaptionFontSize = 26;
+// A tall canvas has little width, so there each layout takes two lines, its name above its
+// six figures; a wide canvas has little height, so there each layout is one line of a table,
+// its name in the first column. The column captions head the list in both.
+struct Arrangement {
+    float width;  ///< the panel's
+    float rowWidth, rowHeight, rowGap;
+    float nameWidth;  ///< the name's column beside the figures; 0 gives the name a line of its own
+    float nameSize, figureSize;
+};
+constexpr Arrangement kTall{1040, 960, 150, 8, 0, 44, 50};
+constexpr Arrangement kWide{1500, 1400, 82, 4, 310, 44, 48};
+
+constexpr float kTitleBand = 110;  // the frame's title band
+constexpr float kListGap = 16;     // between the title band and the captions
+constexpr float kCaptionHeight = 60;
+constexpr float kCaptionSize = 40;
+constexpr float kDoneBand = 180;  // below the list: the Done button and its margins
+constexpr Vec2 kDoneSize{320, 116};
+constexpr float kInset = 30;  // of the name and the figures from the row's edges
+constexpr float kLineInset = 40;
 
 const std::array<const char*, StatisticsFigures::kColumns> kCaptions{"Won",  "Lost", "Moves",
                                                                      "Time", "Run",  "Score"};
@@ -35,31 +49,83 @@ std::string rowName(int r) {
     return r == 0 ? "All layouts" : std::string(layouts::allLayouts()[r - 1]->name);
 }
 
-SceneObject& cell(engine::Engine& engine, const std::string& name, SceneObject& row,
-                  const std::string& text, float x, float width, float fontSize,
-                  engine::Color color, engine::TextAlign align, bool bold) {
-    SceneObject& made = ui::label(engine, name, row, text, {x, 0}, fontSize, color, bold);
-    made.setSize({width, kRowHeight});
-    made.text()->setAlignment(align);
-    return made;
+float listHeight(const Arrangement& a) {
+    return kCaptionHeight + StatisticsFigures::kRows * (a.rowHeight + a.rowGap);
 }
 
-// One line of the table: its name on the left, then six cells named `names`, which show
-// their names when `caption` (the header) and start empty otherwise; returns the cells.
-std::array<SceneObject*, StatisticsFigures::kColumns> row(
-    engine::Engine& engine, SceneObject& content, const std::string& rowName, float y,
-    const std::array<const char*, StatisticsFigures::kColumns>& names, bool caption) {
-    SceneObject& line = ui::object(engine, rowName, content, {0, y}, {kViewSize.x, kRowHeight});
-    cell(engine, "Name", line, caption ? "" : rowName, kLabelX, 200, kFontSize, ui::kMuted,
-         engine::TextAlign::Left, true);
-    std::array<SceneObject*, StatisticsFigures::kColumns> cells{};
+Vec2 panelSize(const Arrangement& a) {
+    return {a.width, kTitleBand + kListGap + listHeight(a) + kDoneBand};
+}
+
+float columnWidth(const Arrangement& a) {
+    return (a.rowWidth - 2 * kInset - a.nameWidth) / StatisticsFigures::kColumns;
+}
+
+// The middle of figure column c across a row (or the captions' line).
+float columnX(const Arrangement& a, int c) {
+    return -a.rowWidth / 2 + kInset + a.nameWidth + columnWidth(a) * (static_cast<float>(c) + 0.5f);
+}
+
+struct Row {
+    SceneObject* plate = nullptr;
+    SceneObject* name = nullptr;
+    std::array<SceneObject*, StatisticsFigures::kColumns> figures{};
+};
+
+struct StatisticsParts {
+    SceneObject* panel = nullptr;
+    SceneObject* view = nullptr;
+    SceneObject* cross = nullptr;
+    SceneObject* done = nullptr;
+    std::array<SceneObject*, StatisticsFigures::kColumns> captions{};
+    std::vector<Row> rows;
+};
+
+void arrangeRow(const Row& row, const Arrangement& a, float y) {
+    row.plate->setLocalPosition({0, y});
+    row.plate->setSize({a.rowWidth, a.rowHeight});
+    row.plate->image()->setPicture(art::UiPictures::panel(a.rowWidth, a.rowHeight));
+    // Two lines stand kLineInset inside the plate's top and bottom edges; one line in its middle.
+    const bool ownLine = a.nameWidth <= 0;
+    const float nameWidth = ownLine ? a.rowWidth - 2 * kInset : a.nameWidth;
+    const float lineY = ownLine ? a.rowHeight / 2 - kLineInset : 0;
+    const float lineHeight = ownLine ? a.rowHeight / 2 : a.rowHeight;
+    row.name->setLocalPosition({-a.rowWidth / 2 + kInset + nameWidth / 2, lineY});
+    row.name->setSize({nameWidth, lineHeight});
+    row.name->text()->setFontSize(a.nameSize);
+    const float figuresY = -lineY;
+    const float column = columnWidth(a);
     for (int c = 0; c < StatisticsFigures::kColumns; ++c) {
-        cells[c] =
-            &cell(engine, names[c], line, caption ? names[c] : "", kFirstColumnX + c * kColumnWidth,
-                  kColumnWidth, caption ? kCaptionFontSize : kFontSize,
-                  caption ? ui::kGold : ui::kLight, engine::TextAlign::Centre, caption);
+        SceneObject& figure = *row.figures[c];
+        figure.setLocalPosition({columnX(a, c), figuresY});
+        figure.setSize({column, lineHeight});
+        figure.text()->setFontSize(a.figureSize);
     }
-    return cells;
+}
+
+void arrange(const StatisticsParts& parts, const Arrangement& a) {
+    const Vec2 size = panelSize(a);
+    ui::resizePanel(*parts.panel, size, *parts.cross);
+    const float top = size.y / 2 - kTitleBand - kListGap;
+    const float height = listHeight(a);
+    parts.view->setLocalPosition({0, top - height / 2});
+    parts.view->setSize({a.rowWidth, height});
+    SceneObject& content = *parts.view->scrollView()->content;
+    content.setSize({a.rowWidth, height});
+    parts.view->scrollView()->setVerticalNormalizedPosition(1);
+
+    float y = height / 2 - kCaptionHeight / 2;
+    const float column = columnWidth(a);
+    for (int c = 0; c < StatisticsFigures::kColumns; ++c) {
+        parts.captions[c]->setLocalPosition({columnX(a, c), y});
+        parts.captions[c]->setSize({column, kCaptionHeight});
+    }
+    y -= kCaptionHeight / 2 + a.rowHeight / 2;
+    for (const Row& row : parts.rows) {
+        arrangeRow(row, a, y);
+        y -= a.rowHeight + a.rowGap;
+    }
+    parts.done->setLocalPosition({0, -size.y / 2 + kDoneBand / 2});
 }
 
 }  // namespace
@@ -73,35 +139,44 @@ std::unique_ptr<StatisticsLoader> buildStatistics(engine::Engine& engine,
     loader->gameValues = &controller.gameTempValueSave;
     loader->gameValuesImp = &controller.gameTempValuesImp;
 
-    SceneObject& view = ui::object(engine, "StatisticsScrollRect", root, {0, -10}, kViewSize);
-    view.addScrollView();
-    const float height = (StatisticsFigures::kRows + 1) * kRowHeight;
-    SceneObject& content = ui::object(engine, "Content", view, {0, 0}, {kViewSize.x, height});
-    view.scrollView()->content = &content;
-    view.scrollView()->enabled = false;
-    view.scrollView()->setVerticalNormalizedPosition(1);
-    loader->StatisticsScrollRect = &view;
+    // Built in place, then laid out for the canvas's shape by arrange.
+    StatisticsParts parts;
+    parts.panel = &root;
+    parts.view = &ui::scrollList(engine, "StatisticsScrollRect", root, {0, 0},
+                                 {kTall.rowWidth, listHeight(kTall)}, listHeight(kTall));
+    loader->StatisticsScrollRect = parts.view;
+    SceneObject& content = *parts.view->scrollView()->content;
 
-    float y = height / 2 - kRowHeight / 2;
-    row(engine, content, "Captions", y, kCaptions, true);
-    // Each value cell is named after its field so that a script can read it
+    SceneObject& captions = ui::object(engine, "Captions", content, {0, 0}, {0, 0});
+    for (int c = 0; c < StatisticsFigures::kColumns; ++c)
+        parts.captions[c] = &ui::label(engine, kCaptions[c], captions, kCaptions[c], {0, 0},
+                                       kCaptionSize, ui::kGold, true);
+    // Each figure is named after its field so that a script can read it
     // ("StatisticsPop/flowersBestTime").
     const auto& fields = StatisticsLoader::textFields();
     for (int r = 0; r < StatisticsFigures::kRows; ++r) {
-        y -= kRowHeight;
-        std::array<const char*, StatisticsFigures::kColumns> names{};
-        for (int c = 0; c < StatisticsFigures::kColumns; ++c)
-            names[c] = fields[r * StatisticsFigures::kColumns + c].name;
-        const auto cells = row(engine, content, rowName(r), y, names, false);
-        for (int c = 0; c < StatisticsFigures::kColumns; ++c)
-            loader.get()->*fields[r * StatisticsFigures::kColumns + c].field = cells[c];
+        Row row;
+        row.plate = &ui::picture(engine, rowName(r), content, art::UiPictures::panel(), {0, 0},
+                                 {kTall.rowWidth, kTall.rowHeight});
+        row.name = &ui::label(engine, "Name", *row.plate, rowName(r), {0, 0}, kTall.nameSize,
+                              r == 0 ? ui::kGold : ui::kMuted, true);
+        row.name->text()->setAlignment(engine::TextAlign::Left);
+        for (int c = 0; c < StatisticsFigures::kColumns; ++c) {
+            const StatisticsLoader::TextField& field = fields[r * StatisticsFigures::kColumns + c];
+            row.figures[c] = &ui::label(engine, field.name, *row.plate, "", {0, 0},
+                                        kTall.figureSize, ui::kLight, r == 0);
+            loader.get()->*field.field = row.figures[c];
+        }
+        parts.rows.push_back(row);
     }
 
-    const Vec2 size = root.size();
     // The settings panel, which opens this one, wires its ways back.
-    ui::closeCross(engine, catalog, "StatisticsCloseButton", root);
-    ui::button(engine, "StatisticsDoneButton", root, art::ButtonColor::Green, "Done",
-               {0, -size.y / 2 + 70}, {260, 88});
+    parts.cross = &ui::closeCross(engine, catalog, "StatisticsCloseButton", root);
+    parts.done = &ui::button(engine, "StatisticsDoneButton", root, art::ButtonColor::Green, "Done",
+                             {0, 0}, kDoneSize);
+    ui::growToTouchTarget(*parts.done);
+    ui::followCanvasShape(engine, root,
+                          [parts](bool tall) { arrange(parts, tall ? kTall : kWide); });
 
     StatisticsLoader* events = loader.get();
     root.animator()->onClipEnd(triggers::kStatistics.open,

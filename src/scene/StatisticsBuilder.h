@@ -1,6 +1,7 @@
 #pragma once
-// The statistics panel's content: a scrolling table of the player's figures (a header
-// of column captions, the all-layouts row and one row per layout), its Done and close
+// The statistics panel's content: the player's figures under a line of column captions
+// (the all-layouts row, then one row per layout; on a tall screen each row's name stands
+// on a line above its figures, on a wide one the rows form a table), its Done and close
 // buttons, and its component wired to the panel's clip ends.
 
 #include <memory>

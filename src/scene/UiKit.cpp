@@ -1,5 +1,6 @@
 #include "scene/UiKit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -8,6 +9,15 @@
 #include "platform/Engine.h"
 
 namespace scene::ui {
+
+namespace {
+
+bool onTallCanvas(const engine::SceneObject& panel) {
+    const engine::SceneObject* canvas = panel.parent();
+    return canvas != nullptr && canvas->size().y > canvas->size().x;
+}
+
+}  // namespace
 
 engine::SceneObject& object(engine::Engine& engine, const std::string& name,
                             engine::SceneObject& parent, engine::Vec2 position, engine::Vec2 size) {
@@ -59,6 +69,11 @@ engine::SceneObject& button(engine::Engine& engine, const std::string& name,
         label(engine, "Label", made, caption, {0, 0}, size.y * 0.38f, kLight, true);
     text.setSize({size.x, size.y});
     return made;
+}
+
+void growToTouchTarget(engine::SceneObject& button) {
+    const engine::Vec2 size = button.size();
+    button.button()->setHitArea({std::max(size.x, kTouchTarget), std::max(size.y, kTouchTarget)});
 }
 
 engine::Vec2 closeCrossPlace(engine::Vec2 panelSize) {
@@ -133,6 +148,32 @@ void keepFitted(engine::Engine& engine, engine::SceneObject& panel) {
         if (fitted->localScale().x != fit || fitted->localScale().y != fit)
             fitted->setLocalScale({fit, fit});
     });
+}
+
+void followCanvasShape(engine::Engine& engine, engine::SceneObject& panel,
+                       std::function<void(bool tall)> arrange) {
+    engine::SceneObject* watched = &panel;
+    auto shownTall = std::make_shared<bool>(onTallCanvas(panel));
+    arrange(*shownTall);
+    engine.scheduler.addUpdate(watched, [watched, shownTall, arrange = std::move(arrange)] {
+        const bool tall = onTallCanvas(*watched);
+        if (tall == *shownTall) return;
+        *shownTall = tall;
+        arrange(tall);
+    });
+}
+
+void resizePanel(engine::SceneObject& panel, engine::Vec2 size, engine::SceneObject& cross) {
+    panel.setSize(size);
+    if (engine::SceneObject* frame = panel.find("Frame"); frame && frame->image()) {
+        frame->setSize(size);
+        frame->image()->setPicture(art::UiPictures::popupFrame(size.x, size.y));
+    }
+    if (engine::SceneObject* title = panel.find("Title")) {
+        title->setLocalPosition({0, size.y / 2 - 72});
+        title->setSize({size.x - 200, title->size().y});
+    }
+    cross.setLocalPosition(closeCrossPlace(size));
 }
 
 void pinToEdge(engine::Engine& engine, engine::SceneObject& target, Edge edge, float inset) {

@@ -3,6 +3,7 @@
 // canvas units, and pinning an object to an edge of its canvas (the engine has no
 // anchors, and the bars must hug the screen's edge at any aspect ratio).
 
+#include <functional>
 #include <string>
 
 #include "art/UiPictures.h"
@@ -56,6 +57,8 @@ engine::SceneObject& button(engine::Engine& engine, const std::string& name,
 engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,
                                 engine::SceneObject& parent, engine::PicturePtr icon,
                                 engine::Vec2 position, float size, const std::string& caption = {});
+/// Grows `button`'s press area to at least kTouchTarget each way, about its picture.
+void growToTouchTarget(engine::SceneObject& button);
 /// Where a panel `panelSize` large keeps its close cross: in its top-right corner.
 engine::Vec2 closeCrossPlace(engine::Vec2 panelSize);
 /// The close cross of `panel`, at closeCrossPlace of its present size.
@@ -77,6 +80,15 @@ float canvasFit(const engine::SceneObject& panel);
 /// Keeps `panel` at canvasFit while it is up and no clip of its own animator runs (its
 /// clips scale it through canvasFit themselves).
 void keepFitted(engine::Engine& engine, engine::SceneObject& panel);
+
+/// Calls `arrange(tall)` for the shape of `panel`'s canvas now (tall: taller than wide, a
+/// phone held upright), and again each time the canvas turns from wide to tall or back (only then:
+/// laying a panel out again every frame would keep an idle window redrawing).
+void followCanvasShape(engine::Engine& engine, engine::SceneObject& panel,
+                       std::function<void(bool tall)> arrange);
+/// Gives a framed and titled panel (its children "Frame" and "Title") the size `size`; its
+/// close cross `cross` keeps its corner.
+void resizePanel(engine::SceneObject& panel, engine::Vec2 size, engine::SceneObject& cross);
 
 enum class Edge { Top, Bottom };
 /// Keeps `object` (a child of a root canvas) `inset` canvas units inside that edge of

@@ -9,8 +9,8 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/StatisticsFigures.h"
-#include "screens/StatisticsLoader.h"
 #include "resume/RestartableGame.h"
+#include "screens/StatisticsLoader.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ TEST_P(Figures, ShowTheRecordRowByRow) {
     GameValuesImp second;
     GetParam().edit(record, second);
     StatisticsFigures::repair(record);
+    const GameValues repaired = record;
     const Texts texts = StatisticsFigures::texts(record, second);
+    EXPECT_EQ(record, repaired) << "showing a figure never changes the record";
     for (const auto& [which, expected] : GetParam().rows) {
         EXPECT_EQ(row(texts, which), expected) << "row " << which;
     }
@@ -51,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
     Records, Figures,
     testing::Values(FiguresCase{"FirstRun",
                                 [](GameValues&, GameValuesImp&) {},
-                                {{All, {"0", "0", "500", "0:00", "0", "0"}},
+                                {{All, {"0", "0", "\u2014", "0:00", "0", "0"}},
                                  {Tripeaks, kNoWin},
                                  {Flowers, kNoWin},
                                  {Pyramid, kNoWin},
@@ -95,13 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](GameValues& r, GameValuesImp&) { r.AirplaneBestMoves = 0; },
                                 {{Airplane, {"0", "0", "999", "0:00", "0", "0"}},
                                  {Tripeaks, kNoWin},
-                                 {All, {"0", "0", "500", "0:00", "0", "0"}}}},
-                    FiguresCase{"ZeroBestTimeRepairedToNoWin",
-                                [](GameValues& r, GameValuesImp&) {
-                                    r.PyramidBestMin = 0;
-                                    r.PyramidBestSec = 0;
-                                },
-                                {{Pyramid, kNoWin}, {All, {"0", "0", "500", "0:00", "0", "0"}}}}),
+                                 {All, {"0", "0", "\u2014", "0:00", "0", "0"}}}},
+                    FiguresCase{
+                        "ZeroBestTimeRepairedToNoWin",
+                        [](GameValues& r, GameValuesImp&) {
+                            r.PyramidBestMin = 0;
+                            r.PyramidBestSec = 0;
+                        },
+                        {{Pyramid, kNoWin}, {All, {"0", "0", "\u2014", "0:00", "0", "0"}}}}),
     [](const testing::TestParamInfo<FiguresCase>& info) { return std::string(info.param.name); });
 
 TEST(FiguresRepair, ChangesOnlyTheZeroFields) {

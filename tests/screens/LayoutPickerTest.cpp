@@ -147,15 +147,14 @@ TEST_F(LayoutPicker, TheChoiceSurvivesARestartAndNewDealsDrawOnlyFromIt) {
 
 namespace {
 
-// On a 360x640 phone in portrait every switch is a finger's size (at least 7 mm, about 36 px
-// at such a phone's density), and the whole list lies inside the panel and on the screen; in
-// landscape the rows are as low as the room between the bars asks.
+// On a 360x640 phone every switch is a finger's size (48 px held upright, 44 px sideways, where
+// the six stand in two columns), and the whole list lies inside the panel and on the screen.
 TEST_F(LayoutPicker, OnAPortraitPhoneEverySwitchIsAFingersSize) {
     struct Case {
         int orientation;
         float minRowHeight;
     };
-    for (const Case c : {Case{1, 36}, Case{0, 20}}) {
+    for (const Case c : {Case{1, 48}, Case{0, 44}}) {
         SCOPED_TRACE(c.orientation == 1 ? "portrait" : "landscape");
         gameManagerScript& gm = game.gm();
         game.app().localDevice()->setScreenSize(c.orientation == 1 ? 360 : 640,
