@@ -52,20 +52,22 @@ bool reached(const engine::Engine& engine, const engine::SceneObject& button, co
     return hit == &button;
 }
 
-const engine::Canvas* rootCanvas(const engine::SceneObject* object) {
-    while (object && object->parent()) object = object->parent();
-    return object ? object->canvas() : nullptr;
+// The object's panel: its ancestor just under the root canvas.
+const engine::SceneObject* panelOf(const engine::SceneObject* object) {
+    while (object && object->parent() && object->parent()->parent()) object = object->parent();
+    return object;
 }
 
-// Whether a canvas drawn later covers the middle of the text (a panel's backdrop over the
-// bars): what lies under a panel is not part of the screen the player reads.
-bool underAnotherCanvas(const engine::Engine& engine, const frontend::Placement& placed,
-                        const engine::SceneObject& text) {
+// Whether something of another panel, drawn after the text, covers its middle (a panel's
+// backdrop over the bars, the keypad over the New Game popup): what lies under a panel is
+// not part of the screen the player reads.
+bool covered(const engine::Engine& engine, const frontend::Placement& placed,
+             const std::unordered_map<const engine::SceneObject*, std::size_t>& drawIndex) {
     const engine::SceneObject* hit =
         engine.input.hitTest(engine.scene.worldToScreen(placed.world.apply({0, 0})));
-    const engine::Canvas* over = rootCanvas(hit);
-    const engine::Canvas* own = rootCanvas(&text);
-    return over && own && over != own && over->sortOrder() > own->sortOrder();
+    if (!hit || panelOf(hit) == panelOf(placed.object)) return false;
+    const auto over = drawIndex.find(hit), own = drawIndex.find(placed.object);
+    return over != drawIndex.end() && own != drawIndex.end() && over->second > own->second;
 }
 
 // A text that paints letters: enabled, with something to say, not see-through.
@@ -95,6 +97,8 @@ ScreenRects ScreenRects::of(const engine::Engine& engine, const gameManagerScrip
         gm.cards.empty() ? nullptr : gm.cards[0]->object().parent();
     frontend::DrawList list;
     list.place(scene);
+    std::unordered_map<const engine::SceneObject*, std::size_t> drawIndex;
+    for (std::size_t i = 0; i < list.placements.size(); ++i) drawIndex[list.placements[i].object] = i;
     for (const frontend::Placement& placed : list.placements) {
         const engine::SceneObject& object = *placed.object;
         if (const auto card = positions.find(&object); card != positions.end())
@@ -106,7 +110,7 @@ ScreenRects ScreenRects::of(const engine::Engine& engine, const gameManagerScrip
                 out.buttons.push_back(std::move(pressed));
         }
         if (const engine::Text* text = object.text();
-            shows(text) && !underAnotherCanvas(engine, placed, object)) {
+            shows(text) && !covered(engine, placed, drawIndex)) {
             ScreenText shown{rectOf(scene, placed, pathOf(object)), 0, text->text()};
             // The letters' height: the font size in local units, through the object's
             // vertical scale to pixels.
