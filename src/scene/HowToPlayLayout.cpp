@@ -29,28 +29,29 @@ struct Arrangement {
 
 // Between the bars of a 16:9 landscape screen (1080 units tall, 270 of them bars).
 constexpr Arrangement kWide{.panel = {kHowToPlayWidth, kHowToPlayHeight},
-                            .pictureY = 112,
+                            .pictureY = 130,
                             .pictureScale = 1,
-                            .rightArrow = {410, 112},
-                            .arrowArea = {128, 200},
+                            .rightArrow = {420, 130},
+                            .arrowArea = {ui::kTouchTarget, 200},
                             .arrowSize = 96,
-                            .dotsY = -66,
-                            .headingY = -124,
-                            .headingSize = 44,
-                            .bodyY = -258,
-                            .bodySize = 38};
-// Within the 943 units across a 9:21 portrait screen, with height to spare.
-constexpr Arrangement kTall{.panel = {940, 1040},
+                            .dotsY = -50,
+                            .headingY = -105,
+                            .headingSize = ui::kBodyText + 4,
+                            .bodyY = -262,
+                            .bodySize = ui::kBodyText - 2};
+// As wide as a portrait screen allows (ui::canvasFit narrows it on a 9:21 phone), with
+// height to spare.
+constexpr Arrangement kTall{.panel = {1020, 1040},
                             .pictureY = 200,
                             .pictureScale = 1.35f,
-                            .rightArrow = {320, -60},
-                            .arrowArea = {200, 150},
+                            .rightArrow = {330, -60},
+                            .arrowArea = {200, ui::kTouchTarget},
                             .arrowSize = 110,
                             .dotsY = -60,
                             .headingY = -150,
                             .headingSize = 52,
                             .bodyY = -330,
-                            .bodySize = 42};
+                            .bodySize = ui::kBodyText};
 
 void apply(const HowToPlayParts& parts, const Arrangement& a) {
     const Vec2 half = a.panel * 0.5f;

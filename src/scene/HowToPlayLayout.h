@@ -14,8 +14,8 @@ class SceneObject;
 namespace scene {
 
 /// The panel's rectangle on a wide canvas, in canvas units; a tall one makes it taller.
-inline constexpr float kHowToPlayWidth = 980;
-inline constexpr float kHowToPlayHeight = 780;
+inline constexpr float kHowToPlayWidth = 1000;
+inline constexpr float kHowToPlayHeight = 800;
 
 struct HowToPlayParts {
     engine::SceneObject* panel = nullptr;  ///< the panel, on its canvas

@@ -154,14 +154,22 @@ void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
     h.newGamePopScript = &pop;
 }
 
+// The end-of-deal panels, the rate prompt and the quit panel: as wide as a portrait screen
+// allows (ui::canvasFit narrows them on a narrower one).
+constexpr float kDealPanelWidth = 1020;
+
 // The six figures of a won deal, in a scroll view so a small screen still shows them all.
 void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
-    const PanelSpec spec{"YouWinPop", "You Win!", {900, 760}, triggers::kYouWin};
+    const PanelSpec spec{"YouWinPop", "You Win!", {kDealPanelWidth, 880}, triggers::kYouWin};
     SceneObject& root = b.panel(spec);
-    for (float side : {-1.0f, 1.0f}) b.icon(root, art::Icon::Trophy, {side * 190, 308}, 64);
-    SceneObject& view = ui::object(b.engine_, "YouwinScrollRect", root, {0, 18}, {760, 372});
+    const float top = spec.size.y / 2;
+    for (float side : {-1.0f, 1.0f}) b.icon(root, art::Icon::Trophy, {side * 200, top - 72}, 72);
+    constexpr float kRow = 70;
+    constexpr float kRowWidth = 860;
+    SceneObject& view =
+        ui::object(b.engine_, "YouwinScrollRect", root, {0, 100}, {kRowWidth, 6 * kRow});
     view.addScrollView();
-    SceneObject& content = ui::object(b.engine_, "Content", view, {0, 0}, {760, 6 * 62});
+    SceneObject& content = ui::object(b.engine_, "Content", view, {0, 0}, {kRowWidth, 6 * kRow});
     view.scrollView()->content = &content;
     view.scrollView()->enabled = false;
     view.scrollView()->setVerticalNormalizedPosition(1);
@@ -177,25 +185,38 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
         {"Cards remaining", "CardsRemainingText", &popUpsHandler::CardsRemainingText},
         {"Moves", "TotalMovesText", &popUpsHandler::TotalMovesText},
         {"Score", "ScoreText", &popUpsHandler::ScoreText}};
-    float y = content.size().y / 2 - 31;
+    float y = content.size().y / 2 - kRow / 2;
+    const float column = kRowWidth / 2 - 10;
     for (const Row& row : rows) {
-        SceneObject& caption = b.text(content, "Caption", row.caption, {-170, y}, 34, ui::kMuted);
-        caption.setSize({360, 50});
+        SceneObject& caption =
+            b.text(content, "Caption", row.caption, {-column / 2, y}, ui::kBodyText, ui::kMuted);
+        caption.setSize({column, kRow});
         caption.text()->setAlignment(engine::TextAlign::Left);
-        SceneObject& value = b.text(content, row.name, "", {170, y}, 38, ui::kLight, true);
-        value.setSize({360, 50});
+        SceneObject& value =
+            b.text(content, row.name, "", {column / 2, y}, ui::kBodyText + 4, ui::kLight, true);
+        value.setSize({column, kRow});
         value.text()->setAlignment(engine::TextAlign::Right);
         h.*row.field = &value;
-        y -= 62;
+        y -= kRow;
     }
-    h.YouWinRestartButton = &b.button(root, "YouWinRestartButton", art::ButtonColor::Green,
-                                      "New Deal", {-270, -292}, {240, 92});
-    h.YouWinReplayButton = &b.button(root, "YouWinReplayButton", art::ButtonColor::Blue, "Replay",
-                                     {0, -292}, {240, 92});
-    h.YouWinLeaderBoardButton = &b.button(root, "YouWinLeaderBoardButton", art::ButtonColor::Orange,
-                                          "Leaders", {270, -292}, {240, 92});
+    b.text(root, "DealNumberText", "", {0, -155}, ui::kSmallestText + 2, ui::kMuted)
+        .setSize({600, 56});
+    // Three buttons abreast, a finger's gap between them; their captions a size smaller
+    // than a wider action button's, to leave each a margin.
+    constexpr float kThird = 290, kStep = kThird + 36;
+    const float buttons = ui::actionRowY(spec.size.y);
+    auto third = [&](const char* name, art::ButtonColor color, const char* caption, float x) {
+        SceneObject& made =
+            ui::actionButton(b.engine_, name, root, color, caption, {x, buttons}, kThird);
+        made.find("Label")->text()->setFontSize(ui::kBodyText);
+        return &made;
+    };
+    h.YouWinRestartButton =
+        third("YouWinRestartButton", art::ButtonColor::Green, "New Deal", -kStep);
+    h.YouWinReplayButton = third("YouWinReplayButton", art::ButtonColor::Blue, "Replay", 0);
+    h.YouWinLeaderBoardButton =
+        third("YouWinLeaderBoardButton", art::ButtonColor::Orange, "Leaders", kStep);
     h.YouWinCloseButton = &b.closeCross(root, "YouWinCloseButton");
-    b.text(root, "DealNumberText", "", {0, -207}, 28, ui::kMuted).setSize({600, 40});
     pop.panel = &root;
     pop.YouwinScrollRect = &view;
     YouwinPop* events = &pop;
@@ -207,18 +228,25 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
 }
 
 void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
-    const PanelSpec spec{"GameOVerPop", "No More Moves", {820, 600}, triggers::kYouLose};
+    const PanelSpec spec{
+        "GameOVerPop", "No More Moves", {kDealPanelWidth, 720}, triggers::kYouLose};
     SceneObject& root = b.panel(spec);
-    b.text(root, "Message", "The stock is empty and no card can be played.", {0, 60}, 30,
-           ui::kMuted)
-        .setSize({720, 50});
+    constexpr float kTextWidth = kDealPanelWidth - 60;
+    b.text(root, "Message", "The stock is empty and\nno card can be played.", {0, 150},
+           ui::kBodyText, ui::kMuted)
+        .setSize({kTextWidth, ui::kBodyText * 2.6f});
     // Whether the deal could have been won, and its number (the controller fills both).
-    b.text(root, "DealVerdictText", "", {0, -10}, 32, ui::kGold).setSize({760, 46});
-    b.text(root, "DealNumberText", "", {0, -240}, 28, ui::kMuted).setSize({600, 40});
+    b.text(root, "DealVerdictText", "", {0, 35}, ui::kBodyText - 2, ui::kGold)
+        .setSize({kTextWidth, 60});
+    b.text(root, "DealNumberText", "", {0, -40}, ui::kSmallestText + 2, ui::kMuted)
+        .setSize({600, 56});
+    const float buttons = ui::actionRowY(spec.size.y);
     h.YouLoseRestartButton =
-        &b.button(root, "YouLoseRestartButton", art::ButtonColor::Green, "New Deal", {-170, -140});
+        &ui::actionButton(b.engine_, "YouLoseRestartButton", root, art::ButtonColor::Green,
+                          "New Deal", {-ui::kActionPairX, buttons});
     h.YouLoseReplayButton =
-        &b.button(root, "YouLoseReplayButton", art::ButtonColor::Blue, "Replay", {170, -140});
+        &ui::actionButton(b.engine_, "YouLoseReplayButton", root, art::ButtonColor::Blue, "Replay",
+                          {ui::kActionPairX, buttons});
     h.YouLoseCloseButton = &b.closeCross(root, "YouLoseCloseButton");
     pop.panel = &root;
     YouLosePop* events = &pop;
@@ -230,17 +258,18 @@ void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
 }
 
 void buildQuitPanel(Builder& b, popUpsHandler& h, quitPanelScript& quit) {
-    const PanelSpec spec{"QuitPop", "Quit Game?", {760, 480}, triggers::kQuit};
+    const PanelSpec spec{"QuitPop", "Quit Game?", {kDealPanelWidth, 560}, triggers::kQuit};
     // Tapping anywhere outside the card closes it, like its close button.
     SceneObject& root = b.panel(spec, "QuitOveralCloseButton");
     quit.QuitOveralCloseButton = root.find("QuitOveralCloseButton");
     quit.QuitOveralCloseButton->addButton();
-    b.text(root, "Message", "Your deal is kept for next time.", {0, 40}, 32, ui::kMuted)
-        .setSize({640, 50});
-    quit.QuitYesButton =
-        &b.button(root, "QuitYesButton", art::ButtonColor::Red, "Yes", {-160, -110}, {260, 96});
-    quit.QuitNoButton =
-        &b.button(root, "QuitNoButton", art::ButtonColor::Green, "No", {160, -110}, {260, 96});
+    b.text(root, "Message", "Your deal is kept for next time.", {0, 80}, ui::kBodyText, ui::kMuted)
+        .setSize({kDealPanelWidth - 60, 70});
+    const float buttons = ui::actionRowY(spec.size.y);
+    quit.QuitYesButton = &ui::actionButton(b.engine_, "QuitYesButton", root, art::ButtonColor::Red,
+                                           "Yes", {-ui::kActionPairX, buttons});
+    quit.QuitNoButton = &ui::actionButton(b.engine_, "QuitNoButton", root, art::ButtonColor::Green,
+                                          "No", {ui::kActionPairX, buttons});
     quit.QuitCloseButton = &b.closeCross(root, "QuitCloseButton");
     quit.PopUpHandlerScript = &h;
     quit.panel = &root;
@@ -275,7 +304,7 @@ void buildPlaceholders(Builder& b, popUpsHandler& h) {
         &b.panel({"LayoutsPop", "Layouts", {900, 760}, triggers::kLayouts}, "LayoutPanelButton");
     // The rate prompt opens with its clip when the controller shows it and closes at once
     // (its component answers the opening clip's end and fills it).
-    h.RateUsPop = &b.panel({"RateUsPop", "Rate Us", {860, 640}, triggers::kRateUs});
+    h.RateUsPop = &b.panel({"RateUsPop", "Rate Us", {kDealPanelWidth, 780}, triggers::kRateUs});
     // Its backdrop is its tap-beside way back (the settings panels wire it); its own builder
     // fills it.
     h.HowToPlayPop = &b.panel(

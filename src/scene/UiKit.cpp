@@ -76,6 +76,20 @@ void growToTouchTarget(engine::SceneObject& button) {
     button.button()->setHitArea({std::max(size.x, kTouchTarget), std::max(size.y, kTouchTarget)});
 }
 
+engine::SceneObject& actionButton(engine::Engine& engine, const std::string& name,
+                                  engine::SceneObject& parent, art::ButtonColor color,
+                                  const std::string& caption, engine::Vec2 position, float width) {
+    engine::SceneObject& made =
+        button(engine, name, parent, color, caption, position, {width, kTouchTarget});
+    made.find("Label")->text()->setFontSize(kBodyText + 6);
+    return made;
+}
+
+float actionRowY(float panelHeight) {
+    constexpr float kFootMargin = 40;
+    return -panelHeight / 2 + kFootMargin + kTouchTarget / 2;
+}
+
 engine::Vec2 closeCrossPlace(engine::Vec2 panelSize) {
     return {panelSize.x / 2 - 64, panelSize.y / 2 - 58};
 }

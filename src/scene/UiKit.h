@@ -53,6 +53,16 @@ engine::SceneObject& button(engine::Engine& engine, const std::string& name,
                             engine::SceneObject& parent, art::ButtonColor color,
                             const std::string& caption, engine::Vec2 position,
                             engine::Vec2 size = {300, 96});
+/// A panel's action (New Deal, Submit, Update): a pill a full finger tall, so its picture is
+/// its press area, with its caption at body size whatever its width.
+engine::SceneObject& actionButton(engine::Engine& engine, const std::string& name,
+                                  engine::SceneObject& parent, art::ButtonColor color,
+                                  const std::string& caption, engine::Vec2 position,
+                                  float width = 420);
+/// Where a panel `panelHeight` tall centres its row of action buttons: a margin above its foot.
+float actionRowY(float panelHeight);
+/// Two action buttons of the default width abreast: their middles this far either side.
+inline constexpr float kActionPairX = 225;
 /// A round icon button (the close cross, the bar's buttons) with an optional caption below.
 engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,
                                 engine::SceneObject& parent, engine::PicturePtr icon,

@@ -111,9 +111,11 @@ TEST_P(HowToPlayFit, FitsTheScreenWithEveryPartInsideTheFrame) {
     open();
     const engine::Vec2 canvas = rig.canvases.popups->size();
     const engine::Vec2 frame = rig.find("HowToPlayPop/Frame").size();
+    // As shown: a panel laid out wider than a narrow screen is fitted into it.
+    const float shown = rig.find("HowToPlayPop").localScale().x;
     constexpr float kBars = 120 + 150;
-    EXPECT_LE(frame.x, canvas.x);
-    EXPECT_LE(frame.y, canvas.y - kBars);
+    EXPECT_LE(frame.x * shown, canvas.x);
+    EXPECT_LE(frame.y * shown, canvas.y - kBars);
     const char* parts[] = {"HelpImage",
                            "DotImage",
                            "LeftArrowButton",
