@@ -63,15 +63,16 @@ void paintPoster(engine::Painter& p, float w, float h) {
     p.save();
     p.roundedRect(0, 0, w, h, r);
     p.clip();
-    // A warm glow behind the fan and a scatter of stars above it.
-    const Point glow{w / 2, h * 0.47f};
+    // A warm glow behind the fan and a scatter of stars above it, below the band at the top
+    // that the screen's own label and close button take.
+    const Point glow{w / 2, h * 0.4f};
     p.circle(glow, w * 0.55f);
     p.fill(Paint::radial(
         glow, w * 0.55f,
         {{0.0f, ColorMath::withAlpha(kGold, 0.45f)}, {1.0f, ColorMath::withAlpha(kGold, 0.0f)}}));
     for (int i = 0; i < 14; ++i) {
         const float x = w * (0.06f + 0.88f * std::fmod(0.618f * static_cast<float>(i), 1.0f));
-        const float y = h * (0.04f + 0.22f * std::fmod(0.37f * static_cast<float>(i * i), 1.0f));
+        const float y = h * (0.17f + 0.16f * std::fmod(0.37f * static_cast<float>(i * i), 1.0f));
         BackPatterns::addStar(p, {x, y}, w * (0.008f + 0.004f * static_cast<float>(i % 3)));
     }
     p.fill(Paint::solid(ColorMath::hex(0xfff3c4, 0.85f)));
@@ -79,7 +80,7 @@ void paintPoster(engine::Painter& p, float w, float h) {
     const float cardScale = w * 0.26f / CardBlank::kWidth;
     for (int i = 0; i < 5; ++i) {
         p.save();
-        p.translate(w / 2, h * 0.62f);
+        p.translate(w / 2, h * 0.55f);
         p.rotate(-30.0f + 15.0f * static_cast<float>(i));
         p.scale(cardScale, cardScale);
         p.translate(-CardBlank::kWidth / 2, -CardBlank::kHeight * 1.05f);
@@ -87,13 +88,11 @@ void paintPoster(engine::Painter& p, float w, float h) {
         p.restore();
     }
     p.restore();
-    // The advertised game and its line.
-    p.text("GOLDEN PEAKS", {w / 2, h * 0.74f}, w * 0.1f, Paint::solid(kGold),
+    // The advertised game and its line; the screen's call to action goes below them.
+    p.text("GOLDEN PEAKS", {w / 2, h * 0.66f}, w * 0.1f, Paint::solid(kGold),
            engine::TextAlign::Centre, true);
-    p.text("New solitaire from the makers of Tripeaks", {w / 2, h * 0.81f}, w * 0.04f,
+    p.text("A new solitaire from the house", {w / 2, h * 0.725f}, w * 0.05f,
            Paint::solid(ColorMath::hex(0xf3efe4)), engine::TextAlign::Centre);
-    p.text("100 golden tables  \u2022  daily deals", {w / 2, h * 0.865f}, w * 0.036f,
-           Paint::solid(ColorMath::hex(0xc9c2e0)), engine::TextAlign::Centre);
     p.roundedRect(0, 0, w, h, r);
     p.stroke(Paint::solid(ColorMath::withAlpha(kGold, 0.7f)), std::max(2.0f, w * 0.004f));
 }

@@ -1,5 +1,6 @@
 #include "scene/HouseAdvertPanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -8,10 +9,35 @@
 
 namespace scene {
 
+namespace {
+
+// The poster as large as its canvas allows, at its own proportions, with the small margin
+// every panel keeps: the canvas is 1080 units across a tall screen and 1080 units tall on a
+// wide one, so the poster grows in the one and shrinks a little in the other.
+float fill(const engine::SceneObject& poster) {
+    const engine::SceneObject* canvas = poster.parent();
+    const engine::Vec2 size = poster.size();
+    if (!canvas || size.x <= 0 || size.y <= 0) return 1;
+    constexpr float kShare = 0.97f;
+    return kShare * std::min(canvas->size().x / size.x, canvas->size().y / size.y);
+}
+
+}  // namespace
+
 HouseAdvertPanel::HouseAdvertPanel(engine::Engine& engine, engine::SceneObject& panel,
-                                   engine::SceneObject& closeButton, engine::SceneObject& countdown)
+                                   engine::SceneObject& closeButton, engine::SceneObject& countdown,
+                                   engine::SceneObject& action)
     : engine_(engine), screen_(engine, panel), closeButton_(closeButton), countdown_(countdown) {
     closeButton_.addButton().addListener([this] { close(); });
+    action.addButton().addListener([this] { openPage(); });
+    engine::SceneObject* poster = &panel;
+    engine.scheduler.addUpdate(poster, [poster] {
+        if (!poster->activeInHierarchy()) return;
+        const float scale = fill(*poster);
+        // An unchanged scale set again would still count as a change and keep an idle
+        // window redrawing.
+        if (poster->localScale().x != scale) poster->setLocalScale({scale, scale});
+    });
 }
 
 HouseAdvertPanel::~HouseAdvertPanel() {
@@ -21,11 +47,6 @@ HouseAdvertPanel::~HouseAdvertPanel() {
 void HouseAdvertPanel::show(std::function<void()> closed) {
     if (showing()) close();
     closed_ = std::move(closed);
-    // A tall screen has room for a larger poster than a wide one (the canvas is 1080 units
-    // across the one and 1080 units tall on the other).
-    const engine::Scene& scene = engine_.scene;
-    const float grow = scene.screenHeight() > scene.screenWidth() ? kTallScreenScale : 1.0f;
-    screen_.root().setLocalScale({grow, grow});
     // The back key belongs to the advert while it is up; it only closes it once the close
     // button is there.
     screen_.open([this] {
@@ -44,6 +65,15 @@ engine::Routine HouseAdvertPanel::countDown(double seconds) {
     }
     countdown_.setActive(false);
     closeButton_.setActive(true);
+}
+
+void HouseAdvertPanel::openPage() {
+    const std::string page = engine_.settings.text(kPageSetting, "");
+    if (page.empty()) {
+        engine_.log.info("house advert: no page address is set");
+    } else {
+        engine_.device.openUrl(page);
+    }
 }
 
 void HouseAdvertPanel::close() {

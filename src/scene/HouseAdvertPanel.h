@@ -1,8 +1,10 @@
 #pragma once
-// The house advert network's interstitial screen: a poster over the whole screen, in front
-// of the game, which takes every press and the back key. Its close button appears after a
-// short delay (the settings' "ads.houseCloseDelay" seconds, 3 unless set), as an
-// interstitial's does; until then a countdown stands in its place.
+// The house advert network's interstitial screen: a poster as large as the screen allows, in
+// front of the game, which takes every press and the back key. Its close button appears after
+// a short delay (the settings' "ads.houseCloseDelay" seconds, 3 unless set), as an
+// interstitial's does; until then a countdown stands in its place. Its call to action opens
+// the advertised game's page (the setting "ads.housePageUrl"; none by default, and then it
+// opens nothing and logs so).
 
 #include <functional>
 
@@ -15,13 +17,14 @@ namespace scene {
 class HouseAdvertPanel {
   public:
     static constexpr double kCloseDelay = 3.0;
-    /// The poster's scale on a screen taller than wide.
-    static constexpr float kTallScreenScale = 1.18f;
+    static constexpr const char* kPageSetting = "ads.housePageUrl";
 
-    /// `panel` is the hidden full-screen object; `closeButton` and `countdown` are its
-    /// children. All must outlive the component.
+    /// `panel` is the hidden full-screen object, laid out at its rectangle's size;
+    /// `closeButton`, `countdown` and `action` (the call to action) are its children. All
+    /// must outlive the component.
     HouseAdvertPanel(engine::Engine& engine, engine::SceneObject& panel,
-                     engine::SceneObject& closeButton, engine::SceneObject& countdown);
+                     engine::SceneObject& closeButton, engine::SceneObject& countdown,
+                     engine::SceneObject& action);
     ~HouseAdvertPanel();
     HouseAdvertPanel(const HouseAdvertPanel&) = delete;
     HouseAdvertPanel& operator=(const HouseAdvertPanel&) = delete;
@@ -36,6 +39,8 @@ class HouseAdvertPanel {
   private:
     /// The countdown in the close button's place, then the close button.
     engine::Routine countDown(double seconds);
+    /// The call to action: the advertised game's page.
+    void openPage();
 
     engine::Engine& engine_;
     ModalScreen screen_;

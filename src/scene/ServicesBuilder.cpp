@@ -23,13 +23,17 @@ constexpr int kServicesSortOrder = 50;
 // At this weight the canvas is 1080 units across a 9:16 portrait screen and 1080 units
 // tall on a 16:9 landscape one, so every screen below fits either way up.
 constexpr float kServicesWeight = 0.5f;
-constexpr Vec2 kPosterSize{780, 950};
-constexpr Vec2 kLeaderboardSize{900, 1000};
-constexpr Vec2 kUpdateSize{880, 620};
-constexpr float kRowHeight = 76;
+// The advert's poster at its own proportions; it is shown as large as the screen allows.
+constexpr Vec2 kPosterSize{800, 1000};
+// As wide as a portrait screen allows (ui::canvasFit narrows them on a 9:21 phone), and low
+// enough for the 943 units a 21:9 screen shows from top to bottom.
+constexpr Vec2 kLeaderboardSize{1020, 900};
+constexpr Vec2 kUpdateSize{1020, 640};
+constexpr float kRowHeight = 56;
 constexpr int kRows = 9;
-constexpr float kStarSize = 120;
-constexpr float kStarStep = 140;
+// Each star its own finger-sized target, a gap between neighbours.
+constexpr float kStarSize = ui::kTouchTarget;
+constexpr float kStarStep = kStarSize + 24;
 
 SceneObject& servicesCanvas(engine::Engine& engine) {
     SceneObject& made = engine.scene.create("ServicesCanvas");
@@ -43,7 +47,8 @@ SceneObject& servicesCanvas(engine::Engine& engine) {
 }
 
 // A hidden screen over the whole screen: a backdrop that takes every press (a button when
-// `backdropCloses`, so a tap beside the card can close it) and the framed, titled card.
+// `backdropCloses`, so a tap beside the card can close it) and the framed, titled card,
+// kept fitted to the screen.
 SceneObject& screen(engine::Engine& engine, SceneObject& canvas, const char* name,
                     const char* title, Vec2 size, float backdropAlpha, const char* backdropName) {
     SceneObject& root = ui::object(engine, name, canvas, {0, 0}, size);
@@ -55,8 +60,20 @@ SceneObject& screen(engine::Engine& engine, SceneObject& canvas, const char* nam
                 size);
     ui::label(engine, "Title", root, title, {0, size.y / 2 - 72}, 54, ui::kGold, true)
         .setSize({size.x - 200, 80});
+    ui::keepFitted(engine, root);
     root.setActive(false);
     return root;
+}
+
+// A label on a dark plate of its own, so it reads over any part of the poster.
+SceneObject& platedLabel(engine::Engine& engine, const char* name, SceneObject& parent,
+                         const char* text, Vec2 at, Vec2 size) {
+    SceneObject& made = ui::label(engine, name, parent, text, at, ui::kSmallestText, ui::kLight);
+    made.setSize(size);
+    engine::Image& plate = made.addImage();
+    plate.setPicture(art::UiPictures::panel(size.x, size.y));
+    plate.raycastTarget = false;
+    return made;
 }
 
 std::unique_ptr<HouseAdvertPanel> buildHouseAdvert(engine::Engine& engine,
@@ -69,41 +86,41 @@ std::unique_ptr<HouseAdvertPanel> buildHouseAdvert(engine::Engine& engine,
     ui::picture(engine, "Poster", root,
                 art::ServicePictures::houseAdvert(kPosterSize.x, kPosterSize.y), {0, 0},
                 kPosterSize);
-    SceneObject& tag =
-        ui::label(engine, "AdTag", root, "Advertisement",
-                  {-kPosterSize.x / 2 + 150, kPosterSize.y / 2 - 44}, 24, ui::kMuted);
-    tag.setSize({220, 40});
-    const Vec2 corner{kPosterSize.x / 2 - 56, kPosterSize.y / 2 - 52};
+    const Vec2 half = kPosterSize * 0.5f;
+    constexpr float kInset = 80;  // of the corner controls' middles from the poster's edges
+    platedLabel(engine, "AdTag", root, "Advertisement", {-half.x + 40 + 160, half.y - kInset},
+                {320, 60});
+    const Vec2 corner{half.x - kInset, half.y - kInset};
     SceneObject& close =
         ui::iconButton(engine, "HouseAdvertClose", root,
-                       catalog.ui("icon/" + art::Icons::id(art::Icon::Close)), corner, 76);
-    SceneObject& countdown = ui::label(engine, "HouseAdvertCountdown", root, "",
-                                       {corner.x - 70, corner.y}, 28, ui::kLight);
-    countdown.setSize({220, 44});
-    engine::Image& plate = countdown.addImage();
-    plate.setPicture(art::UiPictures::panel(220, 56));
-    plate.raycastTarget = false;
+                       catalog.ui("icon/" + art::Icons::id(art::Icon::Close)), corner, 88);
+    SceneObject& countdown =
+        platedLabel(engine, "HouseAdvertCountdown", root, "", {corner.x - 70, corner.y}, {260, 60});
+    SceneObject& action =
+        ui::actionButton(engine, "HouseAdvertAction", root, art::ButtonColor::Green, "Learn More",
+                         {0, ui::actionRowY(kPosterSize.y) + 20}, 520);
     root.setActive(false);
-    return std::make_unique<HouseAdvertPanel>(engine, root, close, countdown);
+    return std::make_unique<HouseAdvertPanel>(engine, root, close, countdown, action);
 }
 
 LeaderboardPanel::Row leaderboardRow(engine::Engine& engine, SceneObject& parent, int index,
                                      float y) {
+    constexpr Vec2 kRow{900, kRowHeight - 8};
     LeaderboardPanel::Row row;
-    row.root = &ui::object(engine, "Row" + std::to_string(index + 1), parent, {0, y},
-                           {760, kRowHeight - 8});
+    row.root = &ui::object(engine, "Row" + std::to_string(index + 1), parent, {0, y}, kRow);
     row.plate = &ui::picture(engine, "Highlight", *row.root, ui::solid({1.0f, 0.84f, 0.42f, 0.22f}),
-                             {0, 0}, {760, kRowHeight - 8});
+                             {0, 0}, kRow);
     row.plate->image()->raycastTarget = false;
     auto cell = [&](const char* name, float x, float width, engine::TextAlign align) {
-        SceneObject& made = ui::label(engine, name, *row.root, "", {x, 0}, 36, ui::kLight, true);
-        made.setSize({width, kRowHeight - 8});
+        SceneObject& made =
+            ui::label(engine, name, *row.root, "", {x, 0}, ui::kBodyText - 2, ui::kLight, true);
+        made.setSize({width, kRow.y});
         made.text()->setAlignment(align);
         return &made;
     };
-    row.rank = cell("Rank", -320, 90, engine::TextAlign::Right);
-    row.player = cell("Player", -40, 420, engine::TextAlign::Left);
-    row.score = cell("Score", 280, 180, engine::TextAlign::Right);
+    row.rank = cell("Rank", -370, 100, engine::TextAlign::Right);
+    row.player = cell("Player", -50, 480, engine::TextAlign::Left);
+    row.score = cell("Score", 330, 200, engine::TextAlign::Right);
     return row;
 }
 
@@ -112,15 +129,20 @@ std::unique_ptr<LeaderboardPanel> buildLeaderboard(engine::Engine& engine,
                                                    SceneObject& canvas) {
     SceneObject& root = screen(engine, canvas, "LeaderboardPanel", "Leaderboard", kLeaderboardSize,
                                0.7f, "LeaderboardBackdrop");
-    ui::label(engine, "Subtitle", root, "Won deals, all layouts", {0, 330}, 30, ui::kMuted)
-        .setSize({700, 44});
+    const float top = kLeaderboardSize.y / 2;
+    // The other names on this device's board are the house's, not real players.
+    ui::label(engine, "Subtitle", root, "Won deals, all layouts \u00b7 sample rivals",
+              {0, top - 150}, ui::kSmallestText + 2, ui::kMuted)
+        .setSize({kLeaderboardSize.x - 60, 48});
     std::vector<LeaderboardPanel::Row> rows;
+    const float firstRow = top - 214;
     for (int i = 0; i < kRows; ++i)
-        rows.push_back(leaderboardRow(engine, root, i, 250 - kRowHeight * static_cast<float>(i)));
-    SceneObject& empty =
-        ui::label(engine, "NoScores", root, "No scores yet: win a deal!", {0, 0}, 34, ui::kMuted);
-    SceneObject& done = ui::button(engine, "LeaderboardDone", root, art::ButtonColor::Green, "Done",
-                                   {0, -kLeaderboardSize.y / 2 + 90}, {280, 92});
+        rows.push_back(
+            leaderboardRow(engine, root, i, firstRow - kRowHeight * static_cast<float>(i)));
+    SceneObject& empty = ui::label(engine, "NoScores", root, "No scores yet: win a deal!", {0, 0},
+                                   ui::kBodyText, ui::kMuted);
+    SceneObject& done = ui::actionButton(engine, "LeaderboardDone", root, art::ButtonColor::Green,
+                                         "Done", {0, ui::actionRowY(kLeaderboardSize.y)});
     SceneObject& close = ui::closeCross(engine, catalog, "LeaderboardClose", root);
     return std::make_unique<LeaderboardPanel>(
         engine, root, std::move(rows), empty,
@@ -131,16 +153,18 @@ std::unique_ptr<UpdatePromptPanel> buildUpdatePrompt(engine::Engine& engine, Sce
     // An immediate update blocks the game: the screen behind is covered, not dimmed.
     SceneObject& root = screen(engine, canvas, "UpdatePrompt", "Update Available", kUpdateSize,
                                0.97f, "UpdateBackdrop");
+    constexpr float kTextWidth = kUpdateSize.x - 60;
     SceneObject& message =
-        ui::label(engine, "UpdateMessage", root, "", {0, 90}, 38, ui::kLight, true);
-    message.setSize({760, 56});
-    ui::label(engine, "UpdateDetail", root, "It brings the newest tables and fixes.", {0, 20}, 30,
-              ui::kMuted)
-        .setSize({760, 44});
-    SceneObject& later = ui::button(engine, "UpdateLaterButton", root, art::ButtonColor::Grey,
-                                    "Not now", {-190, -170}, {300, 96});
-    SceneObject& update = ui::button(engine, "UpdateNowButton", root, art::ButtonColor::Green,
-                                     "Update", {190, -170}, {300, 96});
+        ui::label(engine, "UpdateMessage", root, "", {0, 110}, ui::kBodyText + 2, ui::kLight, true);
+    message.setSize({kTextWidth, 66});
+    ui::label(engine, "UpdateDetail", root, "Update takes you to the store.", {0, 35},
+              ui::kBodyText, ui::kMuted)
+        .setSize({kTextWidth, 62});
+    const float buttons = ui::actionRowY(kUpdateSize.y);
+    SceneObject& later = ui::actionButton(engine, "UpdateLaterButton", root, art::ButtonColor::Grey,
+                                          "Not now", {-ui::kActionPairX, buttons});
+    SceneObject& update = ui::actionButton(engine, "UpdateNowButton", root, art::ButtonColor::Green,
+                                           "Update", {ui::kActionPairX, buttons});
     return std::make_unique<UpdatePromptPanel>(engine, root, message, update, later);
 }
 
@@ -150,9 +174,10 @@ std::unique_ptr<RateUsScript> buildRatePrompt(engine::Engine& engine, const art:
                                               popUpsHandler& panels) {
     SceneObject& root = *panels.RateUsPop;
     auto rate = std::make_unique<RateUsScript>(engine, root);
-    ui::label(engine, "Message", root, "Enjoying the game? Tell us how we are doing.", {0, 150}, 32,
-              ui::kMuted)
-        .setSize({760, 50});
+    const Vec2 size = root.size();
+    ui::label(engine, "Message", root, "Enjoying the game?\nTell us how we are doing.",
+              {0, size.y / 2 - 195}, ui::kBodyText, ui::kMuted)
+        .setSize({size.x - 60, ui::kBodyText * 2.6f});
     SceneObject** stars[] = {&rate->Star1, &rate->Star2, &rate->Star3, &rate->Star4, &rate->Star5};
     for (int i = 0; i < RateUsScript::kStars; ++i) {
         const float x = kStarStep * static_cast<float>(i - RateUsScript::kStars / 2);
@@ -168,10 +193,11 @@ std::unique_ptr<RateUsScript> buildRatePrompt(engine::Engine& engine, const art:
         *stars[i] = &star;
         rate->starImage.push_back(&filled);
     }
-    rate->LaterButton = &ui::button(engine, "LaterButton", root, art::ButtonColor::Blue, "Later",
-                                    {-180, -190}, {280, 96});
-    rate->SubmitButton = &ui::button(engine, "SubmitButton", root, art::ButtonColor::Green,
-                                     "Submit", {180, -190}, {280, 96});
+    const float buttons = ui::actionRowY(size.y);
+    rate->LaterButton = &ui::actionButton(engine, "LaterButton", root, art::ButtonColor::Blue,
+                                          "Later", {-ui::kActionPairX, buttons});
+    rate->SubmitButton = &ui::actionButton(engine, "SubmitButton", root, art::ButtonColor::Green,
+                                           "Submit", {ui::kActionPairX, buttons});
     rate->closeButton = &ui::closeCross(engine, catalog, "closeButton", root);
     RateUsScript* events = rate.get();
     root.animator()->onClipEnd(triggers::kRateUs.open, [events] { events->AnimationComplete(); });

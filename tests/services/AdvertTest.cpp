@@ -1,6 +1,6 @@
 // The interstitial's cadence over many deals, with the house network loading, failing and
 // the player closing its advert late; where an advert may appear; the reset when the
-// screen turns.
+// screen turns; the house advert's call to action.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/LocalDevice.h"
 #include "records/GameValues.h"
+#include "scene/GameApp.h"
+#include "scene/GameScene.h"
 #include "services/AdMobIntrestitialAd.h"
 #include "services/ServicesPlay.h"
 
@@ -182,5 +185,38 @@ TEST_F(Adverts, TurningTheScreenReplacesTheAdvertAndItsLateReportIsDropped) {
     EXPECT_EQ(network.loadsStarted(), 2);
     EXPECT_TRUE(game.gm().ADMobInterstitialObject->IsInterstitialLoaded);
 }
+
+// The call to action opens the advertised game's page, where one is set, and leaves the
+// advert up, as an interstitial's does: the player comes back to it and closes it.
+struct CallToAction {
+    const char* page;  ///< the setting's value; empty: none set
+    const char* logged;
+};
+
+class HouseAdvertAction : public ::testing::TestWithParam<CallToAction> {};
+
+TEST_P(HouseAdvertAction, OpensTheAdvertisersPageAndLeavesTheAdvertUp) {
+    const CallToAction& c = GetParam();
+    GameHarness game(1, {{"ads.housePageUrl", c.page}, {"ads.houseCloseDelay", "0"}});
+    bool closed = false;
+    game.app().scene().services().houseAdvert->show([&closed] { closed = true; });
+    game.advance(0.1);
+    ASSERT_TRUE(game.press("HouseAdvertAction"));
+    const std::vector<std::string>& opened = game.app().localDevice()->openedUrls();
+    EXPECT_EQ(opened, *c.page ? std::vector<std::string>{c.page} : std::vector<std::string>{});
+    if (c.logged) {
+        EXPECT_TRUE(game.logHas(c.logged));
+    }
+    EXPECT_TRUE(game.active("HouseAdvert"));
+    EXPECT_FALSE(closed);
+    ASSERT_TRUE(game.press("HouseAdvertClose"));
+    EXPECT_TRUE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageOrNone, HouseAdvertAction,
+    ::testing::Values(CallToAction{"https://store.example/golden-peaks", nullptr},
+                      CallToAction{"", "house advert: no page address is set"}),
+    [](const auto& info) { return std::string(*info.param.page ? "PageSet" : "NoPage"); });
 
 }  // namespace
