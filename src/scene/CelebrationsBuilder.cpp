@@ -23,8 +23,10 @@ using figures::PointSet;
 
 constexpr int kSortOrder = 37;  // over the bars (35), under the splash (40)
 constexpr float kBackdropAlpha = 0.6f;
-constexpr float kCloseSize = 96;
-constexpr float kCloseInset = 76;
+// The close button's middle lies this far inside the screen's top and right edges: its press
+// area then keeps clear of them and of a phone's rounded corner.
+constexpr float kCloseSize = 104;
+constexpr float kCloseInset = 100;
 // The figure's share of the screen's width at most, and the felt it keeps from the bars.
 constexpr float kWidthShare = 0.92f;
 constexpr float kBarMargin = 12;
