@@ -67,8 +67,6 @@ std::unique_ptr<HowToPlayScript> buildHowToPlay(engine::Engine& engine, const ar
     }
     HowToPlayParts parts;
     parts.panel = &panel;
-    parts.frame = panel.find("Frame");
-    parts.title = panel.find("Title");
     script->HelpImage =
         &ui::picture(engine, "HelpImage", panel, script->HowToPlayImages.front(), {0, 0}, {1, 1});
     script->HelpImage->image()->raycastTarget = false;

@@ -1,10 +1,7 @@
 #include "scene/HowToPlayLayout.h"
 
-#include <memory>
-
 #include "art/HowToPlayPages.h"
-#include "art/UiPictures.h"
-#include "platform/Engine.h"
+#include "platform/SceneObject.h"
 #include "scene/UiKit.h"
 
 namespace scene {
@@ -13,8 +10,6 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vec2;
-
-constexpr float kTitleBand = 110;
 
 struct Arrangement {
     Vec2 panel;
@@ -54,12 +49,7 @@ constexpr Arrangement kTall{.panel = {1020, 1040},
                             .bodySize = ui::kBodyText};
 
 void apply(const HowToPlayParts& parts, const Arrangement& a) {
-    const Vec2 half = a.panel * 0.5f;
-    parts.panel->setSize(a.panel);
-    parts.frame->setSize(a.panel);
-    parts.frame->image()->setPicture(art::UiPictures::popupFrame(a.panel.x, a.panel.y, kTitleBand));
-    parts.title->setLocalPosition({0, half.y - 72});
-    parts.close->setLocalPosition(ui::closeCrossPlace(a.panel));
+    ui::resizePanel(*parts.panel, a.panel, *parts.close);
     parts.picture->setLocalPosition({0, a.pictureY});
     parts.picture->setSize(Vec2{art::HowToPlayPages::kPageWidth, art::HowToPlayPages::kPageHeight} *
                            a.pictureScale);
@@ -85,24 +75,11 @@ void apply(const HowToPlayParts& parts, const Arrangement& a) {
     }
 }
 
-bool tall(const SceneObject& panel) {
-    const SceneObject* canvas = panel.parent();
-    return canvas != nullptr && canvas->size().y > canvas->size().x;
-}
-
 }  // namespace
 
 void keepHowToPlayArranged(engine::Engine& engine, const HowToPlayParts& parts) {
-    auto shown = std::make_shared<bool>(tall(*parts.panel));
-    apply(parts, *shown ? kTall : kWide);
-    // Only a change of shape lays the panel out again: setting the same places every frame
-    // would count as a change and keep an idle window redrawing.
-    engine.scheduler.addUpdate(parts.panel, [parts, shown] {
-        const bool now = tall(*parts.panel);
-        if (now == *shown) return;
-        *shown = now;
-        apply(parts, now ? kTall : kWide);
-    });
+    ui::followCanvasShape(engine, *parts.panel,
+                          [parts](bool tall) { apply(parts, tall ? kTall : kWide); });
 }
 
 }  // namespace scene

@@ -19,8 +19,6 @@ inline constexpr float kHowToPlayHeight = 800;
 
 struct HowToPlayParts {
     engine::SceneObject* panel = nullptr;  ///< the panel, on its canvas
-    engine::SceneObject* frame = nullptr;
-    engine::SceneObject* title = nullptr;
     engine::SceneObject* close = nullptr;
     engine::SceneObject* picture = nullptr;
     engine::SceneObject* dots = nullptr;
