@@ -14,8 +14,12 @@ namespace scene {
 namespace {
 
 constexpr float kBarHeight = 150;
-constexpr float kTopBarHeight = 120;
-constexpr float kButtonSize = 92;
+constexpr float kTopBarHeight = 150;
+constexpr float kButtonSize = 86;
+// From one of the bar's buttons to the next: their captions keep a finger's width apart.
+constexpr float kButtonStep = 265;
+// The row of buttons with their captions, which shrinks to fit a narrower screen.
+constexpr engine::Vec2 kButtonRow{4 * kButtonStep - 60, kBarHeight};
 
 engine::AnimationClip slideClip(const char* name, float fromY, float toY) {
     return {name, kBarSlideSeconds, false, [fromY, toY](engine::SceneObject& bar, double t) {
@@ -63,17 +67,19 @@ void buildBottomBar(engine::Engine& engine, const art::Catalog& catalog, Hud& hu
     slide.onClipEnd("HudDownSlide", [events] { events->FinishAnimation(); });
     slide.onClipEnd("HudUpSlide", [events] { events->FinishAnimation(); });
 
-    // Spaced to fit the narrow portrait canvas (about 1080 units) as well.
-    const float y = 22;
+    // Spread over the portrait canvas's 1080 units, and scaled down to fit a narrower one.
+    engine::SceneObject& row = ui::object(engine, "HudDownButtons", bar, {0, 0}, kButtonRow);
+    ui::keepFitted(engine, row);
+    const float y = 30;
     auto icon = [&](art::Icon which) { return catalog.ui("icon/" + art::Icons::id(which)); };
-    down.SettingsButton = &ui::iconButton(engine, "SettingsButton", bar, icon(art::Icon::Settings),
-                                          {-375, y}, kButtonSize, "Settings");
-    down.NewGameButton = &ui::iconButton(engine, "NewGameButton", bar, icon(art::Icon::NewGame),
-                                         {-125, y}, kButtonSize, "New Game");
-    down.HintButton = &ui::iconButton(engine, "HintButton", bar, icon(art::Icon::Hint), {125, y},
-                                      kButtonSize, "Hint");
-    down.UndoButton = &ui::iconButton(engine, "UndoButton", bar, icon(art::Icon::Undo), {375, y},
-                                      kButtonSize, "Undo");
+    auto place = [&](const char* name, art::Icon which, float step, const char* caption) {
+        return &ui::iconButton(engine, name, row, icon(which), {step * kButtonStep, y}, kButtonSize,
+                               caption);
+    };
+    down.SettingsButton = place("SettingsButton", art::Icon::Settings, -1.5f, "Settings");
+    down.NewGameButton = place("NewGameButton", art::Icon::NewGame, -0.5f, "New Game");
+    down.HintButton = place("HintButton", art::Icon::Hint, 0.5f, "Hint");
+    down.UndoButton = place("UndoButton", art::Icon::Undo, 1.5f, "Undo");
     engine::Animator& attention = down.NewGameButton->addAnimator();
     attention.addClip(attentionClip());
     attention.play("Attention");
@@ -82,27 +88,32 @@ void buildBottomBar(engine::Engine& engine, const art::Catalog& catalog, Hud& hu
     // A small red dot on the Settings button's corner.
     down.SettingsNotification =
         &ui::picture(engine, "SettingsNotification", *down.SettingsButton,
-                     art::UiPictures::button(art::ButtonColor::Red, 28, 28), {40, 40}, {28, 28});
+                     art::UiPictures::button(art::ButtonColor::Red, 28, 28), {32, 32}, {28, 28});
     down.SettingsNotification->image()->raycastTarget = false;
 }
 
 engine::SceneObject& topVariant(engine::Engine& engine, const char* name,
                                 engine::SceneObject& canvas, float width, float spread,
-                                float fontSize, engine::SceneObject*& timer,
-                                engine::SceneObject*& score, const char* timerName,
-                                const char* scoreName) {
+                                engine::SceneObject*& timer, engine::SceneObject*& score,
+                                const char* timerName, const char* scoreName) {
     engine::SceneObject& variant = ui::object(engine, name, canvas, {0, 0}, {width, kTopBarHeight});
     // Flush with the screen's top edge: no felt shows above the bar.
     ui::pinToEdge(engine, variant, ui::Edge::Top, kTopBarHeight / 2);
     ui::picture(engine, "Strip", variant, art::UiPictures::bar(3000, kTopBarHeight), {0, 0},
                 {3000, kTopBarHeight});
-    ui::label(engine, "TimeCaption", variant, "TIME", {-spread, 30}, 26, ui::kMuted, true);
-    ui::label(engine, "ScoreCaption", variant, "SCORE", {spread, 30}, 26, ui::kMuted, true);
-    timer =
-        &ui::label(engine, timerName, variant, "0:00", {-spread, -14}, fontSize, ui::kLight, true);
-    score = &ui::label(engine, scoreName, variant, "0", {spread, -14}, fontSize, ui::kGold, true);
-    timer->setSize({360, fontSize * 1.4f});
-    score->setSize({360, fontSize * 1.4f});
+    // Each figure under its name.
+    auto text = [&](const char* textName, const char* shown, engine::Vec2 at, float size,
+                    engine::Color color, bool bold) {
+        engine::SceneObject& made =
+            ui::label(engine, textName, variant, shown, at, size, color, bold);
+        made.setSize({360, size * 1.3f});
+        return &made;
+    };
+    constexpr float kCaptionY = 38, kFigureY = -22;
+    text("TimeCaption", "TIME", {-spread, kCaptionY}, ui::kBodyText, ui::kMuted, false);
+    text("ScoreCaption", "SCORE", {spread, kCaptionY}, ui::kBodyText, ui::kMuted, false);
+    timer = text(timerName, "0:00", {-spread, kFigureY}, ui::kClockText, ui::kLight, true);
+    score = text(scoreName, "0", {spread, kFigureY}, ui::kClockText, ui::kGold, true);
     return variant;
 }
 
@@ -115,12 +126,12 @@ Hud buildHud(engine::Engine& engine, const art::Catalog& catalog, const Canvases
 
     hud.top = std::make_unique<topHudReferences>();
     topHudReferences& top = *hud.top;
-    top.TopHudLandscape = &topVariant(engine, "TopHudLandscape", *canvases.topHud, 1920, 420, 52,
-                                      top.TimerLandscapeText, top.ScoreLandscapeText,
-                                      "TimerLandscapeText", "ScoreLandscapeText");
-    top.TopHudPortrait = &topVariant(engine, "TopHudPortrait", *canvases.topHud, 1080, 260, 56,
-                                     top.TimerPortraitText, top.ScorePortraitText,
-                                     "TimerPortraitText", "ScorePortraitText");
+    top.TopHudLandscape =
+        &topVariant(engine, "TopHudLandscape", *canvases.topHud, 1920, 420, top.TimerLandscapeText,
+                    top.ScoreLandscapeText, "TimerLandscapeText", "ScoreLandscapeText");
+    top.TopHudPortrait =
+        &topVariant(engine, "TopHudPortrait", *canvases.topHud, 1080, 260, top.TimerPortraitText,
+                    top.ScorePortraitText, "TimerPortraitText", "ScorePortraitText");
     top.TopHudPortrait->setActive(false);
     return hud;
 }

@@ -328,10 +328,12 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     // Drawn below every panel: the hint points at the stock over the table.
     SceneObject& hint =
         b.text(*canvases.popups, "hintDrawCard", "Draw a card", {0, 0}, 50, ui::kGold, true);
-    hint.setSize({400, 84});
+    // As tall as the stock card it ends its slide on, so it keeps clear of the bar below.
+    constexpr engine::Vec2 kHintPlate{400, 72};
+    hint.setSize(kHintPlate);
     // A dark plate keeps the words readable over the cards; it must not catch presses.
     engine::Image& plate = hint.addImage();
-    plate.setPicture(art::UiPictures::panel(400, 84));
+    plate.setPicture(art::UiPictures::panel(kHintPlate.x, kHintPlate.y));
     plate.raycastTarget = false;
     hint.setActive(false);
     h.hintDrawCard = &hint;

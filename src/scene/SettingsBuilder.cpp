@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "art/Catalog.h"
 #include "art/SettingsPictures.h"
@@ -19,24 +21,32 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-// One switch row: its caption, the object's name and the component field it fills.
-struct SwitchRow {
+// One setting: its caption, the object's name, the component field it fills and its
+// control. Two short ones may share a line where the panel is short of room.
+enum class Control { Toggle, Orientation, Speed };
+struct Setting {
     const char* caption;
     const char* name;
-    SceneObject* SettingsPanelScript::*field;
-    bool orientation;
+    SceneObject* SettingsPanelScript::*field;  // none for the animation speed
+    Control control;
+    bool besidePrevious = false;  // may share the line of the setting before it
 };
 
-const std::array<SwitchRow, 8> kSwitches{{
-    {"Orientation", "OrientationButton", &SettingsPanelScript::OrientationButton, true},
-    {"Automatic Hint", "AutomaticHintButton", &SettingsPanelScript::AutomaticHintButton, false},
-    {"Card Animation", "AnimationButton", &SettingsPanelScript::AnimationButton, false},
-    {"Left-Hand Mode", "LeftHandButton", &SettingsPanelScript::LeftHandButton, false},
-    {"Music", "MusicButton", &SettingsPanelScript::MusicButton, false},
-    {"Sound", "SoundButton", &SettingsPanelScript::SoundButton, false},
-    {"Win Celebration", "EndAnimation", &SettingsPanelScript::EndAnimation, false},
+const std::array<Setting, 9> kSettings{{
+    {"Orientation", "OrientationButton", &SettingsPanelScript::OrientationButton,
+     Control::Orientation},
+    {"Automatic Hint", "AutomaticHintButton", &SettingsPanelScript::AutomaticHintButton,
+     Control::Toggle},
+    {"Card Animation", "AnimationButton", &SettingsPanelScript::AnimationButton, Control::Toggle},
+    // The animation speed steps through its three values on a button that names the one in
+    // use, where a switch would stand.
+    {"Animation Speed", "AnimationSpeedButton", nullptr, Control::Speed},
+    {"Left-Hand Mode", "LeftHandButton", &SettingsPanelScript::LeftHandButton, Control::Toggle},
+    {"Music", "MusicButton", &SettingsPanelScript::MusicButton, Control::Toggle},
+    {"Sound", "SoundButton", &SettingsPanelScript::SoundButton, Control::Toggle, true},
+    {"Win Celebration", "EndAnimation", &SettingsPanelScript::EndAnimation, Control::Toggle},
     {"Winnable Deals Only", "WinnableDealsButton", &SettingsPanelScript::WinnableDealsButton,
-     false},
+     Control::Toggle},
 }};
 
 // One button to a sub-panel or the leaderboard.
@@ -57,91 +67,171 @@ const std::array<LinkButton, 5> kLinks{{
      art::ButtonColor::Orange},
 }};
 
-// Rows under the switches: the animation speed.
-constexpr std::size_t kRowsBesideSwitches = 1;
 // The animation speed button's width for its height.
 constexpr float kSpeedButtonAspect = 3.2f;
+// Between neighbouring press areas, so that no finger lands on two.
+constexpr float kPressGap = 4;
+// From a line's or a button's edge to its caption or its control.
+constexpr float kInset = 24;
 
-// Where one instance puts things, in its panel's canvas units.
+// Where one instance puts things, in its panel's canvas units. The scroll view sits between
+// the title band (and the close cross in its corner) and Done; the lines fill its columns
+// from the top, one column after the other, and the buttons to the sub-panels stand in a
+// block of their own.
 struct Layout {
-    Vec2 view;          // the scroll view's size; it sits between the title band and Done
-    float viewY;        // its centre
-    float rowHeight;    // a switch row
-    float rowWidth;     // a switch row, caption to switch
-    float rowX;         // the rows' centre
-    float captionSize;  // font size of the captions
-    Vec2 toggleSize;    // a toggle as shown
-    Vec2 linkSize;      // a button to a sub-panel
-    float linkStep;     // from one such button to the next, vertically
-    bool linksBeside;   // true: the buttons stand in a column beside the rows; false: a
-                        // two-wide grid below them
+    Vec2 view;           // the scroll view's size
+    float viewY;         // its centre
+    int lineColumns;     // columns of lines
+    float firstColumnX;  // the first column's centre
+    float columnStep;    // from one column to the next
+    Vec2 line;           // one line's size, caption to switch; lines are as far apart as tall
+    bool shareLines;     // short settings share a line
+    float captionSize;   // font size of the captions
+    Vec2 toggleSize;     // a toggle as shown
+    float linksX;        // the block of buttons to the sub-panels: its centre,
+    bool linksBelow;     // under the lines (else beside them, from the top),
+    float linksWidth;    // its width,
+    int linkColumns;     // and its buttons a row (a shorter last row shares the row's width)
+    float linkStep;      // from one row of buttons to the next
 };
 
-constexpr Layout kLandscape{{1300, 500}, 0, 55, 600, -330, 34, {108, 52}, {460, 80}, 96, true};
-constexpr Layout kPortrait{{860, 1020}, 10, 76, 780, 0, 40, {136, 69}, {380, 96}, 104, false};
+// Rows of `columns` that `count` things fill.
+std::size_t rowsOf(std::size_t count, int columns) {
+    const auto across = static_cast<std::size_t>(columns);
+    return (count + across - 1) / across;
+}
 
-// A switch: a picture that is also the button; the component sets its picture.
-SceneObject& switchButton(engine::Engine& engine, SceneObject& row, const SwitchRow& s,
-                          const Layout& at) {
-    const Vec2 size = s.orientation
-                          ? Vec2{at.toggleSize.y * art::SettingsPictures::kOrientationWidth /
-                                     art::SettingsPictures::kOrientationHeight,
-                                 at.toggleSize.y}
-                          : at.toggleSize;
-    const engine::PicturePtr first = s.orientation ? art::SettingsPictures::orientation(false)
-                                                   : art::SettingsPictures::toggle(false);
-    SceneObject& made =
-        ui::picture(engine, s.name, row, first, {at.rowWidth / 2 - size.x / 2, 0}, size);
-    made.addButton();
+// Three columns: two of lines, the buttons in the third, row for row.
+constexpr Layout kLandscape{.view = {1800, 715},
+                            .viewY = 22.5f,
+                            .lineColumns = 2,
+                            .firstColumnX = -565,
+                            .columnStep = 700,
+                            .line = {670, 143},
+                            .shareLines = false,
+                            .captionSize = 44,
+                            .toggleSize = {140, 71},
+                            .linksX = 700,
+                            .linksBelow = false,
+                            .linksWidth = 400,
+                            .linkColumns = 1,
+                            .linkStep = 143};
+// One column of lines, the buttons below them.
+constexpr Layout kPortrait{.view = {960, 1520},
+                           .viewY = 15,
+                           .lineColumns = 1,
+                           .firstColumnX = 0,
+                           .columnStep = 0,
+                           .line = {940, 150},
+                           .shareLines = true,
+                           .captionSize = 46,
+                           .toggleSize = {150, 76},
+                           .linksX = 0,
+                           .linksBelow = true,
+                           .linksWidth = 940,
+                           .linkColumns = 3,
+                           .linkStep = 150};
+
+// A setting's control at the right of its part of a line, `width` wide: the switch (a
+// picture that is also the button; the component sets its picture) or the speed button.
+// A press anywhere on that part of the line works it.
+SceneObject& control(engine::Engine& engine, SceneObject& line, const Setting& s, float x,
+                     float width, const Layout& at, AnimationSpeed& speed) {
+    const float height = at.toggleSize.y;
+    Vec2 size = at.toggleSize;
+    if (s.control == Control::Orientation)
+        size.x = height * art::SettingsPictures::kOrientationWidth /
+                 art::SettingsPictures::kOrientationHeight;
+    if (s.control == Control::Speed) size.x = height * kSpeedButtonAspect;
+    const Vec2 where{x + width / 2 - kInset - size.x / 2, 0};
+    SceneObject* made = nullptr;
+    if (s.control == Control::Speed) {
+        made = &ui::button(engine, s.name, line, art::ButtonColor::Blue,
+                           AnimationSpeed::caption(speed.speed()), where, size);
+        if (SceneObject* label = made->find("Label")) label->text()->setFontSize(ui::kBodyText);
+        speed.addButton(*made);
+    } else {
+        made = &ui::picture(engine, s.name, line,
+                            s.control == Control::Orientation
+                                ? art::SettingsPictures::orientation(false)
+                                : art::SettingsPictures::toggle(false),
+                            where, size);
+        made->addButton();
+    }
+    made->button()->setHitArea({width, at.line.y - kPressGap}, {x - where.x, 0});
+    return *made;
+}
+
+// One setting on `width` of a line, centred at `x`: its caption at the left, its control at
+// the right.
+void setting(engine::Engine& engine, SceneObject& line, const Setting& s, float x, float width,
+             SettingsPanelScript& script, AnimationSpeed& speed, const Layout& at) {
+    SceneObject& caption =
+        ui::label(engine, std::string(s.name) + "Caption", line, s.caption, {x, 0}, at.captionSize);
+    caption.setSize({width - 2 * kInset, at.line.y});
+    caption.text()->setAlignment(engine::TextAlign::Left);
+    SceneObject& made = control(engine, line, s, x, width, at, speed);
+    if (s.field) script.*s.field = &made;
+}
+
+// The settings, line by line: each line's first setting and how many share it.
+using Lines = std::vector<std::pair<std::size_t, std::size_t>>;
+
+Lines lines(bool share) {
+    Lines made;
+    for (std::size_t i = 0; i < kSettings.size(); ++i) {
+        if (share && kSettings[i].besidePrevious && !made.empty()) {
+            ++made.back().second;
+        } else {
+            made.emplace_back(i, 1);
+        }
+    }
     return made;
 }
 
-void buildRows(engine::Engine& engine, SceneObject& content, SettingsPanelScript& script,
-               AnimationSpeed& speed, const Layout& at, float top) {
-    float y = top - at.rowHeight / 2;
-    for (const SwitchRow& s : kSwitches) {
-        SceneObject& row = ui::object(engine, std::string(s.name) + "Row", content, {at.rowX, y},
-                                      {at.rowWidth, at.rowHeight});
-        SceneObject& caption = ui::label(engine, "Caption", row, s.caption,
-                                         {-at.rowWidth / 2 + 200, 0}, at.captionSize);
-        caption.setSize({400, at.rowHeight});
-        caption.text()->setAlignment(engine::TextAlign::Left);
-        script.*s.field = &switchButton(engine, row, s, at);
-        y -= at.rowHeight;
+// The lines of settings fill their columns from `top` down.
+void buildLines(engine::Engine& engine, SceneObject& content, const Lines& all, float top,
+                SettingsPanelScript& script, AnimationSpeed& speed, const Layout& at) {
+    const std::size_t perColumn = rowsOf(all.size(), at.lineColumns);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const auto [first, count] = all[i];
+        const float column = static_cast<float>(i / perColumn);
+        const float down = static_cast<float>(i % perColumn);
+        SceneObject& line = ui::object(
+            engine, std::string(kSettings[first].name) + "Row", content,
+            {at.firstColumnX + at.columnStep * column, top - at.line.y * (down + 0.5f)}, at.line);
+        const float width = at.line.x / static_cast<float>(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            const float x = -at.line.x / 2 + width * (static_cast<float>(k) + 0.5f);
+            setting(engine, line, kSettings[first + k], x, width, script, speed, at);
+        }
+        if (down > 0) {
+            // A faint rule between the lines of a column.
+            ui::picture(engine, "Rule", line, ui::solid({1, 1, 1, 0.08f}), {0, at.line.y / 2},
+                        {at.line.x - 2 * kInset, 2})
+                .image()
+                ->raycastTarget = false;
+        }
     }
-    // The animation speed steps through its three values on a button that names the one
-    // in use, where a switch would stand.
-    SceneObject& row =
-        ui::object(engine, "AnimationSpeedRow", content, {at.rowX, y}, {at.rowWidth, at.rowHeight});
-    SceneObject& caption = ui::label(engine, "Caption", row, "Animation Speed",
-                                     {-at.rowWidth / 2 + 200, 0}, at.captionSize);
-    caption.setSize({400, at.rowHeight});
-    caption.text()->setAlignment(engine::TextAlign::Left);
-    const Vec2 size{at.toggleSize.y * kSpeedButtonAspect, at.toggleSize.y};
-    SceneObject& button =
-        ui::button(engine, "AnimationSpeedButton", row, art::ButtonColor::Blue,
-                   AnimationSpeed::caption(speed.speed()), {at.rowWidth / 2 - size.x / 2, 0}, size);
-    // As large as the captions beside it, so that it reads on a small phone.
-    if (SceneObject* label = button.find("Label"))
-        label->text()->setFontSize(at.captionSize * 0.85f);
-    speed.addButton(button);
 }
 
-void buildLinks(engine::Engine& engine, SceneObject& content, SettingsPanelScript& script,
-                const Layout& at, float top) {
-    for (std::size_t i = 0; i < kLinks.size(); ++i) {
-        const LinkButton& link = kLinks[i];
-        Vec2 where;
-        if (at.linksBeside) {
-            where = {-at.rowX, top - at.linkSize.y / 2 - static_cast<float>(i) * at.linkStep};
-        } else {
-            // Two a row; the last one alone, centred.
-            const bool alone = i + 1 == kLinks.size() && kLinks.size() % 2 == 1;
-            const float x = alone ? 0 : (i % 2 == 0 ? -1.0f : 1.0f) * (at.linkSize.x / 2 + 20);
-            where = {x, top - at.linkSize.y / 2 - static_cast<float>(i / 2) * at.linkStep};
-        }
-        script.*link.field =
-            &ui::button(engine, link.name, content, link.color, link.caption, where, at.linkSize);
+// The buttons to the sub-panels, in rows from `top` down.
+void buildLinks(engine::Engine& engine, SceneObject& content, float top,
+                SettingsPanelScript& script, const Layout& at) {
+    const int count = static_cast<int>(kLinks.size());
+    constexpr float kGap = 20;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / at.linkColumns;
+        const int inRow = std::min(at.linkColumns, count - row * at.linkColumns);
+        const float width = (at.linksWidth - kGap * static_cast<float>(inRow - 1)) / inRow;
+        const Vec2 where{at.linksX - at.linksWidth / 2 + width / 2 +
+                             (width + kGap) * static_cast<float>(i % at.linkColumns),
+                         top - at.linkStep * (static_cast<float>(row) + 0.5f)};
+        const LinkButton& link = kLinks[static_cast<std::size_t>(i)];
+        SceneObject& button = ui::button(engine, link.name, content, link.color, link.caption,
+                                         where, {width, ui::kPillHeight});
+        button.button()->setHitArea({width, at.linkStep - kPressGap});
+        script.*link.field = &button;
     }
 }
 
@@ -167,24 +257,25 @@ std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Ca
         backdrop->addButton().setEnabled(false);
         s.PanelButton = backdrop;
     }
-    const Vec2 size = root.size();
     s.SettingsClose = &ui::closeCross(engine, catalog, "SettingsClose", root);
+    // Under the view, a finger's width clear of it and of the frame's edge.
+    const float doneY = at.viewY - at.view.y / 2 - kPressGap - ui::kTouchTarget / 2;
     s.SettingsDone = &ui::button(engine, "SettingsDone", root, art::ButtonColor::Green, "Done",
-                                 {0, -size.y / 2 + 70}, {260, 88});
+                                 {0, doneY}, {360, ui::kPillHeight});
+    ui::growToTouchTarget(*s.SettingsDone);
 
-    const float rows = static_cast<float>(kSwitches.size() + kRowsBesideSwitches) * at.rowHeight;
-    const float linkRows =
-        at.linksBeside ? 0 : static_cast<float>((kLinks.size() + 1) / 2) * at.linkStep;
-    const float gap = at.linksBeside ? 0 : 20;
-    const float height = std::max(at.view.y, rows + gap + linkRows);
+    const Lines all = lines(at.shareLines);
+    const float linesHeight = static_cast<float>(rowsOf(all.size(), at.lineColumns)) * at.line.y;
+    const float linksTop = at.linksBelow ? linesHeight + 20 : 0;
+    const float linksHeight =
+        static_cast<float>(rowsOf(kLinks.size(), at.linkColumns)) * at.linkStep;
+    const float height = std::max({at.view.y, linesHeight, linksTop + linksHeight});
     SceneObject& view =
         ui::scrollList(engine, "SettingsScrollRect", root, {0, at.viewY}, at.view, height);
     SceneObject& content = *view.scrollView()->content;
     s.SettingsScrollRect = &view;
-
-    const float top = height / 2;
-    buildRows(engine, content, s, speed, at, top);
-    buildLinks(engine, content, s, at, at.linksBeside ? top : top - rows - gap);
+    buildLines(engine, content, all, height / 2, s, speed, at);
+    buildLinks(engine, content, height / 2 - linksTop, s, at);
 
     SettingsPanelScript* events = script.get();
     const PanelTriggers& own =

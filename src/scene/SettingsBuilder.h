@@ -23,8 +23,8 @@ class gameManagerScript;
 namespace scene {
 
 /// Sizes of the two settings panels in canvas units.
-inline constexpr engine::Vec2 kSettingsLandscapeSize{1400, 760};
-inline constexpr engine::Vec2 kSettingsPortraitSize{960, 1300};
+inline constexpr engine::Vec2 kSettingsLandscapeSize{1860, 1040};
+inline constexpr engine::Vec2 kSettingsPortraitSize{1020, 1830};
 
 struct SettingsPanels {
     std::unique_ptr<SettingsPanelScript> landscape;

@@ -24,7 +24,8 @@ namespace {
 using engine::SceneObject;
 using engine::Vec2;
 
-// Where the parts of one orientation's panel go, in its canvas units.
+// Where the parts of one orientation's panel go, in its canvas units: the tabs under the
+// title band, the grids' view under them, Preview and Done at the bottom.
 struct Shape {
     float tabsY;
     Vec2 tab;
@@ -33,47 +34,55 @@ struct Shape {
     float buttonsY;
     int faceColumns;
     float faceCellHeight;
+    bool faceNameBeside;  // a face set's name beside its fan, else under it
     int backColumns;
     int backgroundColumns;
     Vec2 backgroundThumb;
     bool portrait;
 };
 
-const Shape kLandscape{.tabsY = 232,
-                       .tab = {300, 84},
-                       .view = {1400, 380},
-                       .viewY = 0,
-                       .buttonsY = -290,
-                       .faceColumns = 4,
-                       .faceCellHeight = 370,
-                       .backColumns = 7,
+const Shape kLandscape{.tabsY = 327,
+                       .tab = {320, ui::kPillHeight},
+                       .view = {1780, 579},
+                       .viewY = -45.5f,
+                       .buttonsY = -420,
+                       .faceColumns = 2,
+                       .faceCellHeight = 289,
+                       .faceNameBeside = true,
+                       .backColumns = 8,
                        .backgroundColumns = 3,
-                       .backgroundThumb = {384, 216},
+                       .backgroundThumb = {400, 225},
                        .portrait = false};
-const Shape kPortrait{.tabsY = 575,
-                      .tab = {290, 84},
-                      .view = {920, 1040},
-                      .viewY = -15,
-                      .buttonsY = -640,
+// The right tab keeps clear of the close cross in the corner above it.
+const Shape kPortrait{.tabsY = 568,
+                      .tab = {300, ui::kPillHeight},
+                      .view = {980, 1070},
+                      .viewY = -50,
+                      .buttonsY = -670,
                       .faceColumns = 2,
-                      .faceCellHeight = 420,
+                      .faceCellHeight = 440,
+                      .faceNameBeside = false,
                       .backColumns = 4,
                       .backgroundColumns = 3,
                       .backgroundThumb = {240, 427},
                       .portrait = true};
 
+// Preview and Done, Set and Cancel: the pair's buttons and how far each stands from the middle.
+constexpr Vec2 kPill{340, ui::kPillHeight};
+constexpr float kPillSpread = 190;
 // The cards of the grids, at the table's own card shape.
 constexpr Vec2 kCard{150, 210};
 constexpr float kMarkMargin = 14;
 // A face set's fan of four sample cards at full size: from one card to the next, and the
-// whole fan's width, tilt included.
+// whole fan's width and height, tilt included.
 constexpr float kFanSpread = 58;
 constexpr float kFanWidth = 3 * kFanSpread + kCard.x + 60;
+constexpr float kFanHeight = kCard.y + 100;
 // A face set is shown by four cards of its four suits, courts included, fanned out.
 constexpr std::array<int, 4> kSampleValues{0, 25, 37, 49};
 
-// A grid on a scroll view filled from its top, row by row, each row centred; cells are `cell`
-// units apart.
+// A grid on a scroll view filled row by row, each row centred, the rows centred in a view
+// they do not fill; cells are `cell` units apart.
 struct Grid {
     SceneObject* content;
     int columns;
@@ -84,7 +93,9 @@ struct Grid {
         const int row = index / columns;
         const int inRow = std::min(columns, count - row * columns);
         const float column = static_cast<float>(index % columns) - (inRow - 1) / 2.0f;
-        return {cell.x * column, content->size().y / 2 - cell.y * (row + 0.5f)};
+        const int rows = (count + columns - 1) / columns;
+        const float top = cell.y * static_cast<float>(rows) / 2;
+        return {cell.x * column, top - cell.y * (static_cast<float>(row) + 0.5f)};
     }
 };
 
@@ -109,7 +120,7 @@ class Builder {
                        &ThemePanelScript::CardFrontScrollRect},
                       shape.faceColumns, {shape.view.x / shape.faceColumns, shape.faceCellHeight},
                       catalog_.faceSets().size(), theme),
-              theme);
+              shape.faceNameBeside, theme);
         backs(pageFor(root, shape,
                       {"CardBackPanel", &ThemePanelScript::CardBackPanel, "CardBackScrollRect",
                        &ThemePanelScript::CardBackScrollRect},
@@ -123,10 +134,10 @@ class Builder {
                             {shape.view.x / shape.backgroundColumns, shape.backgroundThumb.y + 56},
                             catalog_.backgroundsLandscape().size(), theme),
                     shape, theme);
-        theme.PreviewButton = &ui::button(engine_, "PreviewButton", root, art::ButtonColor::Blue,
-                                          "Preview", {-180, shape.buttonsY}, {300, 92});
-        theme.DoneButton = &ui::button(engine_, "DoneButton", root, art::ButtonColor::Green, "Done",
-                                       {180, shape.buttonsY}, {300, 92});
+        theme.PreviewButton = &pill(root, "PreviewButton", art::ButtonColor::Blue, "Preview",
+                                    {-kPillSpread, shape.buttonsY});
+        theme.DoneButton = &pill(root, "DoneButton", art::ButtonColor::Green, "Done",
+                                 {kPillSpread, shape.buttonsY});
 
         made.preview = preview(root, shape, theme);
 
@@ -141,6 +152,14 @@ class Builder {
     }
 
   private:
+    // A pill button that takes presses a finger's height tall; such pairs stand side by side.
+    SceneObject& pill(SceneObject& parent, const char* name, art::ButtonColor color,
+                      const char* caption, Vec2 at) {
+        SceneObject& made = ui::button(engine_, name, parent, color, caption, at, kPill);
+        ui::growToTouchTarget(made);
+        return made;
+    }
+
     void tabs(SceneObject& root, const Shape& shape, ThemePanelScript& theme) {
         struct Tab {
             const char* name;
@@ -161,6 +180,7 @@ class Builder {
             SceneObject& button =
                 ui::button(engine_, tab.name, root, art::ButtonColor::Grey, tab.caption,
                            {step * (static_cast<float>(i) - 1), shape.tabsY}, shape.tab);
+            ui::growToTouchTarget(button);
             theme.*tab.button = &button;
             theme.*tab.sprites = {
                 art::UiPictures::button(art::ButtonColor::Grey, shape.tab.x, shape.tab.y),
@@ -220,28 +240,37 @@ class Builder {
         return item;
     }
 
-    void faces(const Grid& grid, ThemePanelScript& theme) {
+    // A face set's plate shows its fan of four cards and its name, under the fan in a tall
+    // cell or beside it in a wide one.
+    void faces(const Grid& grid, bool nameBeside, ThemePanelScript& theme) {
         const auto& sets = catalog_.faceSets();
         const Vec2 plate{grid.cell.x - 30, grid.cell.y - 30};
+        constexpr float kMargin = 40;
+        // The fan keeps inside the plate however small the cells are.
+        const float fit = std::min(
+            1.0f, nameBeside ? (plate.y - kMargin) / kFanHeight : (plate.x - kMargin) / kFanWidth);
+        const float fanWidth = kFanWidth * fit;
+        const Vec2 fan = nameBeside ? Vec2{-plate.x / 2 + kMargin + fanWidth / 2, 0} : Vec2{0, 40};
+        const float nameWidth = nameBeside ? plate.x - 3 * kMargin - fanWidth : plate.x - 20;
+        const Vec2 name = nameBeside ? Vec2{plate.x / 2 - kMargin - nameWidth / 2, 0}
+                                     : Vec2{0, -plate.y / 2 + 62};
         for (std::size_t i = 0; i < sets.size(); ++i) {
             SceneObject& item = choice(
                 grid, "CardFace", static_cast<int>(i), art::UiPictures::panel(plate.x, plate.y),
                 plate, theme.cardFaceSelections, &ThemePanelScript::CardFrontSelector, theme);
-            // The fan of four cards, and the name, keep inside the plate however narrow the
-            // cells are.
-            const float fit = std::min(1.0f, (plate.x - 40) / kFanWidth);
-            const float spread = kFanSpread * fit;
             for (std::size_t k = 0; k < kSampleValues.size(); ++k) {
                 const float offset = (static_cast<float>(k) - 1.5f);
-                SceneObject& card =
-                    ui::picture(engine_, "Face", item, sets[i].card[kSampleValues[k]],
-                                {offset * spread, 30 - std::abs(offset) * 8}, kCard * fit);
+                SceneObject& card = ui::picture(
+                    engine_, "Face", item, sets[i].card[kSampleValues[k]],
+                    {fan.x + offset * kFanSpread * fit, fan.y - std::abs(offset) * 8 * fit},
+                    kCard * fit);
                 card.setLocalRotation(-offset * 8);
                 card.image()->raycastTarget = false;
             }
-            ui::label(engine_, "Name", item, sets[i].name, {0, -plate.y / 2 + 40}, 32 * fit,
-                      ui::kLight, true)
-                .setSize({plate.x - 20, 50});
+            SceneObject& label =
+                ui::label(engine_, "Name", item, sets[i].name, name, ui::kBodyText);
+            label.setSize({nameWidth, ui::kBodyText * 1.4f});
+            if (nameBeside) label.text()->setAlignment(engine::TextAlign::Left);
             // Drawn over the cards.
             item.find("Selected")->setAsLastSibling();
         }
@@ -283,13 +312,14 @@ class Builder {
         mock.setLocalScale({scale, scale});
 
         auto made = std::make_unique<previewPanel>();
-        // Taller and wider than the table so that a longer screen still shows felt.
+        // Taller and wider than the table so that a 9:21 screen still shows felt to its edges.
+        constexpr float kFelt = 1.4f;
         made->PortraitBG =
             &ui::picture(engine_, "PortraitBG", mock, catalog_.backgroundsPortrait()[0], {0, 0},
-                         {1080 * 1.3f, 1920 * 1.3f});
+                         {1080 * kFelt, 1920 * kFelt});
         made->LandscapeBG =
             &ui::picture(engine_, "LandscapeBG", mock, catalog_.backgroundsLandscape()[0], {0, 0},
-                         {1920 * 1.3f, 1080 * 1.3f});
+                         {1920 * kFelt, 1080 * kFelt});
         const float top = table.y / 2;
         ui::label(engine_, "Title", mock, "Preview", {0, top - (shape.portrait ? 260 : 90)}, 60,
                   ui::kGold, true)
@@ -312,10 +342,10 @@ class Builder {
                     {card.x * 0.75f, pileY}, card);
 
         const float buttonsY = shape.portrait ? -560 : -300;
-        made->SetButton = &ui::button(engine_, "SetButton", mock, art::ButtonColor::Green, "Set",
-                                      {-190, buttonsY}, {320, 100});
-        made->CancelButton = &ui::button(engine_, "CancelButton", mock, art::ButtonColor::Grey,
-                                         "Cancel", {190, buttonsY}, {320, 100});
+        made->SetButton =
+            &pill(mock, "SetButton", art::ButtonColor::Green, "Set", {-kPillSpread, buttonsY});
+        made->CancelButton =
+            &pill(mock, "CancelButton", art::ButtonColor::Grey, "Cancel", {kPillSpread, buttonsY});
         made->faceSets = &controller_.cardsFace;
         made->backPictures = &controller_.cardBack;
         made->backgroundPictures = &controller_.backgrounds;

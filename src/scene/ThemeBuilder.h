@@ -35,10 +35,10 @@ struct ThemePanels {
 
 /// Theme panel sizes in popup-canvas units (landscape at the height-matched canvas,
 /// portrait at the half-matched one).
-inline constexpr float kThemeLandscapeWidth = 1500;
-inline constexpr float kThemeLandscapeHeight = 780;
-inline constexpr float kThemePortraitWidth = 980;
-inline constexpr float kThemePortraitHeight = 1500;
+inline constexpr float kThemeLandscapeWidth = 1860;
+inline constexpr float kThemeLandscapeHeight = 1040;
+inline constexpr float kThemePortraitWidth = 1020;
+inline constexpr float kThemePortraitHeight = 1560;
 
 /// Fills the panel controller's (hidden, framed and titled) `ThemesPanelLandscape` and
 /// `ThemesPanelPortrait`, whose backdrops are named "ThemePanelButton", and returns their

@@ -116,9 +116,9 @@ engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,
         return made;
     }
     // The caption belongs to the button: a press on it, or about it, presses the button.
-    const float captionHeight = kSmallestText + 6;
+    const float captionHeight = kBodyText + 6;
     const float captionY = -size * 0.5f - captionHeight / 2 - 2;
-    label(engine, "Label", made, caption, {0, captionY}, kSmallestText, kMuted, true)
+    label(engine, "Label", made, caption, {0, captionY}, kBodyText, kMuted)
         .setSize({std::max(size * 1.8f, kTouchTarget), captionHeight});
     const float top = std::max(size / 2, kTouchTarget / 2);
     const float bottom = captionY - captionHeight / 2;
@@ -145,6 +145,7 @@ engine::PicturePtr solid(engine::Color color) {
 
 float canvasFit(const engine::SceneObject& panel) {
     const engine::SceneObject* canvas = panel.parent();
+    while (canvas && canvas->parent()) canvas = canvas->parent();
     const engine::Vec2 size = panel.size();
     if (!canvas || size.x <= 0 || size.y <= 0) return 1;
     constexpr float kShare = 0.97f;  // of the canvas's width and height at most

@@ -30,6 +30,8 @@ inline constexpr float kTouchTarget = 150;  ///< the smallest side of a press ar
 inline constexpr float kSmallestText = 38;  ///< captions and small print
 inline constexpr float kBodyText = 44;      ///< labels and body text
 inline constexpr float kClockText = 64;     ///< the clock and the score
+/// A pill button's height at which its caption (0.38 of it) reads as body text.
+inline constexpr float kPillHeight = 116;
 
 /// Text colours that read on the dark panels and bars.
 inline constexpr engine::Color kLight{0.96f, 0.94f, 0.88f, 1};
@@ -83,9 +85,9 @@ engine::SceneObject& scrollList(engine::Engine& engine, const std::string& name,
 /// A plain rectangle of one colour (the dimming behind a panel).
 engine::PicturePtr solid(engine::Color color);
 
-/// The scale at which `panel` (a child of a root canvas, laid out at its rectangle's size)
-/// fits inside its canvas with a small margin: 1 where it fits, less on a narrower or shorter
-/// screen than it was laid out for.
+/// The scale at which `panel` (laid out at its rectangle's size, centred on its root canvas)
+/// fits inside that canvas with a small margin: 1 where it fits, less on a narrower or
+/// shorter screen than it was laid out for.
 float canvasFit(const engine::SceneObject& panel);
 /// Keeps `panel` at canvasFit while it is up and no clip of its own animator runs (its
 /// clips scale it through canvasFit themselves).

@@ -79,7 +79,8 @@ void orientationDetector::applyOrientation(bool portrait) {
         setActive(top->TopHudPortrait, portrait);
         setActive(top->TopHudLandscape, !portrait);
     }
-    if (popUpsHandlerScript) setFontSize(popUpsHandlerScript->hintDrawCard, portrait ? 40 : 50);
+    // The hint keeps to 15 px or more on a small phone held either way.
+    if (popUpsHandlerScript) setFontSize(popUpsHandlerScript->hintDrawCard, portrait ? 46 : 50);
     if (BgInteraction* background = BgManagerScript) {
         if (portrait) {
             background->ResetPortraitBGMatchWidth();

@@ -60,7 +60,7 @@ TEST(Orientation, SwapsTheVariantsAndKeepsTheBarTexts) {
     EXPECT_TRUE(rig.canvases.BackgroundPortrait->activeSelf());
     EXPECT_FALSE(rig.canvases.BackgroundLandscape->activeSelf());
     EXPECT_EQ(rig.gm.CardAdjusterTransform->localPosition().y, -500);
-    EXPECT_EQ(rig.popups.hintDrawCard->text()->fontSize(), 40);
+    EXPECT_EQ(rig.popups.hintDrawCard->text()->fontSize(), 46);
     EXPECT_EQ(rig.hud.top->TimerPortraitText->text()->text(), "3:07");
     EXPECT_EQ(rig.hud.top->ScorePortraitText->text()->text(), "950");
     ASSERT_FALSE(rig.device.orientationRequests().empty());

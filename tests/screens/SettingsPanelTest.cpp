@@ -104,6 +104,24 @@ TEST_P(SettingsPanel, EachSwitchFlipsItsFieldAndPictureAtOnce) {
     EXPECT_EQ(shown("EndAnimation"), "toggle/off");
 }
 
+// A setting's whole part of its line takes a finger: a tap at the start of its caption works
+// its switch, and only that one where two settings share the line.
+TEST_P(SettingsPanel, ATapOnACaptionWorksItsSwitch) {
+    const Switch neighbours[] = {{"MusicButton", &GameValues::Music},
+                                 {"SoundButton", &GameValues::Sound}};
+    for (const Switch& s : neighbours) {
+        SCOPED_TRACE(s.button);
+        record().Music = 0;
+        record().Sound = 0;
+        const engine::SceneObject& caption =
+            rig.find(path((std::string(s.button) + "Caption").c_str()).c_str());
+        const engine::Vec2 start = caption.localToWorld({-caption.size().x / 2 + 8, 0});
+        ASSERT_TRUE(rig.pressAt(rig.engine.scene.worldToScreen(start)));
+        EXPECT_EQ(record().*s.field, 1);
+        EXPECT_EQ(record().Music + record().Sound, 1) << "one tap, one setting";
+    }
+}
+
 TEST_P(SettingsPanel, ScrollsAndTakesATapBesideItOnlyWhileFullyOpen) {
     engine::SceneObject& scroll = rig.find(path("SettingsScrollRect").c_str());
     engine::SceneObject& beside = rig.find(path("PanelButton").c_str());
