@@ -88,17 +88,19 @@ std::string themePanel(GameHarness& h) {
                                                      : "ThemesPanelLandscape";
 }
 
+void themeTab(GameHarness& h, const std::string& tab) {
+    fromSettings(h, &popUpsHandler::ThemeButton);
+    h.advance(1);
+    press(h, themePanel(h) + "/" + tab);
+}
+
 std::vector<Screen> everyScreen() {
     std::vector<Screen> screens = {
         {"Table", [](GameHarness&) {}},
         {"Settings", [](GameHarness& h) { popups(h).settingsPanelOn(); }},
         {"Themes", [](GameHarness& h) { fromSettings(h, &popUpsHandler::ThemeButton); }},
-        {"ThemeBacks",
-         [](GameHarness& h) {
-             fromSettings(h, &popUpsHandler::ThemeButton);
-             h.advance(1);
-             press(h, themePanel(h) + "/CardBackButton");
-         }},
+        {"ThemeBacks", [](GameHarness& h) { themeTab(h, "CardBackButton"); }},
+        {"ThemeTables", [](GameHarness& h) { themeTab(h, "BackgroundButton"); }},
         {"ThemePreview",
          [](GameHarness& h) {
              fromSettings(h, &popUpsHandler::ThemeButton);
