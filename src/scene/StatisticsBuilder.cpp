@@ -36,7 +36,8 @@ constexpr Arrangement kWide{1500, 1400, 82, 4, 310, 44, 48};
 constexpr float kTitleBand = 110;  // the frame's title band
 constexpr float kListGap = 16;     // between the title band and the captions
 constexpr float kCaptionHeight = 60;
-constexpr float kCaptionSize = 40;
+// 14 px at 360x640, the least a label needs: six captions share the phone's width.
+constexpr float kCaptionSize = 42;
 constexpr float kDoneBand = 180;  // below the list: the Done button and its margins
 constexpr Vec2 kDoneSize{320, 116};
 constexpr float kInset = 30;  // of the name and the figures from the row's edges
