@@ -21,6 +21,14 @@ constexpr float kButtonStep = 265;
 // The row of buttons with their captions, which shrinks to fit a narrower screen.
 constexpr engine::Vec2 kButtonRow{4 * kButtonStep - 60, kBarHeight};
 
+// A bar's strip runs on past the scene's sides to the screen's edges, on screens up to seven
+// times as wide as they are tall (wider than 21:9 the scene is letterboxed). Its shading only
+// changes downwards, so a narrow picture stretched across serves, with a small raster.
+constexpr float kStripWidth = 8000;
+engine::PicturePtr strip(float height) {
+    return art::UiPictures::bar(256, height);
+}
+
 engine::AnimationClip slideClip(const char* name, float fromY, float toY) {
     return {name, kBarSlideSeconds, false, [fromY, toY](engine::SceneObject& bar, double t) {
                 const float k = static_cast<float>(t / kBarSlideSeconds);
@@ -46,11 +54,7 @@ void buildBottomBar(engine::Engine& engine, const art::Catalog& catalog, Hud& hu
         ui::object(engine, "HudDownAnchor", canvas, {0, 0}, {1920, kBarHeight});
     ui::pinToEdge(engine, anchor, ui::Edge::Bottom, kBarHeight / 2);
     engine::SceneObject& bar = ui::object(engine, "HudDown", anchor, {0, 0}, {1920, kBarHeight});
-    // The strip runs on past the scene's sides to the screen's edges, on screens up to
-    // seven times as wide as they are tall (wider than 21:9 the scene is letterboxed).
-    constexpr float kStripWidth = 8000;
-    ui::picture(engine, "HudDownStrip", bar, art::UiPictures::bar(kStripWidth, kBarHeight),
-                {0, 0}, {kStripWidth, kBarHeight})
+    ui::picture(engine, "HudDownStrip", bar, strip(kBarHeight), {0, 0}, {kStripWidth, kBarHeight})
         .image()
         ->raycastTarget = true;  // presses between the buttons must not reach the table
     engine::Animator& slide = bar.addAnimator();
@@ -99,8 +103,8 @@ engine::SceneObject& topVariant(engine::Engine& engine, const char* name,
     engine::SceneObject& variant = ui::object(engine, name, canvas, {0, 0}, {width, kTopBarHeight});
     // Flush with the screen's top edge: no felt shows above the bar.
     ui::pinToEdge(engine, variant, ui::Edge::Top, kTopBarHeight / 2);
-    ui::picture(engine, "Strip", variant, art::UiPictures::bar(3000, kTopBarHeight), {0, 0},
-                {3000, kTopBarHeight});
+    ui::picture(engine, "Strip", variant, strip(kTopBarHeight), {0, 0},
+                {kStripWidth, kTopBarHeight});
     // Each figure under its name.
     auto text = [&](const char* textName, const char* shown, engine::Vec2 at, float size,
                     engine::Color color, bool bold) {
