@@ -6,6 +6,7 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "records/GameValues.h"
 #include "rules/CardPositions.h"
@@ -46,6 +47,9 @@ int undoScript::undoCounter() const {
 
 void undoScript::Start() {
     managerScript->motion.onFlightsChanged = [this](bool flying) { setUndoButton(!flying); };
+    engine::Button& button = UndoButton->addButton();
+    button.waitWhile(
+        [this, &button] { return managerScript->motion.flights() > 0 && button.enabled(); });
 }
 
 void undoScript::beginUndo(int position, bool isTopCard) {

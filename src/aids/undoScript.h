@@ -33,7 +33,8 @@ class undoScript {
     int undoCounter() const;
 
     /// Start-up: the Undo button follows the cards in flight from now on (dimmed from
-    /// the start of any flight until the last has landed).
+    /// the start of any flight until the last has landed); a press made while it is
+    /// dimmed waits for the last landing and undoes then.
     void Start();
 
     /// Press of Undo: starts taking back the top card of the open pile (plays the undo
@@ -48,7 +49,7 @@ class undoScript {
     /// What both kinds of undo do first: count the card at `position` as flying back and
     /// charge the score (a played card when `isTopCard`, else a draw).
     void beginUndo(int position, bool isTopCard);
-    /// The motion guard's switch: Undo reacts (true) or is dimmed and ignores presses.
+    /// The motion guard's switch: Undo reacts (true) or is dimmed, its presses waiting.
     void setUndoButton(bool on);
     /// The card at `position` is back: drops its entry and makes the card now on top
     /// the pile's top, then ends its flight.

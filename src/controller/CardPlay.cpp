@@ -35,6 +35,12 @@ double noteWindow(int count) {
     return count >= 1 && count <= 12 ? windows[count] : 1;
 }
 
+// A card on its way to the open pile takes no press again; while it flies, a press goes
+// through it to the card beneath (the one it uncovered, the stock's new top).
+void letPressesThrough(cardPrefabScript& card, bool through) {
+    card.object().addImage().raycastTarget = !through;
+}
+
 }  // namespace
 
 void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
@@ -49,7 +55,8 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
     // An undo lands by taking the last entry off UndoList and setting the top card from
     // what is left; a card played or drawn while the undone card is still flying back
     // would be that last entry instead, and the lists would no longer describe the
-    // table. So the table takes no clicks for the 0.1-0.2 s an undo is under way.
+    // table. So a press made while an undo is under way waits until it has landed
+    // (cardPressWaits), and none is taken here meanwhile.
     if (motion.count(MotionTracker::Motion::undoFlight) > 0) return;
     playAids->ResetAutomaticHint();
     if (cardPosition >= cardTurnCheck) {
@@ -63,6 +70,23 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
     }
     if (gameTempValueSave.Sound == 1) playAids->playEffect(SoundEffect::cardError);
     engine_.start(&self_, shakeCard(cardPosition));
+}
+
+bool gameManagerScript::cardPressWaits(int cardPosition) const {
+    using Motion = MotionTracker::Motion;
+    if (gameTempValueSave.saveValue != 1 || cardPosition < 0 ||
+        cardPosition >= static_cast<int>(cards.size()))
+        return false;
+    const cardPrefabScript& card = *cards[cardPosition];
+    const bool layoutCard = cardPosition < cardTurnCheck;
+    // Up to its midpoint a flip leaves a card turning face up out of the face-up cards.
+    const bool turningUp =
+        layoutCard && motion.moving(cardPosition, Motion::flipToMidpoint) &&
+        std::find(OpenCardList.begin(), OpenCardList.end(), card.cardValue()) == OpenCardList.end();
+    const bool comingBack = motion.moving(cardPosition, Motion::undoFlight);
+    if (!turningUp && !comingBack && !card.button().enabled()) return false;
+    return turningUp || motion.count(Motion::undoFlight) > 0 ||
+           (layoutCard && _sideCardCounter() > 0);
 }
 
 int gameManagerScript::checkForPossibleMove(int cardValue) const {
@@ -102,7 +126,9 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
 engine::Routine gameManagerScript::playFlight(int cardPosition, int formerTop, int cardValue,
                                               int angle) {
     motion.start(cardPosition, MotionTracker::Motion::playFlight);
+    letPressesThrough(*cards[cardPosition], true);
     co_await cardSpinScript->moveCard(cardPosition, angle);
+    letPressesThrough(*cards[cardPosition], false);
     cardSpinScript->moveCardCallBack(formerTop, cardPosition);
     playAids->ProcessCardValueAndAnimate(cardValue);
     if (mNotesCount > 0) soundCo.stop();
@@ -119,15 +145,19 @@ engine::Routine gameManagerScript::sideCardIdentification(int cardValue, int car
     cardPassAway();
     deal.draw();
     motion.start(cardPosition, MotionTracker::Motion::drawFlight);
+    letPressesThrough(*drawn, true);
     layStock(kStockTop);
+    // The next card can be drawn at once: a quick player's draws fly one after the other.
+    if (!SideCardList.empty()) cards[SideCardList.back()]->button().setEnabled(true);
     drawn->object().setAsLastSibling();
     CardTurnOver(cardValue, cardPosition);
     moveScriptReference->incrementMoves();
     playAids->startClockOnMove();
     co_await engine_.tweener.move(drawn->object(), GameCardPosition[kOpenPile]->worldPosition(),
                                   kDrawFlight);
-    // A layout card played on the old top during the flight lies on the drawn card and is
-    // the top already; the drawn card must not take its place.
+    letPressesThrough(*drawn, false);
+    // A card drawn or played during the flight lies on the drawn card and is the top
+    // already; the drawn card must not take its place.
     deal.drawLanded(cardPosition);
     if (IsCardMoving()) {
         std::erase_if(delayedHides_, [](const engine::RoutineHandle& h) { return !h.running(); });
@@ -137,14 +167,15 @@ engine::Routine gameManagerScript::sideCardIdentification(int cardValue, int car
     }
     drawn->object().setSiblingIndex(cardPosition);
     drawn->button().setEnabled(false);
-    if (!SideCardList.empty()) cards[SideCardList.back()]->button().setEnabled(true);
     // Last, so that the table is complete if this landing brings it to rest (an empty
     // stock is then tested for a loss).
     motion.end(cardPosition, MotionTracker::Motion::drawFlight);
 }
 
 void gameManagerScript::cardPassAway() {
-    for (int position : deal.playablePositions()) engine_.start(&self_, shakeCard2(position));
+    // The card left behind is the pile's top card, also when it is a drawn card still flying.
+    const int left = GetCardValueWithPosition(deal.openPileTop());
+    for (int position : deal.playablePositions(left)) engine_.start(&self_, shakeCard2(position));
 }
 
 engine::Routine gameManagerScript::shakeCard(int cardPos) {

@@ -8,6 +8,8 @@ void cardPrefabScript::Start(gameManagerScript& controller) {
     gameManagerScriptReference = &controller;
     button().addListener(
         [this] { gameManagerScriptReference->CardClickedTrigger(cardValue(), cardPosition()); });
+    button().waitWhile(
+        [this] { return gameManagerScriptReference->cardPressWaits(cardPosition()); });
 }
 
 engine::Button& cardPrefabScript::button() const {

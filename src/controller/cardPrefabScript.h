@@ -24,7 +24,8 @@ class cardPrefabScript : public ICardDetails {
     int CARDP = 0;
 
     /// The card starts: keeps `controller` and registers the click handler that calls
-    /// its `CardClickedTrigger(cardValue, cardPosition)`.
+    /// its `CardClickedTrigger(cardValue, cardPosition)`, and the controller's
+    /// `cardPressWaits` as the wait of a press on the card.
     void Start(gameManagerScript& controller);
 
     int cardValue() const override { return cardValue_; }

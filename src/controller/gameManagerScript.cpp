@@ -241,9 +241,13 @@ bool gameManagerScript::startDeal(DealStart how) {
         object.setWorldPosition(deckPoint);
         object.setLocalRotation(0);
         object.setLocalScale({1, 1});
-        object.addImage().setPicture(backPicture());
+        engine::Image& image = object.addImage();
+        image.setPicture(backPicture());
+        image.raycastTarget = true;
     }
     motion.clear();
+    // A press still waiting for a motion of the old deal meant the old table.
+    engine_.input.dropHeldPress();
     nudges_.clear();
     for (const engine::RoutineHandle& hide : delayedHides_) hide.stop();
     delayedHides_.clear();

@@ -226,6 +226,13 @@ class gameManagerScript {
     /// Every card click: a stock card is drawn, a playable layout card is played, any
     /// other is refused with the error sound and a shake.
     void CardClickedTrigger(int cardValue, int cardPosition);
+    /// Whether a press on the card at `cardPosition` made now must wait before it is played
+    /// (the engine keeps it and plays it then): while an undo flies back, the table takes
+    /// its presses once the undo has landed; while a drawn card flies, a layout card is
+    /// judged once it has landed; a card turning face up takes presses from its midpoint, a
+    /// card flying back by undo once it is back. A press on a card that nothing of this
+    /// will make pressable does not wait.
+    bool cardPressWaits(int cardPosition) const;
     /// The card's rank index 0-12 when it may go onto the open pile's top card, else 13.
     int checkForPossibleMove(int cardValue) const;
     /// Card value `cardValue`'s picture in the selected face set (shared); null when the

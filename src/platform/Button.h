@@ -1,6 +1,8 @@
 #pragma once
 // A pressable object. Input clicks it only when it is enabled and interactable and its
 // object is active in the hierarchy; click() itself runs the handlers unconditionally.
+// A button may ask a press to wait (waitWhile): Input then keeps the press and clicks the
+// button once the wait is over (see Input).
 
 #include <functional>
 #include <utility>
@@ -41,12 +43,20 @@ class Button : public Part {
     void setHitArea(Vec2 size, Vec2 centre = {});
     LocalRect pressArea(Vec2 objectSize) const;
 
-    /// A copy for a cloned object: the same switches, no handlers (handlers belong to the
-    /// code that registered them, as with an editor engine's runtime listeners).
+    /// While `waits` returns true, a press on the button is kept for later rather than
+    /// clicked or refused, whether the button is on or off at the moment (empty: presses
+    /// never wait).
+    void waitWhile(std::function<bool()> waits) { waits_ = std::move(waits); }
+    /// True when a press made now would have to wait.
+    bool pressWaits() const { return waits_ && waits_(); }
+
+    /// A copy for a cloned object: the same switches, no handlers and no wait (both belong
+    /// to the code that registered them, as with an editor engine's runtime listeners).
     Button cloneWithoutHandlers() const;
 
   private:
     std::vector<std::pair<int, Handler>> handlers_;
+    std::function<bool()> waits_;
     int nextId_ = 1;
     bool enabled_ = true;
     bool interactable_ = true;

@@ -69,23 +69,56 @@ SceneObject* Input::hitTest(Vec2 screen) const {
 bool Input::press(Vec2 screen) {
     ++pointerPresses_;
     Scene::Dispatch dispatch(scene_);
-    SceneObject* target = nearestButton(hitTest(screen));
-    if (!target || !clickable(*target)) return false;
-    guarded(log_, "click on", target->name, [target] { target->button()->click(); });
-    return true;
+    SceneObject* target = buttonAt(screen);
+    return target != nullptr && pressButton(*target);
+}
+
+SceneObject* Input::buttonAt(Vec2 screen) const {
+    return nearestButton(hitTest(screen));
 }
 
 bool Input::canPress(const SceneObject& buttonObject) const {
     if (!clickable(buttonObject)) return false;
     const Vec2 centre = scene_.worldToScreen(buttonObject.worldPosition());
-    return nearestButton(hitTest(centre)) == &buttonObject;
+    return buttonAt(centre) == &buttonObject;
 }
 
 bool Input::pressObject(SceneObject& buttonObject) {
-    if (!canPress(buttonObject)) return false;
+    const Vec2 centre = scene_.worldToScreen(buttonObject.worldPosition());
+    if (!buttonObject.button() || buttonAt(centre) != &buttonObject) return false;
     Scene::Dispatch dispatch(scene_);
-    guarded(log_, "click on", buttonObject.name, [&] { buttonObject.button()->click(); });
+    return pressButton(buttonObject);
+}
+
+bool Input::pressButton(SceneObject& target) {
+    if (!target.activeInHierarchy()) return false;
+    const bool waits = target.button()->pressWaits();
+    if (!waits && !clickable(target)) return false;
+    if (!playHeldPress()) {
+        log_.info("press on " + target.name + " dropped: the press on " + held_->name +
+                  " still waits");
+        return false;
+    }
+    if (waits) {
+        held_ = &target;
+    } else {
+        click(target);
+    }
     return true;
+}
+
+bool Input::playHeldPress() {
+    if (held_ == nullptr) return true;
+    SceneObject& target = *held_;
+    if (target.activeInHierarchy() && target.button()->pressWaits()) return false;
+    held_ = nullptr;
+    // A press is taken where a press could be taken now: the canvases above must take input.
+    if (clickable(target) && reachable(target, target.worldPosition())) click(target);
+    return true;
+}
+
+void Input::click(SceneObject& target) {
+    guarded(log_, "click on", target.name, [&target] { target.button()->click(); });
 }
 
 std::uint64_t Input::addBackListener(std::function<void()> fn) {
@@ -146,6 +179,12 @@ void Input::beginFrame() {
     }
 }
 
+void Input::endFrame() {
+    Scene::Dispatch dispatch(scene_);
+    playHeldPress();
+    backDown_ = false;
+}
+
 void Input::beginDrag(Vec2 screen) {
     if (dragging_) endDrag(lastDrag_);
     dragTarget_ = hitTest(screen);
@@ -158,16 +197,25 @@ void Input::drag(Vec2 screen) {
     if (!dragging_) return;
     const float dyPixels = screen.y - lastDrag_.y;
     lastDrag_ = screen;
-    for (SceneObject* o = dragTarget_; o; o = o->parent()) {
-        ScrollView* view = o->scrollView();
-        if (!view || !view->enabled || !view->content) continue;
+    if (ScrollView* view = scrollViewOfDrag()) {
         // Convert the pixel movement into the content's local units.
         const float worldDy = dyPixels / scene_.pixelsPerUnit();
-        const float scaleY = o->worldScale().y;
+        const float scaleY = view->owner().worldScale().y;
         if (scaleY != 0) view->scrollBy(worldDy / scaleY);
-        break;
     }
     dispatchDrag(DragPhase::Drag, screen);
+}
+
+bool Input::dragScrolls() const {
+    return dragging_ && scrollViewOfDrag() != nullptr;
+}
+
+ScrollView* Input::scrollViewOfDrag() const {
+    for (SceneObject* o = dragTarget_; o; o = o->parent()) {
+        ScrollView* view = o->scrollView();
+        if (view && view->enabled && view->content) return view;
+    }
+    return nullptr;
 }
 
 void Input::endDrag(Vec2 screen) {
@@ -206,6 +254,7 @@ void Input::dispatchDrag(DragPhase phase, Vec2 screen) {
 
 void Input::forget(SceneObject& object) {
     if (dragTarget_ == &object) dragTarget_ = nullptr;
+    if (held_ == &object) held_ = nullptr;
     std::erase_if(dragListeners_,
                   [&object](const auto& item) { return item.second.object == &object; });
 }

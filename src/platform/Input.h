@@ -6,6 +6,12 @@
 // canvases take input; a canvas with input off is transparent. From that target the press
 // walks up to the nearest Button and clicks it only when the button is enabled and
 // interactable; a target without a button above it just swallows the press.
+//
+// A press on a button that asks presses to wait (Button::waitWhile) is kept: at the end of
+// every frame the kept press clicks its button once the button no longer asks it to wait,
+// if a press could click it then (the press is dropped otherwise). One press is kept at a
+// time, so presses are played in the order made: a press that would be taken while one
+// is kept is dropped (logged).
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +25,7 @@ namespace engine {
 
 class Scene;
 class SceneObject;
+class ScrollView;
 
 class Input {
   public:
@@ -34,15 +41,23 @@ class Input {
 
     /// The topmost raycast target under the screen point; nullptr when none.
     SceneObject* hitTest(Vec2 screen) const;
-    /// Presses at the screen point; true when a button was clicked.
+    /// Presses at the screen point; true when a button was clicked or keeps the press.
     bool press(Vec2 screen);
     /// How many presses at a screen point (the finger's) there have been; presses of an
     /// object by name or key do not count.
     std::uint64_t pointerPresses() const { return pointerPresses_; }
     /// True when a press at the centre of `buttonObject` would click its button.
     bool canPress(const SceneObject& buttonObject) const;
-    /// Presses at the centre of `buttonObject` if that would click it; true when clicked.
+    /// Presses at the centre of `buttonObject` if the press would reach its button there;
+    /// true when clicked or kept (as press()).
     bool pressObject(SceneObject& buttonObject);
+    /// The button under the screen point (the nearest one above the raycast target there);
+    /// nullptr when none.
+    SceneObject* buttonAt(Vec2 screen) const;
+    /// True while a press waits for its button (see above).
+    bool holdsPress() const { return held_ != nullptr; }
+    /// Forgets the press that waits, if any (a new table: it meant the old one).
+    void dropHeldPress() { held_ = nullptr; }
 
     /// The back key went down; seen by the next frame (backKeyDown and the listeners).
     void pressBack() { backPending_ = true; }
@@ -67,23 +82,33 @@ class Input {
     void beginDrag(Vec2 screen);
     void drag(Vec2 screen);
     void endDrag(Vec2 screen);
+    /// True while a drag moves a scroll view (it began on one that is enabled, with content).
+    bool dragScrolls() const;
     /// Calls fn for drags that began on `object` or its descendants (nullptr: every drag).
     /// Returns an id. A scroll view under the drag also scrolls with it while enabled.
     std::uint64_t addDragListener(SceneObject* object, std::function<void(const DragEvent&)> fn);
     void removeDragListener(std::uint64_t id);
 
-    /// Frame hooks (the engine calls these): latch the back key, then clear it.
+    /// Frame hooks (the engine calls these): latch the back key; at the end, play the press
+    /// that waits once it may, and clear the back key.
     void beginFrame();
-    void endFrame() { backDown_ = false; }
+    void endFrame();
     /// Drops listeners tied to that object (the engine calls this when it dies).
     void forget(SceneObject& object);
 
   private:
     void dispatchDrag(DragPhase phase, Vec2 screen);
+    /// A press reaching `target`'s button: clicked, kept or refused (see above).
+    bool pressButton(SceneObject& target);
+    /// Plays the kept press unless it still waits; true when no press is kept any more.
+    bool playHeldPress();
+    void click(SceneObject& target);
+    ScrollView* scrollViewOfDrag() const;
 
     Scene& scene_;
     Log& log_;
     std::uint64_t pointerPresses_ = 0;
+    SceneObject* held_ = nullptr;  // the button whose press waits
     bool backPending_ = false;
     bool backDown_ = false;
     std::map<std::uint64_t, std::function<void()>> backListeners_;

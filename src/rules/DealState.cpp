@@ -30,10 +30,10 @@ int DealState::positionOf(int value) const {
     return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
 
-std::vector<int> DealState::playablePositions() const {
+std::vector<int> DealState::playablePositions(int topValue) const {
     std::vector<int> positions;
     for (int value : lists_.OpenCardList) {
-        if (PlayRule::playableRank(value, lists_.lastCardVAlue) == PlayRule::kNotPlayable) continue;
+        if (PlayRule::playableRank(value, topValue) == PlayRule::kNotPlayable) continue;
         if (const int p = positionOf(value); p >= 0) positions.push_back(p);
     }
     return positions;

@@ -46,7 +46,9 @@ class DealState {
     int positionOf(int value) const;
     /// The face-up layout cards that may go onto `lastCardVAlue`, as positions in
     /// OpenCardList order.
-    std::vector<int> playablePositions() const;
+    std::vector<int> playablePositions() const { return playablePositions(lists_.lastCardVAlue); }
+    /// The same for a top card of value `topValue`.
+    std::vector<int> playablePositions(int topValue) const;
     /// Every layout card is on the open pile.
     bool cleared() const { return lists_.winCheckCounter >= lists_.cardTurnCheck; }
 

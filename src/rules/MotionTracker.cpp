@@ -40,6 +40,12 @@ int MotionTracker::count(Motion motion) const {
                                           [&](const Entry& e) { return e.motion == motion; }));
 }
 
+bool MotionTracker::moving(int position, Motion motion) const {
+    return std::any_of(motions_.begin(), motions_.end(), [&](const Entry& e) {
+        return e.position == position && e.motion == motion;
+    });
+}
+
 int MotionTracker::flights() const {
     return count(Motion::playFlight) + count(Motion::drawFlight) + count(Motion::undoFlight);
 }

@@ -34,6 +34,8 @@ class MotionTracker {
 
     /// How many cards are in `motion` now.
     int count(Motion motion) const;
+    /// Whether the card at `position` is in `motion` now.
+    bool moving(int position, Motion motion) const;
     /// Cards in flight of any kind.
     int flights() const;
     /// No card flies and every flip has passed its midpoint.

@@ -123,7 +123,10 @@ TEST_P(UndoTest, TakingBackALongRandomGameRestoresTheDeal) {
     EXPECT_GE(gm().gameTempValueSave.TripeaksScore, 0);
 }
 
-TEST_P(UndoTest, UndoIsRefusedWhileACardIsInFlight) {
+// Undo is dimmed while a card flies; a press made then waits and takes the card back once
+// it has landed, and a press made while an undone card flies back takes back the move
+// before it once that one is back.
+TEST_P(UndoTest, UndoPressedWhileACardIsInFlightWaitsForItToLand) {
     struct Case {
         const char* move;
         bool play;
@@ -135,16 +138,22 @@ TEST_P(UndoTest, UndoIsRefusedWhileACardIsInFlight) {
         if (c.play && playable.empty()) continue;
         ASSERT_TRUE(c.play ? h.clickCard(playable.front()) : draw());
         h.advance(1.0 / 60);
-        EXPECT_FALSE(h.press("UndoButton"));
-        settle();
-        EXPECT_EQ(gm().UndoList.size(), before + 1);
+        EXPECT_FALSE(h.object("UndoButton").button()->interactable());
         EXPECT_TRUE(h.press("UndoButton"));
-        // ... and while that undo flies back, a second press is refused too.
-        h.advance(1.0 / 60);
-        EXPECT_FALSE(h.press("UndoButton"));
+        EXPECT_EQ(gm().UndoList.size(), before + 1) << "undone before it landed";
         settle();
         EXPECT_EQ(gm().UndoList.size(), before);
     }
+    for (int twice = 0; twice < 2; ++twice) {
+        ASSERT_TRUE(draw());
+        settle();
+    }
+    const std::size_t moves = gm().UndoList.size();
+    ASSERT_TRUE(h.press("UndoButton"));
+    h.advance(1.0 / 60);
+    EXPECT_TRUE(h.press("UndoButton"));
+    settle();
+    EXPECT_EQ(gm().UndoList.size(), moves - 2);
 }
 
 TEST_P(UndoTest, CardClicksWaitUntilTheUndoneCardIsBack) {

@@ -111,18 +111,20 @@ struct RushCase {
 
 class RushedDeal : public ::testing::TestWithParam<RushCase> {};
 
-// Presses as fast as the table takes them, an undo now and then, until the deal ends.
+// Presses as fast as the table takes them, an undo after every seven presses taken (an
+// undo pressed while cards fly waits for them), until the deal ends.
 TEST_P(RushedDeal, EndsExactlyOnceWithTheResultTheTableShows) {
     GameHarness game(GetParam().seed);
     game.dealLayout(0);
     speedOf(game).setSpeed(GetParam().speed);
     gameManagerScript& gm = game.gm();
     gm.gameTempValueSave.EndAnimation = false;
+    int taken = 0;
     for (int action = 0; action < 400 && gm.gameTempValueSave.saveValue == 1; ++action) {
-        if (action % 9 == 8) {
-            game.press("UndoButton");
+        if (taken % 8 == 7) {
+            taken += game.press("UndoButton");
         } else if (const int p = nextPress(gm); p >= 0) {
-            game.clickCard(p);
+            taken += game.clickCard(p);
         }
         game.advance(2 * GameHarness::kFrameStep);
     }

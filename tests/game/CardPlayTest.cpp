@@ -120,31 +120,45 @@ TEST_F(CardPlay, ANudgeOverlappingTheLastOneStillEndsOnTheSlot) {
     EXPECT_EQ(object(18).siblingIndex(), 18);
 }
 
-TEST_F(CardPlay, ACardMatchingTheDrawnCardIsRefusedUntilTheDrawHasLanded) {
-    // The 1 plays on the drawn 0 but not on the open 5.
-    game.dealOrder(dealWith({{21, 1}, {50, 0}}));
-    ASSERT_TRUE(game.clickCard(50));
-    game.advance(0.1);
-    ASSERT_TRUE(game.clickCard(21));
-    EXPECT_EQ(gm().UndoList, std::vector<int>{50});
-    game.advance(0.7);  // landed, and the refused card has shaken
-    ASSERT_TRUE(game.clickCard(21));
-    EXPECT_EQ(gm().UndoList, (std::vector<int>{50, 21}));
+// A layout card pressed while the drawn card flies waits for it to land and is judged
+// against it: the 1 plays on the drawn 0, the 4 that fits only the 5 left behind is refused.
+TEST_F(CardPlay, ACardPressedDuringADrawIsJudgedAgainstTheDrawnCardWhenItLands) {
+    struct Case {
+        int rank;
+        bool plays;
+    };
+    for (const Case c : {Case{1, true}, Case{4, false}}) {
+        SCOPED_TRACE("rank " + std::to_string(c.rank));
+        game.dealOrder(dealWith({{21, c.rank}, {50, 0}}));
+        ASSERT_TRUE(game.clickCard(50));
+        game.advance(0.1);
+        ASSERT_TRUE(game.clickCard(21));
+        EXPECT_EQ(gm().UndoList, std::vector<int>{50}) << "judged before the draw landed";
+        const int nudged = gm().motion.count(MotionTracker::Motion::shake);
+        game.advance(0.1 + GameHarness::kFrameStep);  // the draw has landed
+        EXPECT_EQ(gm().UndoList, c.plays ? (std::vector<int>{50, 21}) : std::vector<int>{50});
+        EXPECT_EQ(gm().motion.count(MotionTracker::Motion::shake), nudged + (c.plays ? 0 : 1))
+            << "a refused card shakes";
+        game.advance(1);
+        EXPECT_EQ(dealInvariantViolation(gm()), "");
+    }
 }
 
-// The 4 still plays on the open 5 while the drawn 0 flies; it stays the top when the 0
-// lands under it, and the 5 and the 0 below it end hidden.
-TEST_F(CardPlay, ACardPlayedDuringADrawStaysTheTopWhenTheDrawLands) {
-    game.dealOrder(dealWith({{18, 4}, {50, 0}}));
+// The next stock card is drawn while the one before it still flies; the first lands under
+// it without becoming the top, and the open card and the first drawn card end hidden.
+TEST_F(CardPlay, ADrawDuringADrawStaysTheTopWhenTheFirstLands) {
+    game.dealOrder(dealWith({{50, 0}, {49, 9}}));
     ASSERT_TRUE(game.clickCard(50));
     game.advance(0.05);
-    ASSERT_TRUE(game.clickCard(18));
-    EXPECT_EQ(gm().UndoList, (std::vector<int>{50, 18}));
-    game.advance(0.2);  // the draw has landed
-    EXPECT_EQ(gm().lastCardVAlue, gm().GetCardValueWithPosition(18));
-    game.advance(0.8);
+    ASSERT_TRUE(game.clickCard(49));
+    EXPECT_EQ(gm().UndoList, (std::vector<int>{50, 49}));
+    game.advance(0.17);  // the first draw has landed, the second not yet
+    EXPECT_EQ(gm().lastCardVAlue, gm().GetCardValueWithPosition(51));
+    game.advance(0.1);
+    EXPECT_EQ(gm().lastCardVAlue, gm().GetCardValueWithPosition(49));
     EXPECT_FALSE(object(51).activeSelf());
     EXPECT_FALSE(object(50).activeSelf());
+    EXPECT_TRUE(object(49).activeSelf());
     EXPECT_EQ(dealInvariantViolation(gm()), "");
 }
 
@@ -267,11 +281,11 @@ TEST_F(CardPlay, TheSpinTableGivesTheTurnsOfEachSpin) {
 // once, as many as after a new deal from a table at rest), so none of them lands on the
 // new table or is still counted.
 TEST_F(CardPlay, ANewDealEndsEveryMotionOfTheDealItReplaces) {
-    const std::vector<int> order = dealWith({{18, 4}, {23, 6}, {50, 0}});
+    const std::vector<int> order = dealWith({{18, 4}, {23, 3}, {50, 0}});
     const engine::Scheduler& scheduler = game.app().engine().scheduler;
     std::size_t atRest = 0;
-    for (const char* under : {"nothing", "a draw, a play and a shake", "an undo",
-                              "a draw landed under a play in flight"}) {
+    for (const char* under :
+         {"nothing", "a play, a draw and a shake", "an undo", "a draw landed while a play flies"}) {
         SCOPED_TRACE(under);
         const std::string what = under;
         game.dealOrder(order);
@@ -279,15 +293,14 @@ TEST_F(CardPlay, ANewDealEndsEveryMotionOfTheDealItReplaces) {
             ASSERT_TRUE(game.clickCard(50));
             game.advance(0.5);
             ASSERT_TRUE(game.press("UndoButton"));
-        } else if (what == "a draw landed under a play in flight") {
+        } else if (what == "a draw landed while a play flies") {
+            ASSERT_TRUE(game.clickCard(18));  // plays on the 5
             ASSERT_TRUE(game.clickCard(50));
-            game.advance(0.1);
-            ASSERT_TRUE(game.clickCard(18));  // plays on the 5 while the 0 flies
-            game.advance(0.15);               // the 0 has landed; the 5 is to hide soon
+            game.advance(0.25);  // the 0 has landed; the 4 is to hide soon
         } else if (what != "nothing") {
             ASSERT_TRUE(game.clickCard(20));  // refused: it shakes
-            ASSERT_TRUE(game.clickCard(50));  // the 0 turns over; 18 and 23 are nudged
-            ASSERT_TRUE(game.clickCard(18));  // plays on the 5 while the 0 flies
+            ASSERT_TRUE(game.clickCard(18));  // plays on the 5
+            ASSERT_TRUE(game.clickCard(50));  // the 0 turns over; 23 is nudged
         }
         game.advance(2 * GameHarness::kFrameStep);  // no flip has reached its midpoint
         gm().ReplayList = order;

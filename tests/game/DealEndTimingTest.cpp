@@ -1,6 +1,6 @@
 // The end of a deal under presses at awkward moments: the last draw and a play in flight
-// together, a play whose uncovered card is still turning when the draw lands, Undo
-// pressed while cards fly. Whatever the timing, a deal that ends records exactly one
+// together, a card pressed during the last draw's flight (it waits for the drawn card),
+// Undo pressed while cards fly. Whatever the timing, a deal that ends records exactly one
 // result, the one the table really shows, and shows that result's panel only.
 
 #include <gtest/gtest.h>
@@ -72,12 +72,14 @@ std::vector<int> allButLastOfTheRun() {
 constexpr int kLastOfTheRun = 2;
 
 const Sequence kSequences[] = {
-    {"DrawThenPlayTheLastLayoutCardDuringItsFlight",
+    // The last layout card waits for the drawn card, which it does not fit; the Undo
+    // pressed while it waits is dropped.
+    {"LastDrawThenTheLastLayoutCardWhichWaitsForIt",
      true,
      0,
      allButLastOfTheRun(),
      {{0, kLastStockCard}, {0.1, kLastOfTheRun}, {0.15, kUndo}},
-     Result::win},
+     Result::loss},
     {"PlayTheLastLayoutCardThenDraw",
      true,
      0,
@@ -90,19 +92,22 @@ const Sequence kSequences[] = {
      {},
      {{0, 18}, {0.05, kLastStockCard}, {0.3, kUndo}},
      Result::loss},
-    {"LastDrawThenPlayDuringItsFlight",
+    {"LastDrawThenACardPressedDuringItsFlight",
      false,
      8,
      {18},
      {{0, kLastStockCard}, {0.1, 19}, {0.15, kUndo}},
      Result::loss},
-    {"LastDrawLandsWhileTheUncoveredCardTurns",
+    // The uncovered 8 waits for the drawn 9 and fits it: the landing does not lose.
+    {"LastDrawThenACardThatWaitsForItAndFits",
      false,
-     3,
-     {18},
-     {{0, kLastStockCard}, {0.17, 19}},
+     8,
+     {18, 19},
+     {{0, kLastStockCard}, {0.1, kUnderBoth}},
      Result::none},
-    {"UndoAfterThatLeavesNoMove",
+    // The 2 waits for the drawn 9 and does not fit it: lost as it lands, and the Undo
+    // after the loss changes nothing.
+    {"ACardThatDoesNotFitTheLastDrawThenUndo",
      false,
      3,
      {18},

@@ -1,5 +1,5 @@
 // tripeaks --solve prints a verdict and a line; the line, pressed through the headless
-// runner on the same deal number (--deal), wins it.
+// runner on the same deal number (--deal), wins it, also pressed quickly.
 
 #include <gtest/gtest.h>
 
@@ -34,16 +34,23 @@ TEST(SolveCommand, TheLineItPrintsWinsThatDealInTheHeadlessRunner) {
     const std::vector<int> presses = pressesOf(out);
     ASSERT_FALSE(presses.empty());
 
-    // A fresh installation shows the how-to-play panel 3.5 s into its first deal.
-    std::string script = "wait 4\nclick HowToPlayClose\nwait 1\n";
-    for (int position : presses) script += "card " + std::to_string(position) + "\nwait 0.6\n";
-    script += "dump\n";
-    const TempFolder data;
-    ASSERT_EQ(runProgram("--headless --data-dir " + data.path + " --deal 2024", script, out, err),
-              0);
-    const nlohmann::json state = nlohmann::json::parse(out);
-    EXPECT_EQ(state["GameValuesImp"]["TotalWin"], 1);
-    EXPECT_EQ(state["GameValues"]["saveValue"], 0);
+    // Pressed at leisure, and as quickly as a drawn card takes to fly twice over: every
+    // press is taken (none reported "ignored").
+    for (const char* between : {"0.6", "0.1"}) {
+        SCOPED_TRACE(std::string("presses ") + between + " s apart");
+        // A fresh installation shows the how-to-play panel 3.5 s into its first deal.
+        std::string script = "wait 4\nclick HowToPlayClose\nwait 1\n";
+        for (int position : presses)
+            script += "card " + std::to_string(position) + "\nwait " + between + "\n";
+        script += "wait 1\ndump\n";
+        const TempFolder data;
+        ASSERT_EQ(
+            runProgram("--headless --data-dir " + data.path + " --deal 2024", script, out, err), 0);
+        EXPECT_EQ(out.find("ignored"), std::string::npos) << out.substr(0, 200);
+        const nlohmann::json state = nlohmann::json::parse(out.substr(out.rfind("\n{") + 1));
+        EXPECT_EQ(state["GameValuesImp"]["TotalWin"], 1);
+        EXPECT_EQ(state["GameValues"]["saveValue"], 0);
+    }
 }
 
 TEST(SolveCommand, SaysWhenADealCannotBeWonAndRefusesWhatIsNoDeal) {

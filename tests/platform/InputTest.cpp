@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,6 +117,57 @@ TEST_F(PressTest, NonInteractableButtonSwallowsThePressWithoutPassingItDown) {
     EXPECT_EQ(behindClicks, 0);
     EXPECT_TRUE(engine.press({960 + 300, 540}));  // beside the button
     EXPECT_EQ(behindClicks, 1);
+}
+
+// A press on a button that asks presses to wait is kept and clicks once the wait is over,
+// at the end of that frame, if the button takes presses then; one press waits at a time.
+TEST_F(PressTest, APressThatWaitsClicksWhenTheWaitEndsIfTheButtonIsOnThen) {
+    struct Case {
+        const char* name;
+        bool onWhenTheWaitEnds;
+        bool anotherPressMeanwhile;
+    };
+    for (const Case c :
+         {Case{"on", true, false}, {"off", false, false}, {"pressed again", true, true}}) {
+        SCOPED_TRACE(c.name);
+        clicks = 0;
+        bool waiting = true;
+        engine::Button& b = *button.button();
+        b.waitWhile([&] { return waiting; });
+        b.setEnabled(false);  // a press waits whether the button is on or off meanwhile
+        EXPECT_TRUE(engine.press(centre));
+        EXPECT_TRUE(engine.input.holdsPress());
+        if (c.anotherPressMeanwhile) {
+            EXPECT_FALSE(engine.pressObject(button));
+        }
+        frames(2);
+        EXPECT_EQ(clicks, 0);
+        b.setEnabled(c.onWhenTheWaitEnds);
+        waiting = false;
+        EXPECT_EQ(clicks, 0) << "played by the frame, not at once";
+        frames(1);
+        EXPECT_EQ(clicks, c.onWhenTheWaitEnds ? 1 : 0);
+        EXPECT_FALSE(engine.input.holdsPress());
+        b.setEnabled(true);
+        EXPECT_TRUE(engine.press(centre)) << "taken at once again";
+        EXPECT_EQ(clicks, c.onWhenTheWaitEnds ? 2 : 1);
+    }
+    const auto lines = engine.log.take();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const engine::Log::Line& line) {
+        return line.text == "press on button dropped: the press on button still waits";
+    }));
+}
+
+TEST_F(PressTest, AWaitingPressIsForgottenWithItsTable) {
+    button.button()->waitWhile([] { return true; });
+    ASSERT_TRUE(engine.press(centre));
+    engine.input.dropHeldPress();
+    EXPECT_FALSE(engine.input.holdsPress());
+    ASSERT_TRUE(engine.press(centre));
+    engine.scene.destroy(button);
+    frames(1);
+    EXPECT_FALSE(engine.input.holdsPress());
+    EXPECT_EQ(clicks, 0);
 }
 
 struct HitCase {
