@@ -78,10 +78,10 @@ class InputBridgeTest : public sdltest::WindowTest {
         }
         return e;
     }
-    static SDL_Event finger(Uint32 type, float x, float y) {
+    static SDL_Event finger(Uint32 type, float x, float y, SDL_FingerID id = 7) {
         SDL_Event e{};
         e.type = type;
-        e.tfinger.fingerId = 7;
+        e.tfinger.fingerId = id;
         e.tfinger.x = x, e.tfinger.y = y;
         return e;
     }
@@ -121,8 +121,8 @@ TEST_F(InputBridgeTest, ATapPressesWhatIsUnderTheFingerOnRelease) {
 TEST_F(InputBridgeTest, MovingFurtherMakesADragInsteadOfAPress) {
     bridge.handle(mouse(SDL_MOUSEBUTTONDOWN, 100, 100));
     bridge.handle(mouse(SDL_MOUSEMOTION, 130, 100));
-    bridge.handle(mouse(SDL_MOUSEMOTION, 160, 120));
-    bridge.handle(mouse(SDL_MOUSEBUTTONUP, 160, 120));
+    bridge.handle(mouse(SDL_MOUSEMOTION, 400, 120));
+    bridge.handle(mouse(SDL_MOUSEBUTTONUP, 400, 120));  // off the button it came down on
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(drags, (std::vector{Input::DragPhase::Begin, Input::DragPhase::Drag,
                                   Input::DragPhase::Drag, Input::DragPhase::End}));
@@ -131,7 +131,7 @@ TEST_F(InputBridgeTest, MovingFurtherMakesADragInsteadOfAPress) {
     EXPECT_EQ(drags.size(), 4u);
 }
 
-TEST_F(InputBridgeTest, AFingerTapsAtItsFractionOfTheWindowAndItsMouseEchoIsIgnored) {
+TEST_F(InputBridgeTest, EachFingerTapsAtItsFractionOfTheWindowAndItsMouseEchoIsIgnored) {
     bridge.handle(finger(SDL_FINGERDOWN, 0.1f, 0.5f));
     SDL_Event echo = mouse(SDL_MOUSEBUTTONDOWN, 64, 180);
     echo.button.which = SDL_TOUCH_MOUSEID;
@@ -144,6 +144,13 @@ TEST_F(InputBridgeTest, AFingerTapsAtItsFractionOfTheWindowAndItsMouseEchoIsIgno
     bridge.handle(finger(SDL_FINGERDOWN, 0.9f, 0.5f));
     bridge.handle(finger(SDL_FINGERUP, 0.9f, 0.5f));
     EXPECT_EQ(clicks, 1);
+
+    // A second finger down before the first lifts taps too.
+    bridge.handle(finger(SDL_FINGERDOWN, 0.1f, 0.5f));
+    bridge.handle(finger(SDL_FINGERDOWN, 0.2f, 0.5f, 8));
+    bridge.handle(finger(SDL_FINGERUP, 0.1f, 0.5f));
+    bridge.handle(finger(SDL_FINGERUP, 0.2f, 0.5f, 8));
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(InputBridgeTest, EscapeAndTheBackKeyAreTheBackKeyOfTheNextFrame) {

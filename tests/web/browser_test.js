@@ -6,9 +6,9 @@
 // Checks: the page loads and draws; New Deal deals the same cards as the native game for
 // the same seed; a tap on a playable card plays it; a background switch saves to
 // IndexedDB; a reload resumes the deal card for card; Escape is the back key; offline, the
-// page still starts; quitting saves and offers to play again; damaged saves (the quick copy
-// in localStorage, the files in IndexedDB) are set aside and never hold the page on its
-// loading screen.
+// page still starts; quitting saves and offers to play again; the winning line tapped
+// quickly wins with no tap lost; damaged saves (the quick copy in localStorage, the files in
+// IndexedDB) are set aside and never hold the page on its loading screen.
 // Prints the figures (transfer sizes, times to first frame and first deal, memory) and
 // writes screenshots in portrait and landscape.
 'use strict';
@@ -297,6 +297,53 @@ async function damagedFiles(browser, origin, url) {
   await context.close();
 }
 
+// The winning line of the seed's first deal, as the native game's solver gives it: the
+// positions to tap (stock positions draw).
+function nativeLine() {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tripeaks-native-'));
+  try {
+    const out = execFileSync(nativeGame, ['--headless', '--data-dir', dataDir, '--seed', String(SEED)],
+      { input: 'wait ' + SPLASH_SECONDS + '\nclick NewDealButton\nwait 6\ndump\n', encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'] });
+    const layout = JSON.parse(out.trim().split('\n').pop()).GameValues.layout;
+    const number = JSON.parse(fs.readFileSync(path.join(dataDir, 'preferences.json'), 'utf8')).DealNumber;
+    const solved = execFileSync(nativeGame, ['--solve', String(layout), String(number)], { encoding: 'utf8' });
+    return solved.slice(solved.indexOf('):') + 2).trim().split(/\s+/).map(Number);
+  } finally {
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+// A quick player: the winning line tapped `ms` apart, each tap where the card lies at rest
+// (a draw on the stock's top slot). Every tap is taken and the deal is won.
+async function quickTaps(browser, url, ms) {
+  const line = nativeLine();
+  const { context, page, errors } = await openPage(browser, PHONE);
+  await page.goto(url);
+  await firstFrame(page);
+  const dealt = await newDeal(page);
+  await page.waitForFunction(() => window.tripeaks.dump().activePanels.includes('HowToPlayPop'),
+    null, { timeout: 10000 });
+  await page.waitForTimeout(1000);
+  await tapRect(page, buttonRect(await dump(page), 'HowToPlayClose'));
+  await page.waitForFunction(() => window.tripeaks.dump().activePanels.length === 0, null,
+    { timeout: 5000 });
+  const rectOf = (p) => dealt.screen.cards.find((c) => Number(c[0]) === Math.min(p, 50))[1];
+  let next = Date.now();
+  for (const p of line) {
+    await tapRect(page, rectOf(p));
+    next += ms;
+    await page.waitForTimeout(Math.max(0, next - Date.now()));
+  }
+  const after = await settled(page, (st) => st.GameValues.saveValue === 0, 10);
+  const dropped = (await page.evaluate(() => window.tripeaks.log()))
+    .filter((l) => l.includes('dropped: the press on')).length;
+  check(after.winCheckCounter === after.cardTurnCheck && after.GameValuesImp.TotalWin === 1 && dropped === 0,
+    'the winning line tapped ' + ms + ' ms apart (' + line.length + ' taps) wins with every tap taken',
+    after.winCheckCounter + ' of ' + after.cardTurnCheck + ' played, ' + dropped + ' taps dropped');
+  check(errors.length === 0, 'quick taps: no script errors', errors.join('; '));
+  await context.close();
+}
+
 async function landscapeShot(browser, url) {
   const { context, page } = await openPage(browser, { ...PHONE, viewport: { width: 844, height: 390 } });
   await page.goto(url);
@@ -474,6 +521,9 @@ async function main() {
 
     check(errors.length === 0, 'no script errors', errors.join('; '));
     await context.close();
+
+    // Alone, since it keeps time.
+    await quickTaps(browser, url, 150);
 
     // Each in a context of its own, all at once.
     await Promise.all([landscapeShot(browser, url), damagedFiles(browser, origin, url),

@@ -1,9 +1,12 @@
 #pragma once
-// The player's finger as the front ends read it (the mouse, a touch, a pen): a press is a tap
-// released where it began; moving further makes a drag instead. One finger at a time; which
-// pointer is the finger is the front end's choice.
+// The player's fingers as the front ends read them (the mouse, touches, a pen): a press is a
+// tap released where it began; moving further makes a drag instead, unless nothing under the
+// finger scrolls and it lifts over the button it came down on (a quick tap that slid). Each
+// finger taps on its own, so a second finger coming down before the first lifts is a tap of
+// its own; one finger drags at a time.
 
-#include <optional>
+#include <cstdint>
+#include <vector>
 
 #include "platform/Engine.h"
 
@@ -13,30 +16,42 @@ class Gesture {
   public:
     /// Travel, in points (CSS pixels on the page), beyond which a press becomes a drag.
     static constexpr float kDragThreshold = 10;
+    /// A finger's id, as the front end names it (a pointer id, a touch's finger id).
+    using Finger = std::int64_t;
 
     /// Feeds `engine`, which must outlive this.
     explicit Gesture(engine::Engine& engine) : engine_(engine) {}
 
-    /// The finger came down at `screen` (scene screen pixels: from the bottom-left corner,
-    /// y up). A drag still held is one whose end never came (a browser may drop an up or a
-    /// cancel, as around a reload): it ends there and then, where it began.
-    void down(engine::Vec2 screen);
-    /// The finger moved to `screen` on a screen of `pixelsPerPoint`.
-    void move(engine::Vec2 screen, float pixelsPerPoint);
-    /// The finger lifted at `screen`: a tap presses what was under the finger when it came
-    /// down; a drag ends.
-    void up(engine::Vec2 screen);
-    /// The system took the finger away at `screen`: a drag ends, a tap is dropped.
-    void cancel(engine::Vec2 screen);
-    /// True while the finger is down.
-    bool held() const { return downAt_.has_value(); }
+    /// `finger` came down at `screen` (scene screen pixels: from the bottom-left corner, y
+    /// up). `first`: the system says no other finger is down (a mouse, a first touch), so a
+    /// finger still held is one whose end never came (a browser may drop an up or a cancel,
+    /// as around a reload): it ends there and then, a drag where it began, a tap pressing
+    /// nothing.
+    void down(Finger finger, engine::Vec2 screen, bool first);
+    /// `finger` moved to `screen` on a screen of `pixelsPerPoint`.
+    void move(Finger finger, engine::Vec2 screen, float pixelsPerPoint);
+    /// `finger` lifted at `screen`: a tap presses what was under the finger when it came
+    /// down, and so does a finger that travelled without scrolling anything and lifts over
+    /// the button it came down on; a drag ends.
+    void up(Finger finger, engine::Vec2 screen);
+    /// The system took `finger` away at `screen`: its drag ends, its tap is dropped.
+    void cancel(Finger finger, engine::Vec2 screen);
+    /// True while a finger is down.
+    bool held() const { return !touches_.empty(); }
 
   private:
-    void end();
+    struct Touch {
+        Finger finger;
+        engine::Vec2 downAt;  // where the finger came down
+        bool travelled;       // beyond the drag threshold
+        bool drags;           // the drag the engine follows
+    };
+    std::vector<Touch>::iterator find(Finger finger);
+    /// Takes the touch away; a drag ends at `screen`.
+    void lift(std::vector<Touch>::iterator touch, engine::Vec2 screen);
 
     engine::Engine& engine_;
-    std::optional<engine::Vec2> downAt_;  // where the finger came down, while it is down
-    bool dragging_ = false;
+    std::vector<Touch> touches_;  // the fingers down, in the order they came down
 };
 
 }  // namespace frontend

@@ -98,38 +98,36 @@ InputBridge::Outcome InputBridge::handle(const SDL_Event& event) {
             }
             return Outcome::None;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-                !finger_) {
-                gesture_.down(fromPoints(event.button.x, event.button.y));
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                gesture_.down(kMouse, fromPoints(event.button.x, event.button.y), true);
             }
             return Outcome::None;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID && !finger_) {
-                gesture_.move(fromPoints(event.motion.x, event.motion.y), window_.uiScale());
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                gesture_.move(kMouse, fromPoints(event.motion.x, event.motion.y),
+                              window_.uiScale());
             }
             return Outcome::None;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-                !finger_) {
-                gesture_.up(fromPoints(event.button.x, event.button.y));
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                gesture_.up(kMouse, fromPoints(event.button.x, event.button.y));
             }
             return Outcome::None;
-        case SDL_FINGERDOWN:
-            if (!finger_ && !gesture_.held()) {
-                finger_ = event.tfinger.fingerId;
-                gesture_.down(fromFinger(event.tfinger.x, event.tfinger.y));
-            }
+        case SDL_FINGERDOWN: {
+            // SDL counts the fingers on the device, this one included: alone, it means that a
+            // finger still held here lost its up (a device SDL does not know counts none).
+            const bool first =
+                !gesture_.held() || SDL_GetNumTouchFingers(event.tfinger.touchId) == 1;
+            gesture_.down(event.tfinger.fingerId, fromFinger(event.tfinger.x, event.tfinger.y),
+                          first);
             return Outcome::None;
+        }
         case SDL_FINGERMOTION:
-            if (finger_ == event.tfinger.fingerId) {
-                gesture_.move(fromFinger(event.tfinger.x, event.tfinger.y), window_.uiScale());
-            }
+            gesture_.move(event.tfinger.fingerId, fromFinger(event.tfinger.x, event.tfinger.y),
+                          window_.uiScale());
             return Outcome::None;
         case SDL_FINGERUP:
-            if (finger_ == event.tfinger.fingerId) {
-                gesture_.up(fromFinger(event.tfinger.x, event.tfinger.y));
-                finger_.reset();
-            }
+            gesture_.up(event.tfinger.fingerId, fromFinger(event.tfinger.x, event.tfinger.y));
             return Outcome::None;
         default:
             return Outcome::None;

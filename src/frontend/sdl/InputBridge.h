@@ -1,5 +1,5 @@
 #pragma once
-// Hands SDL's events to the engine: the mouse or a finger as the player's finger (see
+// Hands SDL's events to the engine: the mouse and every finger as the player's fingers (see
 // Gesture), the keys the game plays by (Escape and the phone's back key being the back key),
 // window focus and close as the application's focus and quit.
 
@@ -39,10 +39,12 @@ class InputBridge {
     engine::Vec2 fromPoints(int x, int y) const;
     engine::Vec2 fromFinger(float x, float y) const;
 
+    /// The mouse's finger id, beside the ids SDL gives touch fingers.
+    static constexpr frontend::Gesture::Finger kMouse = -1;
+
     engine::Engine& engine_;
     const Window& window_;
     frontend::Gesture gesture_;
-    std::optional<SDL_FingerID> finger_;  // the finger that drives, while one is down
 };
 
 }  // namespace sdl

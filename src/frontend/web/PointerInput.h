@@ -1,9 +1,7 @@
 #pragma once
-// The page's pointer (finger, mouse or pen) as the player's finger (see Gesture). Only the
-// primary pointer drives (the page passes no other's presses); a new one coming down ends
-// what an old one left unfinished.
-
-#include <optional>
+// The page's pointers (fingers, a mouse or a pen) as the player's fingers (see Gesture): every
+// pointer taps on its own, so a quick player's second finger is not lost; the primary one
+// coming down (no other is down) ends what an old one left unfinished.
 
 #include "frontend/core/Gesture.h"
 #include "platform/Engine.h"
@@ -18,12 +16,12 @@ class PointerInput {
     explicit PointerInput(engine::Engine& engine) : gesture_(engine) {}
 
     /// One pointer event of pointer `id` at canvas pixel (x, y) (origin top-left, y down), on
-    /// a canvas `density` pixels per CSS pixel and `pixelHeight` pixels tall.
-    void handle(Kind kind, int id, float x, float y, float density, int pixelHeight);
+    /// a canvas `density` pixels per CSS pixel and `pixelHeight` pixels tall; `primary` is the
+    /// browser's word that no other pointer is down as it comes down.
+    void handle(Kind kind, int id, float x, float y, float density, int pixelHeight, bool primary);
 
   private:
     frontend::Gesture gesture_;
-    std::optional<int> pointer_;  // the pointer that drives, while one is down
 };
 
 }  // namespace web

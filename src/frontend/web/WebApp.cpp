@@ -75,10 +75,11 @@ void start(const scene::AppConfig& config) {
 // The page's calls into the game (see page/index.html).
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void tp_pointer(int kind, int id, float x, float y, float density) {
+EMSCRIPTEN_KEEPALIVE void tp_pointer(int kind, int id, float x, float y, float density,
+                                     int primary) {
     if (web::running == nullptr || web::running->ended) return;
     web::running->pointer.handle(static_cast<web::PointerInput::Kind>(kind), id, x, y, density,
-                                 tp_canvas_height());
+                                 tp_canvas_height(), primary != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void tp_back() {
