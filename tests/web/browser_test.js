@@ -379,9 +379,10 @@ async function main() {
     check(start.screen.width === 390 * 2 && start.screen.height === 844 * 2,
       'the game draws at two pixels a CSS pixel on a three-pixel phone', start.screen.width + 'x' + start.screen.height);
 
-    const newDeal = buttonRect(start, 'NewDealButton');
-    check(!!newDeal, 'New Deal is on the screen');
+    // The splash covers the popup at first: its buttons can be touched once it has gone.
     await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
+    const newDeal = buttonRect(await dump(page), 'NewDealButton');
+    check(!!newDeal, 'New Deal is on the screen');
     const tappedAt = await page.evaluate(() => performance.now());
     if (newDeal) await tapRect(page, newDeal);
     const dealt = await settled(page, isDeal, 15);
