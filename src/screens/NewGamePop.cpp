@@ -20,11 +20,17 @@ void NewGamePop::closeFN() {
 void NewGamePop::newDealFN() {
     // The deal's own cards take over the screen; a closing clip would only sit on top. A
     // refused deal leaves the popup up, to be closed.
-    if (GameManager && GameManager->NewGameButtonFN(false)) panel::hide(popup);
+    if (GameManager && GameManager->NewGameButtonFN(false)) hideAtOnce();
 }
 
 void NewGamePop::replayDealFN() {
-    if (GameManager && GameManager->NewGameButtonFN(true)) panel::hide(popup);
+    if (GameManager && GameManager->NewGameButtonFN(true)) hideAtOnce();
+}
+
+void NewGamePop::hideAtOnce() {
+    // Its animator stays ready, as after a closing clip, so that the next opening plays.
+    panel::armAnimator(popup);
+    panel::hide(popup);
 }
 
 void NewGamePop::NewGamePanelAnimatorDisable() {

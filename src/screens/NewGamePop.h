@@ -30,4 +30,7 @@ class NewGamePop {
     void NewGamePanelAnimatorDisable();
     /// End of the closing clip: hides the popup and gives the bottom bar its input back.
     void NewDealPanelOffFromAnimator();
+
+  private:
+    void hideAtOnce();
 };

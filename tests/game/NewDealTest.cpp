@@ -10,6 +10,7 @@
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "game/DealInvariants.h"
+#include "platform/Animator.h"
 #include "platform/Image.h"
 #include "records/GameValues.h"
 #include "rules/DeckOrder.h"
@@ -68,6 +69,27 @@ TEST(NewDeal, FirstStartOffersOnlyANewDeal) {
         EXPECT_FALSE(card->button().enabled());
     }
     EXPECT_TRUE(game.press("NewDealButton"));
+}
+
+// The popup goes at once when its deal starts, and opens with its clip again the next time.
+TEST(NewDeal, ThePopupOpensWithItsClipAfterADealStartedFromIt) {
+    GameHarness game;
+    game.returningPlayer();  // no first-time help over the table
+    game.waitForSplash();
+    if (!game.active("NewGamePop")) {
+        ASSERT_TRUE(game.press("NewGameButton"));
+    }
+    for (const char* deal : {"NewDealButton", "ReplayButton"}) {
+        SCOPED_TRACE(deal);
+        game.advance(1);
+        ASSERT_TRUE(game.press(deal));
+        EXPECT_FALSE(game.active("NewGamePop"));
+        game.advance(5);
+        ASSERT_TRUE(game.press("NewGameButton"));
+        game.advance(0.05);
+        EXPECT_TRUE(game.object("NewGamePop").animator()->isPlaying()) << "the opening clip plays";
+        EXPECT_LT(game.object("NewGamePop").localScale().x, 1.0f) << "it grows as it opens";
+    }
 }
 
 TEST(NewDeal, ClicksBeforeTheHandOverAreIgnored) {
