@@ -2,6 +2,7 @@
 // What the benchmarks that run the whole game share: a temporary data folder, the run's
 // configuration, pressing a button by name and the first deal of a fresh installation.
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,20 @@ struct TempFolder {
         std::filesystem::remove_all(path, ignored);
     }
 };
+
+// Seconds into a win celebration's play between which its figure is busiest, by the
+// celebration's number (0 Castle, 1 Crown, 2 Shield, 3 Smiley, 4 Star, 5 Sword).
+struct Span {
+    double from, to;
+};
+inline constexpr std::array<Span, 6> kCelebrationBusiest{{
+    {5.8 + 2, 5.8 + 6},    // the gate opens (58 cards)
+    {3.3 + 2, 3.3 + 4.5},  // the crown rocks (33 cards)
+    {5.1 + 2, 5.1 + 2.4},  // the shield pulses (51 cards)
+    {2.8 + 4, 2.8 + 5},    // the smiley spins and shrinks (28 cards)
+    {4.1, 9.9},            // every runner of the star is out (40 cards)
+    {2.2 + 2, 2.2 + 2.5},  // the swords turn (22 cards)
+}};
 
 inline scene::AppConfig config(const TempFolder& folder) {
     scene::AppConfig c;
