@@ -55,6 +55,7 @@ Rasteriser::Rasteriser(SDL_Renderer* renderer)
 }
 
 Rasteriser::~Rasteriser() {
+    dropCopiesWhere([](const auto&) { return true; });
     fontWarmUp_.join();
     cairo_destroy(measure_);
     cairo_surface_destroy(scratch_);
@@ -98,7 +99,69 @@ Raster Rasteriser::text(const engine::Text& text, float pixelSize) {
 }
 
 void Rasteriser::release(const Raster& raster) {
-    SDL_DestroyTexture(textureOf(raster));
+    SDL_Texture* texture = textureOf(raster);
+    dropCopiesWhere([texture](const auto& entry) { return entry.first.source == texture; });
+    SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* Rasteriser::sizedCopy(const Raster& raster, int width, int height) {
+    if (!software_ || width <= 0 || height <= 0) return nullptr;
+    SDL_Texture* source = textureOf(raster);
+    const CopyKey key{source, width, height};
+    if (auto found = copies_.find(key); found != copies_.end()) {
+        found->second.lastUsed = frame_;
+        return found->second.texture;
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, width, height);
+    void* from = nullptr;
+    void* to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    bool made = copy && SDL_LockTexture(source, nullptr, &from, &fromPitch) == 0;
+    if (made) {
+        made = SDL_LockTexture(copy, nullptr, &to, &toPitch) == 0;
+        if (made) {
+            SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
+                from, raster.width, raster.height, 32, fromPitch, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormatFrom(to, width, height, 32, toPitch,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+            made = src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0;
+            SDL_FreeSurface(src);
+            SDL_FreeSurface(dst);
+            SDL_UnlockTexture(copy);
+        }
+        SDL_UnlockTexture(source);
+    }
+    if (!made) {
+        if (copy) SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    copies_.emplace(key, Copy{copy, bytes, frame_});
+    copyBytes_ += bytes;
+    return copy;
+}
+
+void Rasteriser::endFrame() {
+    const std::uint64_t frame = frame_++;
+    dropCopiesWhere(
+        [frame](const auto& entry) { return entry.second.lastUsed + kCopyIdleFrames < frame; });
+    if (copyBytes_ > kCopyBudgetBytes) {
+        dropCopiesWhere([frame](const auto& entry) { return entry.second.lastUsed < frame; });
+    }
+}
+
+template <class Drop>
+void Rasteriser::dropCopiesWhere(Drop drop) {
+    for (auto it = copies_.begin(); it != copies_.end();) {
+        if (drop(*it)) {
+            SDL_DestroyTexture(it->second.texture);
+            copyBytes_ -= it->second.bytes;
+            it = copies_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 Raster Rasteriser::render(int width, int height, bool opaque,

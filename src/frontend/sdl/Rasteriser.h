@@ -7,9 +7,11 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <thread>
+#include <unordered_map>
 
 #include "frontend/core/RasterMaker.h"
 
@@ -36,10 +38,26 @@ class Rasteriser : public frontend::RasterMaker {
     /// The text's lines in white at `pixelSize`; its colour is the tint it is drawn with.
     Raster text(const engine::Text& text, float pixelSize) override;
     bool textHasColour() const override { return false; }
-    /// Destroys the raster's texture.
+    /// Destroys the raster's texture and its copies at other sizes.
     void release(const Raster& raster) override;
 
     int maxTextureSize() const { return maxSide_; }
+    /// True when textures live in plain memory and the renderer draws on the CPU.
+    bool software() const { return software_; }
+
+    /// The software renderer stretches a texture drawn at another size than its own into
+    /// scratch memory on every draw. A copy of `raster` stretched once to exactly `width` x
+    /// `height` pixels (as the renderer would stretch it), kept while it is drawn, is only
+    /// blended. Null where it cannot be made (not the software renderer).
+    SDL_Texture* sizedCopy(const Raster& raster, int width, int height);
+    /// Ends a drawn frame: lets go of the copies unused for kCopyIdleFrames frames and,
+    /// beyond kCopyBudgetBytes, of those unused in this frame.
+    void endFrame();
+    /// The copies kept.
+    std::size_t sizedCopies() const { return copies_.size(); }
+
+    static constexpr std::uint64_t kCopyIdleFrames = 30;
+    static constexpr std::size_t kCopyBudgetBytes = std::size_t{64} << 20;
 
     /// Rasters of at least this many pixels a thread are drawn in bands on several threads.
     static constexpr long long kBandPixels = 1 << 17;
@@ -66,7 +84,30 @@ class Rasteriser : public frontend::RasterMaker {
     static void straighten(const unsigned char* data, int stride, int w, int h, int top, int bottom,
                            unsigned char* out, int outPitch);
 
+    struct CopyKey {
+        SDL_Texture* source;
+        int width, height;
+        friend bool operator==(const CopyKey&, const CopyKey&) = default;
+    };
+    struct CopyHash {
+        std::size_t operator()(const CopyKey& k) const {
+            return std::hash<const void*>()(k.source) ^
+                   (static_cast<std::size_t>(k.width) * 0x9e3779b1u + k.height);
+        }
+    };
+    struct Copy {
+        SDL_Texture* texture;
+        std::size_t bytes;
+        std::uint64_t lastUsed;
+    };
+    /// Destroys the copies for which `drop(copy)` holds.
+    template <class Drop>
+    void dropCopiesWhere(Drop drop);
+
     SDL_Renderer* renderer_;
+    std::unordered_map<CopyKey, Copy, CopyHash> copies_;
+    std::size_t copyBytes_ = 0;
+    std::uint64_t frame_ = 1;
     cairo_surface_t* scratch_;  // for measuring text
     cairo_t* measure_;
     std::thread fontWarmUp_;

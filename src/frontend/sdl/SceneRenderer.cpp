@@ -33,12 +33,54 @@ void SceneRenderer::draw(const engine::Scene& scene) {
                                     item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
         const engine::Affine2& toPixels = list.placements[item.placement].toPixels;
-        for (const frontend::Sprite& sprite : list.spritesOf(item)) appendQuad(toPixels, sprite);
+        for (const frontend::Sprite& sprite : list.spritesOf(item)) {
+            if (texture && rasteriser_.software() && upright(toPixels)) {
+                flush(texture);  // what came before it goes first
+                if (copyUpright(*item.raster, item.opaque, toPixels, sprite)) continue;
+            }
+            appendQuad(toPixels, sprite);
+        }
         flush(texture);
     }
     if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     walk_.endFrame();
+    rasteriser_.endFrame();
+}
+
+bool SceneRenderer::upright(const engine::Affine2& toPixels) {
+    // Local y points up and pixel y down: a > 0 and d < 0 is neither turned nor mirrored.
+    return toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 && toPixels.d < 0;
+}
+
+bool SceneRenderer::copyUpright(const frontend::Raster& raster, bool opaque,
+                                const engine::Affine2& toPixels, const frontend::Sprite& sprite) {
+    const Vec2 topLeft = toPixels.apply({sprite.min.x, sprite.max.y});
+    const Vec2 bottomRight = toPixels.apply({sprite.max.x, sprite.min.y});
+    // Both edges rounded alike, so a moving sprite keeps its size.
+    const SDL_Rect to{static_cast<int>(std::lround(topLeft.x)),
+                      static_cast<int>(std::lround(topLeft.y)),
+                      static_cast<int>(std::lround(bottomRight.x) - std::lround(topLeft.x)),
+                      static_cast<int>(std::lround(bottomRight.y) - std::lround(topLeft.y))};
+    if (to.w <= 0 || to.h <= 0 || to.x >= screenSize_.x || to.y >= screenSize_.y ||
+        to.x + to.w <= 0 || to.y + to.h <= 0) {
+        return true;  // nothing of it shows
+    }
+    // A sprite far larger than the screen (a backdrop for every window shape) is cut to the
+    // screen as a quad instead of being copied whole.
+    const float area = static_cast<float>(to.w) * static_cast<float>(to.h);
+    if (area > kMaxCopyScreens * screenSize_.x * screenSize_.y) return false;
+    SDL_Texture* texture = raster.width == to.w && raster.height == to.h
+                               ? textureOf(raster)
+                               : rasteriser_.sizedCopy(raster, to.w, to.h);
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    // A white tint at full strength leaves the renderer its plain copy or blend.
+    const SDL_Color tint = toSdl(sprite.tint);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    return true;
 }
 
 void SceneRenderer::appendQuad(const engine::Affine2& toPixels, const frontend::Sprite& sprite) {
@@ -79,6 +121,11 @@ void SceneRenderer::appendQuad(const engine::Affine2& toPixels, const frontend::
 
 void SceneRenderer::flush(SDL_Texture* texture) {
     if (!indices_.empty()) {
+        // The vertices carry the tint.
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
     }

@@ -36,7 +36,17 @@ class SceneRenderer {
     /// The textures kept between frames.
     const frontend::RasterCache& cache() const { return walk_.cache(); }
 
+    /// Most screens' worth of pixels an upright sprite is copied at its own size.
+    static constexpr float kMaxCopyScreens = 2;
+
   private:
+    /// True when `toPixels` neither turns nor mirrors.
+    static bool upright(const engine::Affine2& toPixels);
+    /// Draws an upright sprite of `raster` (on the software renderer) from a texture of
+    /// exactly its size on screen, so the renderer only copies or blends it; false when it
+    /// is to be drawn as a quad instead.
+    bool copyUpright(const frontend::Raster& raster, bool opaque, const engine::Affine2& toPixels,
+                     const frontend::Sprite& sprite);
     /// Appends a sprite's two triangles to the batch (texture coordinates span the whole
     /// texture).
     void appendQuad(const engine::Affine2& toPixels, const frontend::Sprite& sprite);
