@@ -27,3 +27,8 @@ void AutoHintScript::Update() {
     autoHintTimeCounter = now(clock);
     _isAutoHintShowed = true;
 }
+
+std::optional<double> AutoHintScript::dueTime() const {
+    if (!enabled || _isAutoHintShowed) return std::nullopt;
+    return static_cast<double>(autoHintTimeCounter) + AutoHintTimeInterval;
+}

@@ -3,6 +3,8 @@
 // `AutoHintTimeInterval` seconds, asks for one hint, then waits for the next click
 // (or deal, resume or switch-on) before it can fire again.
 
+#include <optional>
+
 namespace engine {
 class Clock;
 }
@@ -24,4 +26,6 @@ class AutoHintScript {
     void ResetAutomaticHint();
     /// Per-frame check: fires the hint once the idle time has run out.
     void Update();
+    /// The game time at which Update fires the hint; empty while it cannot.
+    std::optional<double> dueTime() const;
 };

@@ -71,8 +71,8 @@ class Engine {
 
     /// True while something moves on its own: a tween, a playing animator, live particles.
     bool busy() const;
-    /// The earliest game time a routine or call wants to run; empty when none. Per-frame
-    /// updates only count game time, so an idle window may run them at a low frame rate.
+    /// The earliest game time a routine, call or timed per-frame update wants to run; empty
+    /// when none: an idle front end sleeps until then, or until input comes.
     std::optional<double> nextWakeTime() const { return scheduler.nextWakeTime(); }
 
     /// `co_await engine.wait(0.5)` inside a routine.

@@ -122,9 +122,9 @@ bool Scheduler::isInvoking(SceneObject* owner, const std::string& name) const {
     });
 }
 
-std::uint64_t Scheduler::addUpdate(SceneObject* owner, std::function<void()> fn) {
+std::uint64_t Scheduler::addUpdate(SceneObject* owner, std::function<void()> fn, UpdateDue due) {
     const std::uint64_t id = nextId_++;
-    updates_[id] = {owner, std::move(fn)};
+    updates_[id] = {owner, std::move(fn), std::move(due)};
     return id;
 }
 
@@ -215,6 +215,11 @@ std::optional<double> Scheduler::nextWakeTime() const {
             when = promise.awaiting != 0 ? now() : promise.wakeTime;
         }
         if (!earliest || when < *earliest) earliest = when;
+    }
+    for (const auto& [id, u] : updates_) {
+        if (!u.due || (u.owner && !u.owner->activeInHierarchy())) continue;
+        const std::optional<double> when = u.due();
+        if (when && (!earliest || *when < *earliest)) earliest = when;
     }
     return earliest;
 }

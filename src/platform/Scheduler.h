@@ -47,8 +47,12 @@ class Scheduler {
     void cancelInvoke(SceneObject* owner, const std::string& name);
     bool isInvoking(SceneObject* owner, const std::string& name) const;
 
-    /// Calls fn every frame while the owner (if any) is active in the hierarchy. Returns an id.
-    std::uint64_t addUpdate(SceneObject* owner, std::function<void()> fn);
+    /// The game time at which a per-frame update next has something to do; empty when it
+    /// only reacts to changes (which bring frames of their own).
+    using UpdateDue = std::function<std::optional<double>()>;
+    /// Calls fn every frame while the owner (if any) is active in the hierarchy; `due` tells
+    /// an idle front end when to run a frame for it. Returns an id.
+    std::uint64_t addUpdate(SceneObject* owner, std::function<void()> fn, UpdateDue due = {});
     void removeUpdate(std::uint64_t id);
 
     /// One frame at the clock's current time (the engine calls this).
@@ -56,7 +60,8 @@ class Scheduler {
     /// Drops everything owned by `owner` (the engine calls this when it is destroyed).
     void forget(SceneObject& owner);
 
-    /// The earliest game time at which a routine or call wants to run; empty when none.
+    /// The earliest game time at which a routine, call or active update wants to run; empty
+    /// when none.
     std::optional<double> nextWakeTime() const;
     /// Number of live routines (for tests and diagnostics).
     std::size_t routineCount() const;
@@ -95,6 +100,7 @@ class Scheduler {
     struct Update {
         SceneObject* owner;
         std::function<void()> fn;
+        UpdateDue due;
     };
     std::map<std::uint64_t, Update> updates_;
     std::uint64_t nextId_ = 1;

@@ -168,5 +168,6 @@ void AidsBuilder::wire(gameManagerScript& controller) {
 
     engine::SceneObject* owner = &controller.self();
     engine_.scheduler.addUpdate(owner, [this] { score.Update(); });
-    engine_.scheduler.addUpdate(owner, [this] { autoHint.Update(); });
+    engine_.scheduler.addUpdate(owner, [this] { autoHint.Update(); },
+                                [this] { return autoHint.dueTime(); });
 }

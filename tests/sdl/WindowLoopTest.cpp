@@ -1,5 +1,5 @@
 // The main loop: draws only when something changed or moves, sleeps until the game's next
-// timed call, caps the frame time, and its developer switches (screenshot, exit).
+// timed call or an event, keeps game time with real time, caps the frame time, and its developer switches (screenshot, exit).
 
 #include <cairo.h>
 
@@ -28,15 +28,12 @@ TEST_F(WindowLoopTest, AnIdleSceneIsDrawnOnceAndAgainOnlyAfterAChange) {
     WindowLoop loop(window, engine, device);
     ASSERT_TRUE(loop.step());
     EXPECT_EQ(loop.framesDrawn(), 1u);
-    for (int i = 0; i < 4; ++i) ASSERT_TRUE(loop.step());
-    EXPECT_EQ(loop.framesDrawn(), 1u);
-    EXPECT_GE(loop.framesRun(), 4u);  // the game's per-frame checks still run
+    EXPECT_EQ(loop.secondsUntilDue(), frontend::FramePacer::kNever);  // asleep until an event
 
     tile.image()->setColor({1, 0, 0, 1});
     ASSERT_TRUE(loop.step());
     EXPECT_EQ(loop.framesDrawn(), 2u);
-    ASSERT_TRUE(loop.step());
-    EXPECT_EQ(loop.framesDrawn(), 2u);
+    EXPECT_EQ(loop.secondsUntilDue(), frontend::FramePacer::kNever);
 }
 
 TEST_F(WindowLoopTest, AHiddenWindowDrawsNothingUntilItShowsAgain) {
@@ -66,7 +63,7 @@ TEST_F(WindowLoopTest, SomethingMovingIsDrawnEveryFrame) {
 TEST_F(WindowLoopTest, AnIdleLoopWakesForTheNextTimedCall) {
     WindowLoop loop(window, engine, device);
     ASSERT_TRUE(loop.step());
-    EXPECT_GT(loop.secondsUntilDue(), 0.05);  // the idle tick
+    EXPECT_EQ(loop.secondsUntilDue(), frontend::FramePacer::kNever);
     bool called = false;
     engine.scheduler.invoke(nullptr, "soon", 0.03, [&] { called = true; });
     EXPECT_LE(loop.secondsUntilDue(), 0.03);
@@ -103,13 +100,29 @@ TEST_F(WindowLoopTest, AResizedWindowResizesTheSceneAndIsDrawnAgain) {
     EXPECT_EQ(loop.framesDrawn(), 2u);
 }
 
-TEST_F(WindowLoopTest, AStalledWindowFeedsTheEngineAtMostATenthOfASecond) {
+TEST_F(WindowLoopTest, AStalledWindowFeedsTheEngineAtMostATenthOfASecondWhileSomethingMoves) {
     WindowLoop loop(window, engine, device);
     ASSERT_TRUE(loop.step());
+    engine.tweener.move(tile, {3, 0}, 10);
     SDL_Delay(300);
     ASSERT_TRUE(loop.step());
     EXPECT_GT(engine.clock.deltaTime(), 0.0);
     EXPECT_LE(engine.clock.deltaTime(), frontend::FramePacer::kMaxFrameTime);
+}
+
+TEST_F(WindowLoopTest, AnEventAfterAnIdleSleepMeetsTheGameAtTheTimeItCame) {
+    WindowLoop loop(window, engine, device);
+    ASSERT_TRUE(loop.step());
+    double seenAt = -1;
+    engine.input.addKeyListener([&](const engine::KeyPress&) { seenAt = engine.clock.time(); });
+    SDL_Delay(300);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_TAB;
+    key.key.keysym.scancode = SDL_SCANCODE_TAB;
+    SDL_PushEvent(&key);
+    ASSERT_TRUE(loop.step());
+    EXPECT_GE(seenAt, 0.3);
 }
 
 TEST_F(WindowLoopTest, TheGameQuittingEndsTheLoopAndTheGameHearsOfIt) {

@@ -67,8 +67,7 @@ int WindowLoop::run() {
 }
 
 bool WindowLoop::needsDrawing() const {
-    // A minimised or hidden window keeps the game running at the idle pace but draws
-    // nothing; the restore or expose event asks for a redraw when it shows again.
+    // A minimised or hidden window keeps the game's timed calls running but draws nothing; the restore or expose event asks for a redraw when it shows again.
     if (SDL_GetWindowFlags(window_.handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) {
         return false;
     }
@@ -78,11 +77,32 @@ bool WindowLoop::needsDrawing() const {
 double WindowLoop::secondsUntilDue() const {
     std::optional<double> screenshotAt;
     if (options_.screenshotAt >= 0 && !screenshotTaken_) screenshotAt = options_.screenshotAt;
+    if (countsFrames()) {
+        const double tick = engine_.clock.time() + kCountingTick;
+        screenshotAt = std::min(screenshotAt.value_or(tick), tick);
+    }
     return pacer_.secondsUntilDue(now(), needsDrawing(), screenshotAt);
 }
 
+bool WindowLoop::countsFrames() const {
+    const std::uint64_t frames = framesRun();
+    if (options_.exitAfterFrames > 0) return true;
+    if (!options_.screenshotPath.empty() && !screenshotTaken_ && options_.screenshotAt < 0) {
+        return true;
+    }
+    return std::any_of(options_.presses.begin(), options_.presses.end(), [frames](const auto& p) {
+        return static_cast<std::uint64_t>(p.second) > frames;
+    });
+}
+
 void WindowLoop::waitForEvents(double seconds) const {
-    const int ms = static_cast<int>(std::ceil(seconds * 1000));
+    if (pollingDriver_) seconds = std::min(seconds, kPollingSleep);
+    if (seconds == frontend::FramePacer::kNever) {
+        SDL_WaitEvent(nullptr);
+        return;
+    }
+    // Whole milliseconds, at most a day at a time (SDL counts them in an int).
+    const int ms = static_cast<int>(std::ceil(std::min(seconds, 86400.0) * 1000));
     if (ms <= 0) return;
     if (pollingDriver_) {
         SDL_Delay(static_cast<Uint32>(ms));
@@ -96,6 +116,7 @@ bool WindowLoop::step() {
     // rasterises what it hid, so that the frame which uncovers it does not stall.
     if (!needsDrawing() && secondsUntilDue() > 0) renderer_.prepareHidden(engine_.scene);
     waitForEvents(secondsUntilDue());
+    const bool caughtUp = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) && pacer_.catchUp(now());
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (input_.handle(event)) {
@@ -110,8 +131,9 @@ bool WindowLoop::step() {
         }
     }
     if (quit_ || device_.quitRequested()) return false;
-    // Events may wake the loop early; the engine still runs at most one frame an interval.
-    if (secondsUntilDue() > 0) return true;
+    // Events may wake the loop early; the engine still runs at most one frame an interval
+    // (but for the answer to events that followed an idle sleep).
+    if (!caughtUp && secondsUntilDue() > 0) return true;
 
     syncScreenSize();
     pacer_.runFrame(now());

@@ -1,7 +1,6 @@
 #pragma once
 // The window's main loop, paced by FramePacer: it draws only when something changed or moves,
-// and otherwise sleeps in SDL's event wait until an event, the next timed call of the game,
-// or the idle tick.
+// and otherwise sleeps in SDL's event wait until an event or the game's next timed call.
 
 #include <cstdint>
 #include <string>
@@ -41,6 +40,13 @@ class WindowLoop {
   public:
     /// Shortest time between frames while something moves, seconds.
     static constexpr double kFrameInterval = 1.0 / 60;
+    /// Longest time without a frame while a switch counts frames ("window.exitAfterFrames",
+    /// "window.screenshotFrame", "window.press"), seconds, so that their counts come round
+    /// on an idle table too.
+    static constexpr double kCountingTick = frontend::FramePacer::kMaxFrameTime;
+    /// Longest sleep on a driver without an event wait, seconds: how soon a quit asked for
+    /// by a signal is seen there.
+    static constexpr double kPollingSleep = 1;
 
     /// Drives `engine` in `window`; all three must outlive the loop.
     WindowLoop(Window& window, engine::Engine& engine, WindowDevice& device,
@@ -55,8 +61,9 @@ class WindowLoop {
     /// should end.
     bool step();
 
-    /// Seconds until the next frame is due (0: now): the frame interval while something
-    /// changed or moves, else the next timed call of the game or the idle tick.
+    /// Seconds until the next frame is due (0: now; FramePacer::kNever: not before an
+    /// event): the frame interval while something changed or moves, else the next timed call
+    /// of the game (or the counting tick).
     double secondsUntilDue() const;
 
     std::uint64_t framesRun() const { return pacer_.framesRun(); }
@@ -65,6 +72,8 @@ class WindowLoop {
 
   private:
     double now() const;
+    /// True while a developer switch still waits for a frame count.
+    bool countsFrames() const;
     /// Presses what "window.press" asks for after this frame.
     void pressDue();
     /// Sleeps up to `seconds`, returning early for an event.
