@@ -4,6 +4,14 @@
 
 namespace engine {
 
+void RecordingAudioOutput::record(int source, std::string clip, std::string action) {
+    if (events_.size() >= 2 * kKeptEvents) {
+        events_.erase(events_.begin(), events_.begin() + kKeptEvents);
+        dropped_ += kKeptEvents;
+    }
+    events_.push_back({source, std::move(clip), std::move(action)});
+}
+
 void RecordingAudioOutput::play(int source, const SoundClipPtr& clip, bool loop) {
     if (!clip) return;
     State& s = sources_[source];
@@ -13,18 +21,18 @@ void RecordingAudioOutput::play(int source, const SoundClipPtr& clip, bool loop)
     s.loop = loop;
     s.playing = true;
     s.paused = false;
-    events_.push_back({source, clip->name, loop ? "loop" : "play"});
+    record(source, clip->name, loop ? "loop" : "play");
 }
 
 void RecordingAudioOutput::playOneShot(int source, const SoundClipPtr& clip) {
-    if (clip) events_.push_back({source, clip->name, "oneShot"});
+    if (clip) record(source, clip->name, "oneShot");
 }
 
 void RecordingAudioOutput::stop(int source) {
     State& s = sources_[source];
     s.playing = false;
     s.paused = false;
-    events_.push_back({source, s.clip, "stop"});
+    record(source, s.clip, "stop");
 }
 
 void RecordingAudioOutput::pause(int source) {
@@ -33,7 +41,7 @@ void RecordingAudioOutput::pause(int source) {
         s.paused = true;
         s.pausedAt = now();
     }
-    events_.push_back({source, s.clip, "pause"});
+    record(source, s.clip, "pause");
 }
 
 void RecordingAudioOutput::resume(int source) {
@@ -42,19 +50,19 @@ void RecordingAudioOutput::resume(int source) {
         s.paused = false;
         s.startedAt += now() - s.pausedAt;  // paused time does not count
     }
-    events_.push_back({source, s.clip, "resume"});
+    record(source, s.clip, "resume");
 }
 
 void RecordingAudioOutput::setMute(int source, bool mute) {
     State& s = sources_[source];
     s.mute = mute;
-    events_.push_back({source, s.clip, mute ? "mute" : "unmute"});
+    record(source, s.clip, mute ? "mute" : "unmute");
 }
 
 void RecordingAudioOutput::setVolume(int source, float volume) {
     State& s = sources_[source];
     s.volume = std::clamp(volume, 0.0f, 1.0f);
-    events_.push_back({source, s.clip, "volume"});
+    record(source, s.clip, "volume");
 }
 
 bool RecordingAudioOutput::isPlaying(int source) const {

@@ -2,7 +2,8 @@
 // An audio output that plays nothing and records what was asked, for headless runs and
 // tests. A clip counts as playing until its length has passed in game time (looping clips
 // until stopped; paused time does not count). Game time comes from the engine's clock
-// (handed over by the engine); before that it stands still at 0.
+// (handed over by the engine); before that it stands still at 0. Only the newest events
+// are kept (at least kKeptEvents), so that a long headless run does not grow without end.
 
 #include <map>
 #include <string>
@@ -23,6 +24,9 @@ class RecordingAudioOutput : public AudioOutput {
         bool operator==(const Event&) const = default;
     };
 
+    /// The fewest recent events kept; older ones are dropped in batches of as many.
+    static constexpr std::size_t kKeptEvents = 1000;
+
     void useClock(const Clock& clock) override { clock_ = &clock; }
 
     int openSource() override { return nextSource_++; }
@@ -35,8 +39,11 @@ class RecordingAudioOutput : public AudioOutput {
     void setVolume(int source, float volume) override;
     bool isPlaying(int source) const override;
 
-    /// Everything asked so far, oldest first.
+    /// The newest events asked (at least kKeptEvents of them, when there were as many),
+    /// oldest first.
     const std::vector<Event>& events() const { return events_; }
+    /// Every event asked so far, kept or dropped.
+    std::size_t eventCount() const { return dropped_ + events_.size(); }
     bool muted(int source) const;
     float volume(int source) const;
 
@@ -53,10 +60,12 @@ class RecordingAudioOutput : public AudioOutput {
         float volume = 1;
     };
     double now() const { return clock_ ? clock_->time() : 0; }
+    void record(int source, std::string clip, std::string action);
 
     const Clock* clock_ = nullptr;
     std::map<int, State> sources_;
     std::vector<Event> events_;
+    std::size_t dropped_ = 0;
     int nextSource_ = 1;
 };
 

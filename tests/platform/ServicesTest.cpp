@@ -59,6 +59,20 @@ TEST_F(EngineTest, RecordedSourcesLoopMuteAndLogWhatWasAsked) {
                                                   {m, "music", "stop"}}));
 }
 
+TEST_F(EngineTest, RecordedEventsKeepABoundedTailAndCountThemAll) {
+    AudioSource effects(audio);
+    const std::size_t asked = 3 * RecordingAudioOutput::kKeptEvents + 7;
+    for (std::size_t i = 0; i < asked; ++i) {
+        effects.playOneShot(clip("note" + std::to_string(i), 0.2));
+    }
+    EXPECT_EQ(audio.eventCount(), asked);
+    ASSERT_GE(audio.events().size(), RecordingAudioOutput::kKeptEvents);
+    EXPECT_LT(audio.events().size(), 2 * RecordingAudioOutput::kKeptEvents);
+    EXPECT_EQ(audio.events().back().clip, "note" + std::to_string(asked - 1));
+    EXPECT_EQ(audio.events().front().clip,
+              "note" + std::to_string(asked - audio.events().size()));
+}
+
 TEST(RandomTest, RangeIsHalfOpenAndSeedable) {
     engine::Random a(7), b(7);
     std::vector<int> seen(4, 0);
