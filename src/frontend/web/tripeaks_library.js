@@ -9,6 +9,42 @@ mergeInto(LibraryManager.library, {
     paint: 'white',
     gradient: null,
     screen: null,     // the page's canvas context
+    // Shrinking a raster as it is drawn (with mipmaps, at high quality) costs a phone that
+    // draws the canvas on its CPU most of a frame, and so does a brightness filter. A raster
+    // drawn at the same pixel size in two frames running gets a copy shrunk (and darkened)
+    // once, drawn at its own size thereafter; one whose size changes from frame to frame (a
+    // panel scaling in, a card's flip) is drawn plainly filtered meanwhile, as it moves.
+    copies: [null],   // by raster id: [{key, canvas}], the most recently made first
+    asked: [null],    // by raster id: the copy its last draw asked for
+    copiesLeft: 0,    // copies still to be made in this frame
+    copiesPerFrame: 6,
+    copiesPerRaster: 4,
+    // The copy of raster `id` at `width` x `height` and `brightness`; when there is none yet,
+    // one made now if it was asked for in the frame before and this frame may still make
+    // one, or `always`.
+    copyOf: function (id, raster, width, height, brightness, always) {
+      var key = width + 'x' + height + ':' + brightness;
+      var copies = TP.copies[id] || (TP.copies[id] = []);
+      for (var i = 0; i < copies.length; i++) {
+        if (copies[i].key === key) return copies[i].canvas;
+      }
+      if (!always) {
+        var steady = TP.asked[id] === key;
+        TP.asked[id] = key;
+        if (!steady || TP.copiesLeft <= 0) return null;
+        TP.copiesLeft--;
+      }
+      var canvas = copies.length >= TP.copiesPerRaster ? copies.pop().canvas : document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      var ctx = canvas.getContext('2d');
+      ctx.imageSmoothingEnabled = true;
+      ctx.imageSmoothingQuality = 'high';
+      if (brightness < 1) ctx.filter = 'brightness(' + brightness + ')';
+      ctx.drawImage(raster, 0, 0, width, height);
+      copies.unshift({ key: key, canvas: canvas });
+      return canvas;
+    },
     fontOf: function (size, bold) {
       return (bold ? 'bold ' : '') + size + 'px "DejaVu Sans", Verdana, Roboto, "Segoe UI", Helvetica, Arial, sans-serif';
     },
@@ -84,6 +120,9 @@ mergeInto(LibraryManager.library, {
     // Let the browser drop the pixels at once rather than when the element is collected.
     TP.rasters[id].width = 0;
     TP.rasters[id] = null;
+    (TP.copies[id] || []).forEach(function (copy) { copy.canvas.width = 0; });
+    TP.copies[id] = null;
+    TP.asked[id] = null;
     TP.freeIds.push(id);
   },
 
@@ -176,7 +215,8 @@ mergeInto(LibraryManager.library, {
     ctx.globalAlpha = 1;
     ctx.filter = 'none';
     ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
+    ctx.imageSmoothingQuality = 'low';
+    TP.copiesLeft = TP.copiesPerFrame;
     ctx.fillStyle = '#000';
     ctx.fillRect(0, 0, Module.canvas.width, Module.canvas.height);
   },
@@ -187,9 +227,18 @@ mergeInto(LibraryManager.library, {
     var ctx = TP.screen;
     ctx.setTransform(a, b, c, d, e, f);
     ctx.globalAlpha = Math.min(1, Math.max(0, alpha));
-    if (brightness < 1) ctx.filter = 'brightness(' + brightness + ')';
-    ctx.drawImage(raster, x, y, w, h);
-    if (brightness < 1) ctx.filter = 'none';
+    // The pixels the rectangle takes on the screen along its sides, at most the raster's own:
+    // a magnified raster (a soft picture made small) needs no mipmaps, only filtering.
+    var width = Math.min(raster.width, Math.round(Math.sqrt(a * a + b * b) * Math.abs(w)));
+    var height = Math.min(raster.height, Math.round(Math.sqrt(c * c + d * d) * Math.abs(h)));
+    var shade = Math.min(1, Math.max(0, brightness));
+    var source = raster;
+    if (width >= 1 && height >= 1 && (shade < 1 || width !== raster.width || height !== raster.height)) {
+      // A darkened raster at its own size, cheap to make, stands in until the copy comes.
+      source = TP.copyOf(id, raster, width, height, shade, false) ||
+        (shade < 1 ? TP.copyOf(id, raster, raster.width, raster.height, shade, true) : raster);
+    }
+    ctx.drawImage(source, x, y, w, h);
   },
   tp_fill_quad__deps: ['$TP'],
   tp_fill_quad: function (a, b, c, d, e, f, x, y, w, h, r, g, bl, alpha) {
