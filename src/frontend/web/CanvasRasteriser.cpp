@@ -17,7 +17,7 @@ frontend::Raster CanvasRasteriser::picture(const engine::Picture& picture, float
     if (longest > kMaxSide) scale *= kMaxSide / longest;
     const int w = std::clamp(static_cast<int>(std::ceil(picture.width * scale)), 1, kMaxSide);
     const int h = std::clamp(static_cast<int>(std::ceil(picture.height * scale)), 1, kMaxSide);
-    const int id = tp_raster_begin(w, h);
+    const int id = tp_raster_begin(w, h, picture.opaque && picture.draw ? 1 : 0);
     if (picture.draw) {
         CanvasPainter painter;
         // Stretch exactly onto the whole raster, as the picture will be onto its rectangle.
@@ -39,7 +39,7 @@ frontend::Raster CanvasRasteriser::text(const engine::Text& text, float pixelSiz
     }
     const frontend::TextLayout layout = frontend::TextLayout::of(
         inkWidth, metrics[1], metrics[2], lines.size(), pixelSize, text.alignment(), kMaxSide);
-    const int id = tp_raster_begin(layout.width, layout.height);
+    const int id = tp_raster_begin(layout.width, layout.height, 0);
     CanvasPainter painter;
     const engine::Color color = text.color();
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -8,7 +8,9 @@
 extern "C" {
 
 // Rasters: offscreen canvases, by id. While a raster is begun, the painting calls draw on it.
-int tp_raster_begin(int width, int height);
+/// An opaque raster (one whose painting covers all of it) has no alpha channel, so drawing it
+/// replaces pixels without blending.
+int tp_raster_begin(int width, int height, int opaque);
 void tp_raster_end();
 void tp_raster_free(int id);
 

@@ -37,7 +37,7 @@ mergeInto(LibraryManager.library, {
       var canvas = copies.length >= TP.copiesPerRaster ? copies.pop().canvas : document.createElement('canvas');
       canvas.width = width;
       canvas.height = height;
-      var ctx = canvas.getContext('2d');
+      var ctx = canvas.getContext('2d', { alpha: !raster.opaque });
       ctx.imageSmoothingEnabled = true;
       ctx.imageSmoothingQuality = 'high';
       if (brightness < 1) ctx.filter = 'brightness(' + brightness + ')';
@@ -99,14 +99,15 @@ mergeInto(LibraryManager.library, {
   },
 
   tp_raster_begin__deps: ['$TP'],
-  tp_raster_begin: function (width, height) {
+  tp_raster_begin: function (width, height, opaque) {
     var canvas = document.createElement('canvas');
     canvas.width = width;
     canvas.height = height;
-    var ctx = canvas.getContext('2d');
+    var ctx = canvas.getContext('2d', { alpha: !opaque });
     ctx.lineJoin = 'round';
     ctx.lineCap = 'round';
     ctx.beginPath();
+    canvas.opaque = !!opaque;
     TP.ctx = ctx;
     var id = TP.freeIds.length ? TP.freeIds.pop() : TP.rasters.length;
     TP.rasters[id] = canvas;
