@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Painter.h"
@@ -22,6 +23,9 @@ struct Picture {
     /// plain colour, a gentle gradient) looks the same rasterised coarser and magnified with
     /// linear filtering, and costs that fraction squared in pixels.
     float rasterDensity = 1;
+    /// The one colour `draw` fills the whole rectangle with, when it is that simple: a front
+    /// end may then fill the rectangle rather than rasterise and stretch the drawing.
+    std::optional<Color> plain;
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;

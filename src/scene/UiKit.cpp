@@ -140,6 +140,7 @@ engine::PicturePtr solid(engine::Color color) {
     // One colour to the edges: a few pixels magnified show it exactly, however large.
     made->opaque = color.a >= 1;
     made->rasterDensity = 1.0f / 64;
+    made->plain = color;
     return made;
 }
 

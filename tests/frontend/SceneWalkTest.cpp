@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,46 @@ TEST_F(SceneWalkTest, ATextsColourIsItsTintOrPartOfItsRasterWhereTheBackEndCanno
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(list.spritesOf(items[0])[0].tint, c.tintAfterRecolouring);
         label.setActive(false);
+    }
+}
+
+TEST_F(SceneWalkTest, APlainColourPictureIsFilledInItsColourUnderTheTintAndNeverRasterised) {
+    struct Case {
+        Color plain;
+        std::size_t items;
+        Color fill;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {{0.2f, 0.4f, 0.6f, 1}, 1, {0.1f, 0.2f, 0.3f, 0.5f}, false},
+        {{0, 0, 0, 0}, 0, {}, false},  // a see-through hit area shows nothing
+    };
+    RecordingMaker maker(false);
+    SceneWalk walk(maker);
+    for (const Case& c : cases) {
+        SceneObject& backdrop = scene.create("backdrop", &table);
+        backdrop.setSize({6000, 6000});
+        auto picture = std::make_shared<engine::Picture>();
+        picture->key = "plain";
+        picture->width = picture->height = 16;
+        picture->draw = [](engine::Painter&) {};
+        picture->plain = c.plain;
+        backdrop.addImage().setPicture(picture);
+        backdrop.image()->setColor({0.5f, 0.5f, 0.5f, 0.5f});
+        const DrawList& list = walk.walk(scene, SceneWalk::Covered::Skipped);
+        const std::vector<frontend::DrawItem> items = itemsOf(list, backdrop);
+        ASSERT_EQ(items.size(), c.items);
+        if (c.items > 0) {
+            EXPECT_EQ(items[0].raster, nullptr);
+            EXPECT_EQ(items[0].opaque, c.opaque);
+            const Color tint = list.spritesOf(items[0])[0].tint;
+            EXPECT_FLOAT_EQ(tint.r, c.fill.r);
+            EXPECT_FLOAT_EQ(tint.g, c.fill.g);
+            EXPECT_FLOAT_EQ(tint.b, c.fill.b);
+            EXPECT_FLOAT_EQ(tint.a, c.fill.a);
+        }
+        EXPECT_EQ(walk.rasterisations(), 0u);
+        backdrop.setActive(false);
     }
 }
 

@@ -97,6 +97,14 @@ void SceneWalk::addImage(std::size_t placement, const std::optional<PixelBox>& c
         return;
     }
     if (!(picture->width > 0) || !(picture->height > 0)) return;
+    if (picture->plain) {
+        // A plain colour is filled, however large, rather than stretched from a raster.
+        const Color fill = times(color, *picture->plain);
+        if (fill.a > 0)
+            addSprite(addItem(placement, nullptr, fill.a >= 1, clip),
+                      {sprite.min, sprite.max, fill});
+        return;
+    }
     const Vec2 axes = axisScales(placed.toPixels);
     const float wanted =
         std::max(axes.x * size.x / picture->width, axes.y * size.y / picture->height);

@@ -20,6 +20,10 @@ SDL_Color toSdl(engine::Color c) {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), rasteriser_(renderer) {}
 
+SceneRenderer::~SceneRenderer() {
+    for (const Strip& strip : strips_) SDL_DestroyTexture(strip.texture);
+}
+
 void SceneRenderer::draw(const engine::Scene& scene) {
     const frontend::DrawList& list = walk_.walk(scene, frontend::SceneWalk::Covered::Skipped);
     screenSize_ = {static_cast<float>(list.width), static_cast<float>(list.height)};
@@ -34,6 +38,11 @@ void SceneRenderer::draw(const engine::Scene& scene) {
         }
         const engine::Affine2& toPixels = list.placements[item.placement].toPixels;
         for (const frontend::Sprite& sprite : list.spritesOf(item)) {
+            if (!item.raster && upright(toPixels)) {
+                flush(nullptr);
+                fillUpright(item.opaque, toPixels, sprite);
+                continue;
+            }
             if (texture && rasteriser_.software() && upright(toPixels)) {
                 flush(texture);  // what came before it goes first
                 if (copyUpright(*item.raster, item.opaque, toPixels, sprite)) continue;
@@ -53,19 +62,84 @@ bool SceneRenderer::upright(const engine::Affine2& toPixels) {
     return toPixels.b == 0 && toPixels.c == 0 && toPixels.a > 0 && toPixels.d < 0;
 }
 
-bool SceneRenderer::copyUpright(const frontend::Raster& raster, bool opaque,
-                                const engine::Affine2& toPixels, const frontend::Sprite& sprite) {
+SDL_Rect SceneRenderer::pixelRect(const engine::Affine2& toPixels, const frontend::Sprite& sprite) {
     const Vec2 topLeft = toPixels.apply({sprite.min.x, sprite.max.y});
     const Vec2 bottomRight = toPixels.apply({sprite.max.x, sprite.min.y});
     // Both edges rounded alike, so a moving sprite keeps its size.
-    const SDL_Rect to{static_cast<int>(std::lround(topLeft.x)),
-                      static_cast<int>(std::lround(topLeft.y)),
-                      static_cast<int>(std::lround(bottomRight.x) - std::lround(topLeft.x)),
-                      static_cast<int>(std::lround(bottomRight.y) - std::lround(topLeft.y))};
-    if (to.w <= 0 || to.h <= 0 || to.x >= screenSize_.x || to.y >= screenSize_.y ||
-        to.x + to.w <= 0 || to.y + to.h <= 0) {
-        return true;  // nothing of it shows
+    return {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+            static_cast<int>(std::lround(bottomRight.x) - std::lround(topLeft.x)),
+            static_cast<int>(std::lround(bottomRight.y) - std::lround(topLeft.y))};
+}
+
+bool SceneRenderer::onScreen(const SDL_Rect& rect) const {
+    return rect.w > 0 && rect.h > 0 && rect.x < screenSize_.x && rect.y < screenSize_.y &&
+           rect.x + rect.w > 0 && rect.y + rect.h > 0;
+}
+
+void SceneRenderer::fillUpright(bool opaque, const engine::Affine2& toPixels,
+                                const frontend::Sprite& sprite) {
+    const SDL_Rect screen{0, 0, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y)};
+    SDL_Rect rect = pixelRect(toPixels, sprite);
+    // Cut to the screen: a backdrop sized for every window shape blends only what shows.
+    if (!onScreen(rect) || !SDL_IntersectRect(&rect, &screen, &rect)) return;
+    const SDL_Color colour = toSdl(sprite.tint);
+    // The software renderer blends a filled rectangle a pixel at a time, several times
+    // slower than it blends a texture without alpha faded as a whole: a see-through fill (a
+    // backdrop dimming the screen) is copied from strips of its colour instead.
+    SDL_Texture* strip =
+        !opaque && colour.a < 255 && rasteriser_.software() ? stripOf(colour, rect.w) : nullptr;
+    if (strip) {
+        SDL_SetTextureAlphaMod(strip, colour.a);
+        for (int y = rect.y; y < rect.y + rect.h; y += kStripRows) {
+            const int rows = std::min(kStripRows, rect.y + rect.h - y);
+            const SDL_Rect from{0, 0, rect.w, rows}, to{rect.x, y, rect.w, rows};
+            SDL_RenderCopy(renderer_, strip, &from, &to);
+        }
+        return;
     }
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+SDL_Texture* SceneRenderer::stripOf(SDL_Color colour, int width) {
+    auto same = [colour](const Strip& strip) {
+        return strip.colour.r == colour.r && strip.colour.g == colour.g &&
+               strip.colour.b == colour.b;
+    };
+    auto found = std::find_if(strips_.begin(), strips_.end(), same);
+    if (found != strips_.end() && found->width >= width) return found->texture;
+    if (found != strips_.end()) {  // the screen has grown wider
+        SDL_DestroyTexture(found->texture);
+        strips_.erase(found);
+    }
+    if (strips_.size() >= kMaxStrips) {
+        SDL_DestroyTexture(strips_.front().texture);
+        strips_.erase(strips_.begin());
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                             SDL_TEXTUREACCESS_STREAMING, width, kStripRows);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const Uint32 pixel = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
+    for (int y = 0; y < kStripRows; ++y) {
+        Uint32* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(pixels) + y * pitch);
+        std::fill(row, row + width, pixel);
+    }
+    SDL_UnlockTexture(texture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    strips_.push_back({colour, texture, width});
+    return texture;
+}
+
+bool SceneRenderer::copyUpright(const frontend::Raster& raster, bool opaque,
+                                const engine::Affine2& toPixels, const frontend::Sprite& sprite) {
+    const SDL_Rect to = pixelRect(toPixels, sprite);
+    if (!onScreen(to)) return true;  // nothing of it shows
     // A sprite far larger than the screen (a backdrop for every window shape) is cut to the
     // screen as a quad instead of being copied whole.
     const float area = static_cast<float>(to.w) * static_cast<float>(to.h);

@@ -1,6 +1,7 @@
 #pragma once
 // Paints the scene's draw list (see SceneWalk) with an SDL renderer: each item's quads, with
-// its raster's texture or in plain colour, cut to its clip. Pictures and texts are rasterised
+// its raster's texture or in plain colour (an upright one as a filled rectangle), cut to its
+// clip. Pictures and texts are rasterised
 // through Cairo (Rasteriser) and kept as textures; what an opaque picture over the whole
 // screen hides is skipped, and rasterised in an idle moment instead (prepareHidden).
 
@@ -21,6 +22,9 @@ class SceneRenderer {
   public:
     /// Draws with `renderer`, which must outlive this.
     explicit SceneRenderer(SDL_Renderer* renderer);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     /// Draws `scene` over the current target, whose pixel size must be the scene's screen size.
     /// A draw whose full-screen cover is lower than the last one's (the splash gone from over
@@ -38,10 +42,22 @@ class SceneRenderer {
 
     /// Most screens' worth of pixels an upright sprite is copied at its own size.
     static constexpr float kMaxCopyScreens = 2;
+    /// Rows of a strip of plain colour (see fillUpright), and most colours kept in strips.
+    static constexpr int kStripRows = 64;
+    static constexpr std::size_t kMaxStrips = 8;
 
   private:
     /// True when `toPixels` neither turns nor mirrors.
     static bool upright(const engine::Affine2& toPixels);
+    /// The whole pixels an upright sprite covers.
+    static SDL_Rect pixelRect(const engine::Affine2& toPixels, const frontend::Sprite& sprite);
+    /// True when some of `rect` lies on the screen.
+    bool onScreen(const SDL_Rect& rect) const;
+    /// Fills an upright sprite of plain colour, cut to the screen.
+    void fillUpright(bool opaque, const engine::Affine2& toPixels, const frontend::Sprite& sprite);
+    /// A texture without alpha of kStripRows rows of `colour`, at least `width` wide; null
+    /// where it cannot be made.
+    SDL_Texture* stripOf(SDL_Color colour, int width);
     /// Draws an upright sprite of `raster` (on the software renderer) from a texture of
     /// exactly its size on screen, so the renderer only copies or blends it; false when it
     /// is to be drawn as a quad instead.
@@ -62,6 +78,12 @@ class SceneRenderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::optional<SDL_Rect> clip_;
+    struct Strip {
+        SDL_Color colour;
+        SDL_Texture* texture;
+        int width;
+    };
+    std::vector<Strip> strips_;
 };
 
 }  // namespace sdl
