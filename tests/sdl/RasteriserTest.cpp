@@ -1,5 +1,7 @@
 // Rasters read back through the window: a large picture, drawn in bands on several threads,
-// comes out as Cairo draws it in one piece, see-through and opaque alike.
+// comes out as Cairo draws it in one piece, see-through and opaque alike. And the copies the
+// software renderer draws upright sprites from: made when asked for again, kept while drawn,
+// gone with their raster or once idle, carrying their tint.
 
 #include <cairo.h>
 
@@ -85,6 +87,92 @@ TEST(Rasteriser, ALargePictureDrawnInBandsMatchesOneDrawnWhole) {
         }
         cairo_surface_destroy(whole);
         EXPECT_LE(worst, 2) << badRows << " rows differ";  // rounding of straight alpha
+    }
+}
+
+engine::PicturePtr plainPicture(engine::Color colour) {
+    auto picture = std::make_shared<engine::Picture>();
+    picture->key = "test/plain";
+    picture->width = picture->height = 16;
+    picture->opaque = colour.a >= 1;
+    picture->draw = [colour](engine::Painter& p) {
+        p.rect(0, 0, 16, 16);
+        p.fill(engine::Paint::solid(colour));
+    };
+    return picture;
+}
+
+class SizedCopies : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!window.softwareRenderer()) GTEST_SKIP() << "not the software renderer";
+    }
+    bool ready = sdltest::useHeadlessDrivers();
+    sdl::Window window{"sized copies test", {kWidth, kHeight}};
+    sdl::Rasteriser rasteriser{window.renderer()};
+    sdl::Raster raster = rasteriser.picture(*plainPicture({1, 1, 1, 1}), 1);
+    static constexpr SDL_Color kWhite{255, 255, 255, 255};
+};
+
+TEST_F(SizedCopies, AreMadeWhenAskedForAgainAndKeptWhileDrawn) {
+    EXPECT_EQ(rasteriser.sizedCopy(raster, 40, 30, kWhite), nullptr);  // once: not yet
+    SDL_Texture* copy = rasteriser.sizedCopy(raster, 40, 30, kWhite);
+    ASSERT_NE(copy, nullptr);
+    for (std::uint64_t frame = 0; frame < 3 * sdl::Rasteriser::kCopyIdleFrames; ++frame) {
+        rasteriser.endFrame();
+        ASSERT_EQ(rasteriser.sizedCopy(raster, 40, 30, kWhite), copy);
+    }
+    EXPECT_EQ(rasteriser.sizedCopies(), 1u);
+    // Asked for in one frame and the next is again enough.
+    EXPECT_EQ(rasteriser.sizedCopy(raster, 41, 31, kWhite), nullptr);
+    rasteriser.endFrame();
+    EXPECT_NE(rasteriser.sizedCopy(raster, 41, 31, kWhite), nullptr);
+}
+
+TEST_F(SizedCopies, AreNotMadeForASizeOrTintThatChangesEveryFrame) {
+    for (int frame = 0; frame < 20; ++frame) {
+        EXPECT_EQ(rasteriser.sizedCopy(raster, 40 + frame, 30, kWhite), nullptr);
+        EXPECT_EQ(rasteriser.sizedCopy(raster, 40, 30, SDL_Color{255, 255, 255, Uint8(frame)}),
+                  nullptr);
+        rasteriser.endFrame();
+    }
+    EXPECT_EQ(rasteriser.sizedCopies(), 0u);
+}
+
+TEST_F(SizedCopies, GoWithTheirRasterOrOnceIdle) {
+    const sdl::Raster other = rasteriser.picture(*plainPicture({0, 1, 0, 1}), 1);
+    for (const sdl::Raster& r : {raster, raster, other, other})
+        rasteriser.sizedCopy(r, 40, 30, kWhite);
+    ASSERT_EQ(rasteriser.sizedCopies(), 2u);
+    rasteriser.release(other);
+    EXPECT_EQ(rasteriser.sizedCopies(), 1u);
+    for (std::uint64_t frame = 0; frame <= sdl::Rasteriser::kCopyIdleFrames; ++frame) {
+        EXPECT_EQ(rasteriser.sizedCopies(), 1u) << "after " << frame << " idle frames";
+        rasteriser.endFrame();
+    }
+    EXPECT_EQ(rasteriser.sizedCopies(), 0u);
+}
+
+TEST_F(SizedCopies, CarryTheirTint) {
+    struct Case {
+        SDL_Color tint;
+        sdltest::Rgb overBlack;
+    };
+    for (const Case& c :
+         {Case{{255, 128, 0, 255}, {255, 128, 0}}, Case{{255, 255, 255, 128}, {128, 128, 128}},
+          Case{{0, 255, 255, 51}, {0, 51, 51}}}) {
+        rasteriser.sizedCopy(raster, 40, 30, c.tint);
+        SDL_Texture* copy = rasteriser.sizedCopy(raster, 40, 30, c.tint);
+        ASSERT_NE(copy, nullptr);
+        SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(window.renderer());
+        const SDL_Rect to{100, 100, 40, 30};
+        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(window.renderer(), copy, nullptr, &to);
+        const auto frame = window.readPixels();
+        SDL_RenderPresent(window.renderer());
+        const sdltest::Rgb got = sdltest::pixelAt(frame, kWidth, 120, 115);
+        EXPECT_TRUE(sdltest::near(got, c.overBlack, 2)) << testing::PrintToString(got);
     }
 }
 

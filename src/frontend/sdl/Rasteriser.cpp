@@ -17,6 +17,21 @@ namespace sdl {
 
 namespace {
 
+// Multiplies straight-alpha ARGB pixels by `tint`, as the renderer would modulate them.
+void multiply(unsigned char* pixels, int pitch, int width, int height, SDL_Color tint) {
+    if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return;
+    auto times = [](std::uint32_t channel, Uint8 by) { return (channel * by + 127) / 255; };
+    for (int y = 0; y < height; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = row[x];
+            row[x] = (times(p >> 24, tint.a) << 24) | (times((p >> 16) & 0xff, tint.r) << 16) |
+                     (times((p >> 8) & 0xff, tint.g) << 8) | times(p & 0xff, tint.b);
+        }
+    }
+}
+
 void selectFont(cairo_t* cr, float pixelSize, bool bold) {
     // The same face CairoPainter::text uses, so measured and drawn text agree.
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
@@ -104,14 +119,28 @@ void Rasteriser::release(const Raster& raster) {
     SDL_DestroyTexture(texture);
 }
 
-SDL_Texture* Rasteriser::sizedCopy(const Raster& raster, int width, int height) {
+SDL_Texture* Rasteriser::sizedCopy(const Raster& raster, int width, int height, SDL_Color tint) {
     if (!software_ || width <= 0 || height <= 0) return nullptr;
-    SDL_Texture* source = textureOf(raster);
-    const CopyKey key{source, width, height};
-    if (auto found = copies_.find(key); found != copies_.end()) {
-        found->second.lastUsed = frame_;
-        return found->second.texture;
+    const CopyKey key{
+        textureOf(raster), width, height,
+        (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a};
+    auto [entry, first] = copies_.try_emplace(key, Copy{nullptr, 0, frame_});
+    Copy& copy = entry->second;
+    copy.lastUsed = frame_;
+    if (copy.texture || first) return copy.texture;
+    copy.texture = makeCopy(raster, width, height, tint);
+    if (!copy.texture) {
+        copies_.erase(entry);
+        return nullptr;
     }
+    copy.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    copyBytes_ += copy.bytes;
+    ++copyCount_;
+    return copy.texture;
+}
+
+SDL_Texture* Rasteriser::makeCopy(const Raster& raster, int width, int height, SDL_Color tint) {
+    SDL_Texture* source = textureOf(raster);
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, width, height);
     void* from = nullptr;
@@ -128,6 +157,7 @@ SDL_Texture* Rasteriser::sizedCopy(const Raster& raster, int width, int height) 
             made = src && dst && SDL_SoftStretchLinear(src, nullptr, dst, nullptr) == 0;
             SDL_FreeSurface(src);
             SDL_FreeSurface(dst);
+            if (made) multiply(static_cast<unsigned char*>(to), toPitch, width, height, tint);
             SDL_UnlockTexture(copy);
         }
         SDL_UnlockTexture(source);
@@ -136,16 +166,15 @@ SDL_Texture* Rasteriser::sizedCopy(const Raster& raster, int width, int height) 
         if (copy) SDL_DestroyTexture(copy);
         return nullptr;
     }
-    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    copies_.emplace(key, Copy{copy, bytes, frame_});
-    copyBytes_ += bytes;
     return copy;
 }
 
 void Rasteriser::endFrame() {
     const std::uint64_t frame = frame_++;
-    dropCopiesWhere(
-        [frame](const auto& entry) { return entry.second.lastUsed + kCopyIdleFrames < frame; });
+    dropCopiesWhere([frame](const auto& entry) {
+        const Copy& copy = entry.second;
+        return copy.texture ? copy.lastUsed + kCopyIdleFrames <= frame : copy.lastUsed < frame;
+    });
     if (copyBytes_ > kCopyBudgetBytes) {
         dropCopiesWhere([frame](const auto& entry) { return entry.second.lastUsed < frame; });
     }
@@ -155,7 +184,10 @@ template <class Drop>
 void Rasteriser::dropCopiesWhere(Drop drop) {
     for (auto it = copies_.begin(); it != copies_.end();) {
         if (drop(*it)) {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) {
+                SDL_DestroyTexture(it->second.texture);
+                --copyCount_;
+            }
             copyBytes_ -= it->second.bytes;
             it = copies_.erase(it);
         } else {

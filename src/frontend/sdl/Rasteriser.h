@@ -46,15 +46,19 @@ class Rasteriser : public frontend::RasterMaker {
     bool software() const { return software_; }
 
     /// The software renderer stretches a texture drawn at another size than its own into
-    /// scratch memory on every draw. A copy of `raster` stretched once to exactly `width` x
-    /// `height` pixels (as the renderer would stretch it), kept while it is drawn, is only
-    /// blended. Null where it cannot be made (not the software renderer).
-    SDL_Texture* sizedCopy(const Raster& raster, int width, int height);
+    /// scratch memory on every draw, and modulates it by a tint a pixel at a time. A copy of
+    /// `raster` stretched once to exactly `width` x `height` pixels (as the renderer would
+    /// stretch it) and multiplied by `tint`, kept while it is drawn, is only blended. A copy
+    /// is made at the second time it is asked for, in one frame or the next: a sprite whose
+    /// size or tint changes every frame (a panel scaling open, a text fading) is not copied
+    /// anew every frame. Null where no copy is made (yet), or not on the software renderer.
+    SDL_Texture* sizedCopy(const Raster& raster, int width, int height, SDL_Color tint);
     /// Ends a drawn frame: lets go of the copies unused for kCopyIdleFrames frames and,
-    /// beyond kCopyBudgetBytes, of those unused in this frame.
+    /// beyond kCopyBudgetBytes, of those unused in this frame; forgets the copies asked for
+    /// once and not this frame.
     void endFrame();
     /// The copies kept.
-    std::size_t sizedCopies() const { return copies_.size(); }
+    std::size_t sizedCopies() const { return copyCount_; }
 
     static constexpr std::uint64_t kCopyIdleFrames = 30;
     static constexpr std::size_t kCopyBudgetBytes = std::size_t{64} << 20;
@@ -87,26 +91,31 @@ class Rasteriser : public frontend::RasterMaker {
     struct CopyKey {
         SDL_Texture* source;
         int width, height;
+        Uint32 tint;  // 0xRRGGBBAA
         friend bool operator==(const CopyKey&, const CopyKey&) = default;
     };
     struct CopyHash {
         std::size_t operator()(const CopyKey& k) const {
             return std::hash<const void*>()(k.source) ^
-                   (static_cast<std::size_t>(k.width) * 0x9e3779b1u + k.height);
+                   (static_cast<std::size_t>(k.width) * 0x9e3779b1u + k.height) ^
+                   (static_cast<std::size_t>(k.tint) << 7);
         }
     };
     struct Copy {
-        SDL_Texture* texture;
+        SDL_Texture* texture;  ///< null while asked for only once
         std::size_t bytes;
         std::uint64_t lastUsed;
     };
     /// Destroys the copies for which `drop(copy)` holds.
     template <class Drop>
     void dropCopiesWhere(Drop drop);
+    /// `raster` stretched to `width` x `height` and multiplied by `tint`; null on failure.
+    SDL_Texture* makeCopy(const Raster& raster, int width, int height, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     std::unordered_map<CopyKey, Copy, CopyHash> copies_;
     std::size_t copyBytes_ = 0;
+    std::size_t copyCount_ = 0;
     std::uint64_t frame_ = 1;
     cairo_surface_t* scratch_;  // for measuring text
     cairo_t* measure_;

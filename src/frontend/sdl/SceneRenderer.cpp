@@ -144,15 +144,16 @@ bool SceneRenderer::copyUpright(const frontend::Raster& raster, bool opaque,
     // screen as a quad instead of being copied whole.
     const float area = static_cast<float>(to.w) * static_cast<float>(to.h);
     if (area > kMaxCopyScreens * screenSize_.x * screenSize_.y) return false;
-    SDL_Texture* texture = raster.width == to.w && raster.height == to.h
+    // The copy carries the tint: a white one at full strength leaves the raster as it is.
+    const SDL_Color tint = toSdl(sprite.tint);
+    const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    SDL_Texture* texture = untinted && raster.width == to.w && raster.height == to.h
                                ? textureOf(raster)
-                               : rasteriser_.sizedCopy(raster, to.w, to.h);
+                               : rasteriser_.sizedCopy(raster, to.w, to.h, tint);
     if (!texture) return false;
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    // A white tint at full strength leaves the renderer its plain copy or blend.
-    const SDL_Color tint = toSdl(sprite.tint);
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderCopy(renderer_, texture, nullptr, &to);
     return true;
 }
