@@ -318,4 +318,59 @@ TEST_F(SceneRendererTest, LiveParticlesAreDrawnAsSpritesInTheirColour) {
     EXPECT_TRUE(sdltest::near(at(320, 180), kFelt));
 }
 
+TEST_F(SceneRendererTest, WhatLiesUnderADimmingBackdropIsDrawnAsItStandsWhetherKeptOrNot) {
+    if (!window.softwareRenderer()) GTEST_SKIP() << "kept only on the software renderer";
+    auto dim = std::make_shared<engine::Picture>();
+    dim->key = "test/dim";
+    dim->width = dim->height = 16;
+    dim->draw = [](engine::Painter&) {};
+    dim->plain = Color{0, 0, 0, 1};
+    SceneObject& backdrop = engine.scene.create("backdrop", &table);
+    backdrop.setSize({6000, 6000});
+    backdrop.addImage().setPicture(dim);
+    backdrop.image()->setColor({1, 1, 1, 0.5f});
+    SceneObject& top = engine.scene.create("top", &table);
+    top.setSize({120, 180});
+    top.addImage().setPicture(card.image()->picture());
+    // Every frame or every third: the card on top moves, the backdrop fades in, the card
+    // under it moves.
+    const std::function<void(int)> changes[] = {
+        [&](int frame) {
+            top.setLocalPosition({frame * 30.0f - 600, 0});
+        },
+        [&](int frame) {
+            backdrop.image()->setColor({1, 1, 1, 0.1f * frame});
+        },
+        [&](int frame) {
+            backdrop.image()->setColor({1, 1, 1, 0.1f * (frame / 3)});
+        },
+        [&](int frame) {
+            card.setLocalPosition({frame * 150.0f - 600, 0});
+        },
+        [&](int frame) {
+            card.setLocalPosition({frame / 3 * 150.0f, 0});
+        },
+    };
+    for (const auto& change : changes) {
+        for (int frame = 0; frame < 9; ++frame) {
+            SCOPED_TRACE(testing::Message()
+                         << "change " << (&change - changes) << ", frame " << frame);
+            change(frame);
+            const auto kept = drawFrame();
+            sdl::SceneRenderer fresh(window.renderer());
+            const auto drawn = sdltest::drawAndRead(window, fresh, engine.scene);
+            int differing = 0;
+            for (int y = 0; y < kHeight; y += 3) {
+                for (int x = 0; x < kWidth; x += 3) {
+                    differing +=
+                        sdltest::near(pixelAt(kept, kWidth, x, y), pixelAt(drawn, kWidth, x, y), 2)
+                            ? 0
+                            : 1;
+                }
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 }  // namespace

@@ -93,7 +93,7 @@ void SceneWalk::addImage(std::size_t placement, const std::optional<PixelBox>& c
     const engine::PicturePtr& picture = image.picture();
     if (!picture) {
         // An image without a picture is a plain rectangle of its colour (overlays, bars).
-        addSprite(addItem(placement, nullptr, false, clip), sprite);
+        addSprite(addItem(placement, nullptr, color.a >= 1, clip), sprite);
         return;
     }
     if (!(picture->width > 0) || !(picture->height > 0)) return;

@@ -1,6 +1,7 @@
 #include "frontend/sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace sdl {
@@ -22,39 +23,150 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), rast
 
 SceneRenderer::~SceneRenderer() {
     for (const Strip& strip : strips_) SDL_DestroyTexture(strip.texture);
+    underlay_.forget();
 }
 
 void SceneRenderer::draw(const engine::Scene& scene) {
     const frontend::DrawList& list = walk_.walk(scene, frontend::SceneWalk::Covered::Skipped);
     screenSize_ = {static_cast<float>(list.width), static_cast<float>(list.height)};
-    for (const frontend::DrawItem& item : list.items) {
-        clipTo(item.clip);
-        SDL_Texture* texture = item.raster ? textureOf(*item.raster) : nullptr;
-        // Drawing an opaque item without blending spares the software renderer a scratch
-        // surface per scaled draw.
-        if (texture) {
-            SDL_SetTextureBlendMode(texture,
-                                    item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        }
-        const engine::Affine2& toPixels = list.placements[item.placement].toPixels;
-        for (const frontend::Sprite& sprite : list.spritesOf(item)) {
-            if (!item.raster && upright(toPixels)) {
-                flush(nullptr);
-                fillUpright(item.opaque, toPixels, sprite);
-                continue;
-            }
-            if (texture && rasteriser_.software() && upright(toPixels)) {
-                flush(texture);  // what came before it goes first
-                if (copyUpright(*item.raster, item.opaque, toPixels, sprite)) continue;
-            }
-            appendQuad(toPixels, sprite);
-        }
-        flush(texture);
-    }
-    if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
-    clip_.reset();
+    const std::size_t drawn = rasteriser_.software() ? drawUnderlay(list) : 0;
+    for (std::size_t i = drawn; i < list.items.size(); ++i) drawItem(list, list.items[i]);
+    resetClip();
     walk_.endFrame();
     rasteriser_.endFrame();
+}
+
+void SceneRenderer::drawItem(const frontend::DrawList& list, const frontend::DrawItem& item) {
+    clipTo(item.clip);
+    SDL_Texture* texture = item.raster ? textureOf(*item.raster) : nullptr;
+    // Drawing an opaque item without blending spares the software renderer a scratch
+    // surface per scaled draw.
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    const engine::Affine2& toPixels = list.placements[item.placement].toPixels;
+    for (const frontend::Sprite& sprite : list.spritesOf(item)) {
+        if (!item.raster && upright(toPixels)) {
+            flush(nullptr);
+            fillUpright(item.opaque, toPixels, sprite);
+            continue;
+        }
+        if (texture && rasteriser_.software() && upright(toPixels)) {
+            flush(texture);  // what came before it goes first
+            if (copyUpright(*item.raster, item.opaque, toPixels, sprite)) continue;
+        }
+        appendQuad(toPixels, sprite);
+    }
+    flush(texture);
+}
+
+void SceneRenderer::resetClip() {
+    if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+}
+
+bool SceneRenderer::coversScreen(const frontend::DrawList& list, const frontend::DrawItem& item,
+                                 bool opaque) const {
+    const engine::Affine2& toPixels = list.placements[item.placement].toPixels;
+    if (item.clip || item.opaque != opaque || item.spriteCount != 1 || !upright(toPixels)) {
+        return false;
+    }
+    const SDL_Rect rect = pixelRect(toPixels, list.spritesOf(item)[0]);
+    return rect.x <= 0 && rect.y <= 0 && rect.x + rect.w >= screenSize_.x &&
+           rect.y + rect.h >= screenSize_.y;
+}
+
+std::vector<std::uint32_t> SceneRenderer::signatureOf(const frontend::DrawList& list,
+                                                      std::size_t from, std::size_t to) const {
+    std::vector<std::uint32_t> signature;
+    auto add = [&signature](auto value) {
+        if constexpr (sizeof(value) == 8) {
+            const auto bits = std::bit_cast<std::uint64_t>(value);
+            signature.push_back(static_cast<std::uint32_t>(bits));
+            signature.push_back(static_cast<std::uint32_t>(bits >> 32));
+        } else {
+            signature.push_back(std::bit_cast<std::uint32_t>(value));
+        }
+    };
+    // A raster let go of and another made in its place could take over its handle.
+    add(walk_.rasterisations());
+    for (std::size_t i = from; i < to; ++i) {
+        const frontend::DrawItem& item = list.items[i];
+        add(item.raster ? item.raster->handle : std::uintptr_t{0});
+        add(static_cast<std::uint32_t>(item.opaque));
+        const frontend::PixelBox clip = item.clip.value_or(frontend::PixelBox{-1, -1, -1, -1});
+        for (float v : {clip.x0, clip.y0, clip.x1, clip.y1}) add(v);
+        const engine::Affine2& m = list.placements[item.placement].toPixels;
+        for (float v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) add(v);
+        for (const frontend::Sprite& s : list.spritesOf(item)) {
+            for (float v :
+                 {s.min.x, s.min.y, s.max.x, s.max.y, s.tint.r, s.tint.g, s.tint.b, s.tint.a}) {
+                add(v);
+            }
+        }
+        add(static_cast<std::uint32_t>(item.spriteCount));
+    }
+    return signature;
+}
+
+std::size_t SceneRenderer::drawUnderlay(const frontend::DrawList& list) {
+    // The last fill dimming the whole screen, over an opaque first item that hides whatever
+    // the frame started with.
+    std::size_t dim = list.items.size();
+    while (dim > 1 &&
+           !(!list.items[dim - 1].raster && coversScreen(list, list.items[dim - 1], false))) {
+        --dim;
+    }
+    dim = dim > 1 ? dim - 1 : 0;
+    if (dim == 0 || !coversScreen(list, list.items[0], true)) {
+        underlay_.forget();
+        return 0;
+    }
+    std::vector<std::uint32_t> under = signatureOf(list, 0, dim);
+    std::vector<std::uint32_t> dimming = signatureOf(list, dim, dim + 1);
+    const bool underHeld = under == lastUnder_;
+    const bool dimmingHeld = underHeld && dimming == lastDimming_;
+    lastUnder_ = std::move(under);
+    lastDimming_ = std::move(dimming);
+    // Only what has held still for a frame is kept: a table still changing is drawn as it is.
+    if (!underHeld) return 0;
+    const std::size_t count = dimmingHeld ? dim + 1 : dim;
+    // A fill that changed went through a frame kept without it, so what the texture holds
+    // is known by its count and what lay under it.
+    const bool kept =
+        underlay_.texture && underlay_.count == count && underlay_.under == lastUnder_;
+    if (!kept && !captureUnderlay(list, count)) return 0;
+    SDL_RenderCopy(renderer_, underlay_.texture, nullptr, nullptr);
+    return count;
+}
+
+bool SceneRenderer::captureUnderlay(const frontend::DrawList& list, std::size_t count) {
+    int width = 0, height = 0;
+    if (underlay_.texture) SDL_QueryTexture(underlay_.texture, nullptr, nullptr, &width, &height);
+    if (width != list.width || height != list.height) {
+        underlay_.forget();
+        underlay_.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, list.width, list.height);
+        if (!underlay_.texture) return false;
+        SDL_SetTextureBlendMode(underlay_.texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, underlay_.texture) != 0) {
+        underlay_.forget();
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) drawItem(list, list.items[i]);
+    resetClip();
+    SDL_SetRenderTarget(renderer_, target);
+    underlay_.count = count;
+    underlay_.under = lastUnder_;
+    return true;
+}
+
+void SceneRenderer::Underlay::forget() {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+    count = 0;
 }
 
 bool SceneRenderer::upright(const engine::Affine2& toPixels) {
@@ -145,15 +257,17 @@ bool SceneRenderer::copyUpright(const frontend::Raster& raster, bool opaque,
     const float area = static_cast<float>(to.w) * static_cast<float>(to.h);
     if (area > kMaxCopyScreens * screenSize_.x * screenSize_.y) return false;
     // The copy carries the tint: a white one at full strength leaves the raster as it is.
+    // Until there is a copy, the raster is stretched and tinted over the same pixels.
     const SDL_Color tint = toSdl(sprite.tint);
     const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     SDL_Texture* texture = untinted && raster.width == to.w && raster.height == to.h
                                ? textureOf(raster)
                                : rasteriser_.sizedCopy(raster, to.w, to.h, tint);
-    if (!texture) return false;
+    const SDL_Color mod = texture ? SDL_Color{255, 255, 255, 255} : tint;
+    if (!texture) texture = textureOf(raster);
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
     SDL_RenderCopy(renderer_, texture, nullptr, &to);
     return true;
 }

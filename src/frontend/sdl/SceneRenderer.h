@@ -47,6 +47,22 @@ class SceneRenderer {
     static constexpr std::size_t kMaxStrips = 8;
 
   private:
+    /// Draws one item of `list`.
+    void drawItem(const frontend::DrawList& list, const frontend::DrawItem& item);
+    void resetClip();
+    /// On the software renderer, what lies under a fill dimming the whole screen (a panel's
+    /// or a celebration's backdrop), with the fill once it too holds still, is drawn once
+    /// into a texture and copied whole while it stays the same. Draws that part of `list`
+    /// (from a texture or not at all) and returns how many of its items it covers.
+    std::size_t drawUnderlay(const frontend::DrawList& list);
+    /// Draws the first `count` items into the underlay texture; false when it cannot.
+    bool captureUnderlay(const frontend::DrawList& list, std::size_t count);
+    /// True when `item` is one upright sprite over the whole screen, unclipped, opaque or not.
+    bool coversScreen(const frontend::DrawList& list, const frontend::DrawItem& item,
+                      bool opaque) const;
+    /// What the items [from, to) draw, as words to compare.
+    std::vector<std::uint32_t> signatureOf(const frontend::DrawList& list, std::size_t from,
+                                           std::size_t to) const;
     /// True when `toPixels` neither turns nor mirrors.
     static bool upright(const engine::Affine2& toPixels);
     /// The whole pixels an upright sprite covers.
@@ -59,8 +75,9 @@ class SceneRenderer {
     /// where it cannot be made.
     SDL_Texture* stripOf(SDL_Color colour, int width);
     /// Draws an upright sprite of `raster` (on the software renderer) from a texture of
-    /// exactly its size on screen, so the renderer only copies or blends it; false when it
-    /// is to be drawn as a quad instead.
+    /// exactly its size on screen and tint, so the renderer only copies or blends it, once
+    /// there is one (see Rasteriser::sizedCopy), or else stretched over the same pixels;
+    /// false when it is to be drawn as a quad instead.
     bool copyUpright(const frontend::Raster& raster, bool opaque, const engine::Affine2& toPixels,
                      const frontend::Sprite& sprite);
     /// Appends a sprite's two triangles to the batch (texture coordinates span the whole
@@ -84,6 +101,14 @@ class SceneRenderer {
         int width;
     };
     std::vector<Strip> strips_;
+    struct Underlay {
+        SDL_Texture* texture = nullptr;
+        std::size_t count = 0;             ///< the items it holds
+        std::vector<std::uint32_t> under;  ///< the signature of what lies under the fill
+        void forget();
+    };
+    Underlay underlay_;
+    std::vector<std::uint32_t> lastUnder_, lastDimming_;  // the last frame's
 };
 
 }  // namespace sdl
