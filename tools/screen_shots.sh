@@ -2,7 +2,7 @@
 # Takes the README's screenshots of the table, the panels and the service screens through
 # SDL's offscreen driver into docs/screenshots/, squeezed with pngquant (scripts/deps --shots
 # installs it). Needs a release build in build/release. The celebrations have their own
-# script (tools/celebration_shots.sh); the advert, rate and update screens are taken by hand.
+# script (tools/celebration_shots.sh); the advert and the rate prompt are taken by hand.
 #
 #   tools/screen_shots.sh [BUILD_DIR]
 set -euo pipefail
@@ -30,9 +30,9 @@ shoot() {  # FILE SIZE ORIENTATION FRAME PRESSES [returning|fresh] [EXTRA SETTIN
 }
 
 deal="NewGameButton@160,NewDealButton@200"
+# A newer version the store asks to install at once: its prompt comes up at start.
+echo '{"version": "9.0.0", "immediate": true}' >"$work/update.json"
 settings="$deal,SettingsButton@420"
-# Twenty-three draws empty the stock of almost any deal: the lose panel follows.
-draws=$(for i in $(seq 0 22); do printf 'key:D@%d,' $((420 + 12 * i)); done)
 
 shoot table-portrait-360x640.png 360x640 1 420 "$deal" &
 shoot table-portrait-1080x1920.png 1080x1920 1 420 "$deal" &
@@ -48,6 +48,7 @@ shoot layouts-portrait-360x640.png 360x640 1 540 "$settings,SettingsPopPortrait/
 wait
 shoot layouts-landscape-1280x720.png 1280x720 0 540 "$settings,SettingsPopLandscape/LayoutButton@470" &
 shoot leaderboard-landscape-1280x720.png 1280x720 0 540 "$settings,SettingsPopLandscape/LeaderBoardButton@470" &
-shoot lose-portrait-360x640.png 360x640 1 820 "$deal,${draws%,}" &
+shoot update-landscape-1280x720.png 1280x720 0 300 "" returning \
+  --setting update.manifest="$work/update.json" &
 wait
 ls -l "$out"/*.png | grep -v celebration-
