@@ -3,7 +3,7 @@
 //
 //   node tests/web/browser_test.js PAGE_DIR NATIVE_TRIPEAKS SHOTS_DIR
 //
-// Checks: the page loads and draws; New Deal deals the same cards as the native game for
+// Checks: the page loads and draws; idle, it asks for next to no animation frames; New Deal deals the same cards as the native game for
 // the same seed; a tap on a playable card plays it; a background switch saves to
 // IndexedDB; a reload resumes the deal card for card; Escape is the back key; offline, the
 // page still starts; quitting saves and offers to play again; the winning line tapped
@@ -151,6 +151,21 @@ async function settled(page, accept, seconds) {
     await page.waitForTimeout(250);
   }
   return last;
+}
+
+// The animation frames the page asks for over `ms` of wall time in which nothing else on the
+// page asks for any.
+async function framesAskedFor(page, ms) {
+  await page.evaluate(() => {
+    const ask = window.requestAnimationFrame;
+    window.framesAsked = { count: 0, ask };
+    window.requestAnimationFrame = (callback) => { window.framesAsked.count++; return ask.call(window, callback); };
+  });
+  await page.waitForTimeout(ms);
+  return page.evaluate(() => {
+    window.requestAnimationFrame = window.framesAsked.ask;
+    return window.framesAsked.count;
+  });
 }
 
 async function firstFrame(page) {
@@ -383,6 +398,10 @@ async function main() {
     await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
     const newDeal = buttonRect(await dump(page), 'NewDealButton');
     check(!!newDeal, 'New Deal is on the screen');
+    // Nothing moves on the New Game popup and no clock counts: the page sleeps.
+    const idleFrames = await framesAskedFor(page, 2000);
+    check(idleFrames <= 5, 'idle on the New Game popup, the page asks for at most a few animation frames in 2 s',
+      idleFrames + ' asked for');
     const tappedAt = await page.evaluate(() => performance.now());
     if (newDeal) await tapRect(page, newDeal);
     const dealt = await settled(page, isDeal, 15);

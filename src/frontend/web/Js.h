@@ -68,6 +68,11 @@ void tp_audio_resume(int source);
 void tp_audio_gain(int source, float gain);
 int tp_audio_playing(int source);
 
+// The frame loop: the game's tp_animation_frame runs at the next animation frame after
+// `seconds` (0: the next one; infinity: none until asked again). One wake-up waits at a time:
+// each call replaces a timer still waiting, never an animation frame already asked for.
+void tp_wake_in(double seconds);
+
 // The page and the device.
 double tp_now_seconds();
 void tp_mark(const char* name);

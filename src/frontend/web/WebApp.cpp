@@ -1,7 +1,6 @@
 #include "frontend/web/WebApp.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
 #include <cstdio>
 #include <memory>
@@ -46,14 +45,14 @@ void end() {
     tp_ended();
 }
 
-EM_BOOL onAnimationFrame(double milliseconds, void*) {
-    if (running == nullptr || running->ended) return EM_FALSE;
-    const bool goOn = running->loop.step(milliseconds / 1000);
-    if (!goOn || running->device.quitRequested()) {
-        end();
-        return EM_FALSE;
-    }
-    return EM_TRUE;
+// Something from the page (input, focus, a resize) reaches the game as it stands at the
+// page's present time, and the loop then looks at what it changed.
+template <class Deliver>
+void fromPage(Deliver deliver) {
+    if (running == nullptr || running->ended) return;
+    running->loop.catchUp(tp_now_seconds());
+    deliver(*running);
+    running->loop.wake();
 }
 
 }  // namespace
@@ -67,7 +66,7 @@ void start(const scene::AppConfig& config) {
     });
     engine.log.info("web: " + std::to_string(engine.scene.screenWidth()) + "x" +
                     std::to_string(engine.scene.screenHeight()) + " pixels");
-    emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+    running->loop.wake();
 }
 
 }  // namespace web
@@ -75,32 +74,41 @@ void start(const scene::AppConfig& config) {
 // The page's calls into the game (see page/index.html).
 extern "C" {
 
+/// The loop's wake-up (see tp_wake_in).
+EMSCRIPTEN_KEEPALIVE void tp_animation_frame() {
+    web::Running* running = web::running;
+    if (running == nullptr || running->ended) return;
+    if (!running->loop.step(tp_now_seconds()) || running->device.quitRequested()) web::end();
+}
+
 EMSCRIPTEN_KEEPALIVE void tp_pointer(int kind, int id, float x, float y, float density,
                                      int primary) {
-    if (web::running == nullptr || web::running->ended) return;
-    web::running->pointer.handle(static_cast<web::PointerInput::Kind>(kind), id, x, y, density,
-                                 tp_canvas_height(), primary != 0);
+    web::fromPage([=](web::Running& r) {
+        r.pointer.handle(static_cast<web::PointerInput::Kind>(kind), id, x, y, density,
+                         tp_canvas_height(), primary != 0);
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void tp_back() {
-    if (web::running == nullptr || web::running->ended) return;
-    web::running->app.engine().input.pressBack();
+    web::fromPage([](web::Running& r) { r.app.engine().input.pressBack(); });
 }
 
 EMSCRIPTEN_KEEPALIVE void tp_focus(int hasFocus) {
-    if (web::running == nullptr || web::running->ended) return;
-    web::running->app.engine().setFocus(hasFocus != 0);
-    web::running->loop.redraw();
+    web::fromPage([=](web::Running& r) {
+        r.app.engine().setFocus(hasFocus != 0);
+        r.loop.redraw();
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void tp_resized() {
-    if (web::running != nullptr) web::running->loop.redraw();
+    web::fromPage([](web::Running& r) { r.loop.redraw(); });
 }
 
-/// The state as the headless runner's `dump` prints it (the page's debug hook); the text
-/// stays valid until the next call.
+/// The state as the headless runner's `dump` prints it (the page's debug hook), at the page's
+/// present time; the text stays valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* tp_dump() {
     static std::string text;
+    if (web::running != nullptr) web::running->loop.catchUp(tp_now_seconds());
     text = web::running == nullptr ? "null" : headless::StateDump::of(web::running->app).dump();
     return text.c_str();
 }

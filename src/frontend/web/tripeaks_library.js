@@ -96,6 +96,7 @@ mergeInto(LibraryManager.library, {
       s.node = null;
       try { node.stop(); } catch (e) { /* never started */ }
     },
+    wake: { frame: 0, timer: 0 },  // the frame loop's wake-up asked for (see tp_wake_in)
   },
 
   tp_raster_begin__deps: ['$TP'],
@@ -336,6 +337,26 @@ mergeInto(LibraryManager.library, {
     return s && s.playing ? 1 : 0;
   },
 
+  // The frame loop: one animation frame or one timer asked for at a time. A timer asks for an
+  // animation frame when it fires, so the game draws on the display's frames only; a page
+  // the browser has hidden gets none until it is shown again.
+  tp_wake_in__deps: ['$TP'],
+  tp_wake_in: function (seconds) {
+    var wake = TP.wake;
+    if (wake.timer) clearTimeout(wake.timer);
+    wake.timer = 0;
+    if (wake.frame) return;
+    if (seconds <= 0) {
+      wake.frame = requestAnimationFrame(function () {
+        wake.frame = 0;
+        Module['_tp_animation_frame']();
+      });
+    } else if (seconds < Infinity) {
+      // Whole milliseconds, at most a day ahead (a browser keeps a timer's delay in 32 bits).
+      wake.timer = setTimeout(function () { wake.timer = 0; _tp_wake_in(0); },
+        Math.ceil(Math.min(seconds, 86400) * 1000));
+    }
+  },
   tp_now_seconds: function () { return performance.now() / 1000; },
   tp_mark: function (name) {
     var text = UTF8ToString(name);
