@@ -12,8 +12,8 @@
 'use strict';
 const { chromium } = require('playwright-core');
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
+const { serve } = require('./page_server');
 
 const [pageDir] = process.argv.slice(2);
 if (!pageDir) {
@@ -27,35 +27,21 @@ const CELEBRATION_AT = 32;
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
 const TABLET = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
-// The page's files as a plain static server sends them. A page address with
-// `celebration=NAME` starts the game with the developer settings that play that celebration
-// at CELEBRATION_AT (the page itself takes only a seed from its address).
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json' };
-function serve(folder) {
-  const dir = path.resolve(folder);
-  const server = http.createServer((request, response) => {
-    const address = new URL(request.url, 'http://x');
-    const name = decodeURIComponent(address.pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(dir, path.normalize(name));
-    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store' });
-    const celebration = address.searchParams.get('celebration');
-    if (name === 'index.html' && celebration) {
+// The page's files, served so that a page address with `celebration=NAME` starts the game
+// with the developer settings that play that celebration at CELEBRATION_AT (the page itself
+// takes only a seed from its address).
+function servePage(folder) {
+  return serve(folder, {
+    cacheControl: 'no-store',
+    edit: (name, address, file) => {
+      const celebration = address.searchParams.get('celebration');
+      if (name !== 'index.html' || !celebration) return undefined;
       const args = ['--setting', 'celebration.play=' + celebration, '--setting', 'celebration.playAt=' + CELEBRATION_AT];
       const html = fs.readFileSync(file, 'utf8');
       if (!html.includes('var args = [];')) throw new Error('index.html no longer starts its arguments empty');
-      response.end(html.replace('var args = [];', 'var args = ' + JSON.stringify(args) + ';'));
-      return;
-    }
-    fs.createReadStream(file).pipe(response);
+      return html.replace('var args = [];', 'var args = ' + JSON.stringify(args) + ';');
+    },
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // Every animation frame's timestamp, from the page's first script on.
@@ -169,7 +155,7 @@ async function dealAndFlight(page, device) {
 }
 
 async function main() {
-  const server = await serve(pageDir);
+  const server = await servePage(pageDir);
   const origin = 'http://127.0.0.1:' + server.address().port;
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
   let errors = [];

@@ -15,9 +15,9 @@
 const { chromium } = require('playwright-core');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
+const { serve } = require('./page_server');
 const zlib = require('zlib');
 
 const [pageDir, nativeGame, shotsDir] = process.argv.slice(2);
@@ -67,26 +67,6 @@ function differences(a, b) {
 function differencesOf(a, b) {
   return Object.keys(b).filter((k) => !same(a[k], b[k])).map((k) =>
     k + ' ' + JSON.stringify(a[k]) + ' vs ' + JSON.stringify(b[k])).join('; ');
-}
-
-// The page's files as a plain static server would send them.
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.webmanifest': 'application/manifest+json' };
-function serve(folder) {
-  const dir = path.resolve(folder);
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(dir, path.normalize(name));
-    if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-cache' });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 // The state after the native game's first New Deal for the seed, on a screen of the same size.
