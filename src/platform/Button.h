@@ -13,11 +13,6 @@
 
 namespace engine {
 
-/// A rectangle in an object's local units.
-struct LocalRect {
-    Vec2 min, max;
-};
-
 class Button : public Part {
   public:
     using Handler = std::function<void()>;

@@ -30,11 +30,7 @@ bool reachable(const SceneObject& o, Vec2 world) {
 bool inPressArea(const SceneObject& o, Vec2 world) {
     const Button* button = o.button();
     if (!button) return o.containsWorldPoint(world);
-    const LocalRect area = button->pressArea(o.size());
-    const Affine2 m = o.worldMatrix();
-    if (m.determinant() == 0) return false;
-    const Vec2 p = m.inverse().apply(world);
-    return p.x >= area.min.x && p.x <= area.max.x && p.y >= area.min.y && p.y <= area.max.y;
+    return o.containsWorldPoint(world, button->pressArea(o.size()));
 }
 
 SceneObject* nearestButton(SceneObject* o) {

@@ -190,10 +190,15 @@ Vec2 SceneObject::worldToLocal(Vec2 world) const {
 }
 
 bool SceneObject::containsWorldPoint(Vec2 world) const {
+    const Vec2 half = size_ * 0.5f;
+    return containsWorldPoint(world, {{-half.x, -half.y}, half});
+}
+
+bool SceneObject::containsWorldPoint(Vec2 world, const LocalRect& area) const {
     const Affine2 m = worldMatrix();
     if (m.determinant() == 0) return false;  // squashed flat: covers nothing
     const Vec2 p = m.inverse().apply(world);
-    return p.x >= -size_.x / 2 && p.x <= size_.x / 2 && p.y >= -size_.y / 2 && p.y <= size_.y / 2;
+    return p.x >= area.min.x && p.x <= area.max.x && p.y >= area.min.y && p.y <= area.max.y;
 }
 
 Image& SceneObject::addImage() {

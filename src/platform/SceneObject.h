@@ -95,6 +95,8 @@ class SceneObject {
     Vec2 worldToLocal(Vec2 world) const;
     /// True when the world point lies in this object's rectangle (through rotation and scale).
     bool containsWorldPoint(Vec2 world) const;
+    /// True when the world point lies in `area`, a rectangle of this object's local units.
+    bool containsWorldPoint(Vec2 world, const LocalRect& area) const;
 
     // --- Parts (nullptr when absent; add* returns the existing part if there is one) ----
     Image* image() const { return image_.get(); }

@@ -23,4 +23,9 @@ struct Vec2 {
     static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 };
 
+/// A rectangle in an object's local units.
+struct LocalRect {
+    Vec2 min, max;
+};
+
 }  // namespace engine

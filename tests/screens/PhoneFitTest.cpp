@@ -28,6 +28,7 @@
 #include "scene/GameScene.h"
 #include "screens/orientationDetector.h"
 #include "screens/popUpsHandler.h"
+#include "screens/ScreenRectChecks.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -35,6 +36,7 @@ namespace {
 using headless::ScreenRect;
 using headless::ScreenRects;
 using headless::ScreenText;
+using namespace screen_checks;
 
 struct Size {
     int width, height;
@@ -48,7 +50,6 @@ constexpr Size kLandscape[] = {{640, 360}, {1280, 720}, {2520, 1080}};
 constexpr float kTargetPortrait = 48, kTargetLandscape = 44;
 constexpr float kSmallestText = 12;
 constexpr float kClockText = 20;
-constexpr float kSlack = 0.5f;  // pixels of rounding
 
 struct Screen {
     std::string name;
@@ -154,29 +155,6 @@ void PrintTo(const Case& c, std::ostream* out) {
     *out << (c.portrait ? "portrait " : "landscape ") << c.screen.name;
 }
 
-std::string describe(const ScreenRect& r) {
-    std::ostringstream out;
-    out << r.name << " [" << r.left << ", " << r.bottom << ", " << r.right << ", " << r.top << "]";
-    return out.str();
-}
-
-float width(const ScreenRect& r) {
-    return r.right - r.left;
-}
-float height(const ScreenRect& r) {
-    return r.top - r.bottom;
-}
-
-bool overlap(const ScreenRect& a, const ScreenRect& b) {
-    return std::min(a.right, b.right) - std::max(a.left, b.left) > kSlack &&
-           std::min(a.top, b.top) - std::max(a.bottom, b.bottom) > kSlack;
-}
-
-bool inside(const ScreenRect& r, const ScreenRect& area) {
-    return r.left >= area.left - kSlack && r.right <= area.right + kSlack &&
-           r.bottom >= area.bottom - kSlack && r.top <= area.top + kSlack;
-}
-
 bool isClock(const ScreenText& text) {
     for (const char* name : {"TimerLandscapeText", "ScoreLandscapeText", "TimerPortraitText",
                              "ScorePortraitText"}) {
@@ -216,7 +194,7 @@ class PhoneFit : public ::testing::TestWithParam<Case> {
             EXPECT_GE(std::min(width(r), height(r)) + kSlack, target)
                 << where << ": too small for a finger: " << describe(r);
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                EXPECT_FALSE(overlap(r, controls[j]))
+                EXPECT_FALSE(overlaps(r, controls[j]))
                     << where << ": " << describe(r) << " overlaps " << describe(controls[j]);
             }
             const float side = std::min(width(r), height(r));

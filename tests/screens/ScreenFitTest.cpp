@@ -19,12 +19,14 @@
 #include "scene/GameApp.h"
 #include "screens/LayoutNameManager.h"
 #include "screens/orientationDetector.h"
+#include "screens/ScreenRectChecks.h"
 #include "support/GameHarness.h"
 
 namespace {
 
 using headless::ScreenRect;
 using headless::ScreenRects;
+using namespace screen_checks;
 
 struct Size {
     int width, height;
@@ -42,24 +44,6 @@ constexpr float kLandscapeHeightShare = 0.8f;
 // Portrait: the most felt between the layout and the top bar, and between the stock row
 // and the bottom bar, as a share of the screen's width.
 constexpr float kPortraitEdgeGap = 0.05f;
-constexpr float kSlack = 0.5f;  // pixels of rounding
-
-std::string describe(const ScreenRect& r) {
-    std::ostringstream out;
-    out << r.name << " [" << r.left << ", " << r.bottom << ", " << r.right << ", " << r.top << "]";
-    return out.str();
-}
-
-bool overlaps(const ScreenRect& a, const ScreenRect& b) {
-    return a.left < b.right - kSlack && b.left < a.right - kSlack && a.bottom < b.top - kSlack &&
-           b.bottom < a.top - kSlack;
-}
-
-bool inside(const ScreenRect& r, const ScreenRect& area) {
-    return r.left >= area.left - kSlack && r.right <= area.right + kSlack &&
-           r.bottom >= area.bottom - kSlack && r.top <= area.top + kSlack;
-}
-
 ScreenRect extent(const std::vector<ScreenRect>& rects) {
     ScreenRect all{"extent", 1e9f, 1e9f, -1e9f, -1e9f};
     for (const ScreenRect& r : rects) {
