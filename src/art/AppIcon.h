@@ -12,6 +12,10 @@ class AppIcon {
     static constexpr float kSize = 256;
     /// The icon, kSize x kSize units. Key "icon/app".
     static engine::PicturePtr make();
+    /// The same on felt that fills the whole square, the cards inside its middle circle
+    /// (80% of its width), for launchers that cut icons to a shape of their own and for
+    /// icons that must have no transparent corners. Key "icon/app-full-bleed".
+    static engine::PicturePtr makeFullBleed();
 };
 
 }  // namespace art
