@@ -125,24 +125,35 @@ void SettingsPanelScript::deactiveSettingsPanel() {
 
 void SettingsPanelScript::orientationButtonFunction() {
     if (gameValues == nullptr || popUpHandlerScript == nullptr) return;
-    GameValues& record = *gameValues;
-    const bool toLandscape = record.orientation != 0;
-    record.orientation = toLandscape ? 0 : 1;
-    engine::SceneObject* leaving = toLandscape ? popUpHandlerScript->SettingsPopPortrait
-                                               : popUpHandlerScript->SettingsPopLandscape;
-    engine::SceneObject* coming = toLandscape ? popUpHandlerScript->SettingsPopLandscape
-                                              : popUpHandlerScript->SettingsPopPortrait;
-    SettingsPanelScript* comingScript = toLandscape ? popUpHandlerScript->settingsLandscapeScript
-                                                    : popUpHandlerScript->settingsPortraitScript;
-    // The two are swapped without animation; the hidden one animates when next opened.
-    panel::hide(leaving);
-    panel::armAnimator(leaving);
-    if (coming) coming->setActive(true);
-    if (comingScript) comingScript->SettingsPanelAnimatorDisable();
-    if (orientationScript) {
-        toLandscape ? orientationScript->landscpeOperations()
-                    : orientationScript->portraitOperations();
+    turnGame(*popUpHandlerScript, *gameValues, orientationScript, gameValues->orientation == 0);
+}
+
+bool SettingsPanelScript::turnGame(popUpsHandler& panels, GameValues& record,
+                                   orientationDetector* orientation, bool portrait) {
+    const bool toLandscape = !portrait;
+    if ((record.orientation != 0) == portrait) return true;
+    for (engine::SceneObject* waiting : {panels.ThemesPanelLandscape, panels.ThemesPanelPortrait,
+                                         panels.PreviewPanelLandscape, panels.PreviewPanelPortrait}) {
+        if (panel::isActive(waiting)) return false;
     }
+    record.orientation = toLandscape ? 0 : 1;
+    engine::SceneObject* leaving = toLandscape ? panels.SettingsPopPortrait
+                                               : panels.SettingsPopLandscape;
+    if (panel::isActive(leaving)) {
+        engine::SceneObject* coming = toLandscape ? panels.SettingsPopLandscape
+                                                  : panels.SettingsPopPortrait;
+        SettingsPanelScript* comingScript =
+            toLandscape ? panels.settingsLandscapeScript : panels.settingsPortraitScript;
+        // The two are swapped without animation; the hidden one animates when next opened.
+        panel::hide(leaving);
+        panel::armAnimator(leaving);
+        if (coming) coming->setActive(true);
+        if (comingScript) comingScript->SettingsPanelAnimatorDisable();
+    }
+    if (orientation) {
+        toLandscape ? orientation->landscpeOperations() : orientation->portraitOperations();
+    }
+    return true;
 }
 
 void SettingsPanelScript::themesButtonFunction() {

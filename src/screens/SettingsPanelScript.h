@@ -112,6 +112,13 @@ class SettingsPanelScript {
     void deactiveSettingsPanel();
     /// Swaps the two instances, already open, and applies the other orientation.
     void orientationButtonFunction();
+    /// Turns the game to portrait (true) or landscape as the orientation switch does: the
+    /// record, the scene and, when a settings panel is up, the other orientation's panel in
+    /// its place (a screen turned by the player does it from outside the panel). Refused
+    /// (false, nothing changed) while a theme panel or its preview is up, since their
+    /// choices not yet set live in one variant only.
+    static bool turnGame(popUpsHandler& panels, GameValues& record,
+                         orientationDetector* orientation, bool portrait);
     void themesButtonFunction();
     void statisticsButtonFuntion();
     void layoutButtonFunction();

@@ -77,7 +77,10 @@ void tp_wake_in(double seconds);
 double tp_now_seconds();
 void tp_mark(const char* name);
 void tp_sync_storage();
+/// Asks the browser to lock the screen in portrait (1) or landscape (0).
 void tp_request_orientation(int portrait);
+/// The lock: 0 none (refused, lost or never asked for), 1 asked for, 2 held.
+int tp_orientation_lock();
 int tp_online();
 void tp_open_url(const char* url);
 void tp_ended();

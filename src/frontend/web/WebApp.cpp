@@ -14,6 +14,7 @@
 #include "frontend/web/WebDevice.h"
 #include "frontend/web/WebLoop.h"
 #include "scene/GameApp.h"
+#include "scene/ScreenFollower.h"
 
 namespace web {
 
@@ -31,6 +32,7 @@ struct Running {
     scene::GameApp app;
     WebLoop loop{app.engine(), audio};
     PointerInput pointer{app.engine()};
+    scene::ScreenFollower follower{app.controller()};
     bool ended = false;
 };
 
@@ -66,6 +68,9 @@ void start(const scene::AppConfig& config) {
     });
     engine.log.info("web: " + std::to_string(engine.scene.screenWidth()) + "x" +
                     std::to_string(engine.scene.screenHeight()) + " pixels");
+    // Where the browser can hold the screen, it holds it as the setting says; elsewhere the
+    // refusal lets the game follow the screen (ScreenFollower).
+    running->follower.askForSetting(running->device);
     running->loop.wake();
 }
 
@@ -78,6 +83,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void tp_animation_frame() {
     web::Running* running = web::running;
     if (running == nullptr || running->ended) return;
+    running->follower.check(tp_canvas_width(), tp_canvas_height(),
+                            static_cast<scene::ScreenFollower::Lock>(tp_orientation_lock()));
     if (!running->loop.step(tp_now_seconds()) || running->device.quitRequested()) web::end();
 }
 

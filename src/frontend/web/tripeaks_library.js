@@ -364,13 +364,31 @@ mergeInto(LibraryManager.library, {
     if (Module.onMark) Module.onMark(text);
   },
   tp_sync_storage: function () { Module.tripeaksSync(); },
+  // The orientation lock: 0 none, 1 asked for, 2 held. Granted only where the browser allows
+  // it (an installed app, full screen); elsewhere the game follows the screen's shape.
+  tp_request_orientation__deps: ['$TP'],
   tp_request_orientation: function (portrait) {
-    var lock = screen.orientation && screen.orientation.lock;
-    if (!lock) return;
-    // Granted only where the browser allows it (an installed app, full screen); elsewhere the
-    // game fits itself into the screen it has.
-    screen.orientation.lock(portrait ? 'portrait' : 'landscape').catch(function () {});
+    if (!screen.orientation || !screen.orientation.lock) return;
+    if (!TP.lockWatched) {
+      TP.lockWatched = true;
+      // Leaving full screen lets the lock go.
+      document.addEventListener('fullscreenchange', function () {
+        if (!document.fullscreenElement && TP.lock === 2) TP.lock = 0;
+      });
+    }
+    var asked = TP.lockAsked = (TP.lockAsked || 0) + 1;
+    TP.lock = 1;
+    screen.orientation.lock(portrait ? 'portrait' : 'landscape').then(function () {
+      if (asked === TP.lockAsked) TP.lock = 2;
+    }, function () {
+      if (asked !== TP.lockAsked) return;
+      TP.lock = 0;
+      // The game looks at the screen's shape again, now that it is not held.
+      if (Module.calledRun) Module['_tp_resized']();
+    });
   },
+  tp_orientation_lock__deps: ['$TP'],
+  tp_orientation_lock: function () { return TP.lock || 0; },
   tp_online: function () { return navigator.onLine ? 1 : 0; },
   tp_open_url: function (url) {
     var address = UTF8ToString(url);
