@@ -15,6 +15,7 @@
 #include "screens/orientationDetector.h"
 #include "screens/popUpsHandler.h"
 #include "support/DealtGame.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -112,6 +113,33 @@ TEST_F(ScreenFollowing, AnOpenThemePanelHoldsTheTurnUntilItCloses) {
     ASSERT_FALSE(h.active("ThemesPanelLandscape"));
     tall();
     EXPECT_EQ(orientation(), 1);
+}
+
+// The screen turned while the deal's cards fly to their places: they come to rest where a
+// deal made in the new shape puts them.
+TEST(ScreenFollowingTheDeal, CardsDealtAcrossATurnLieAsInADealMadeInTheNewShape) {
+    GameHarness turnedMidDeal(11), turnedBefore(11);
+    scene::ScreenFollower midDeal{turnedMidDeal.gm()}, before{turnedBefore.gm()};
+    before.check(kShort, kLong, Lock::kNone);
+    for (GameHarness* h : {&turnedMidDeal, &turnedBefore}) {
+        h->waitForSplash();
+        ASSERT_TRUE(h->press("NewDealButton"));
+        h->advance(1.2);
+    }
+    midDeal.check(kShort, kLong, Lock::kNone);
+    turnedMidDeal.advance(6);
+    turnedBefore.advance(6);
+    const nlohmann::json a = turnedMidDeal.dump(), b = turnedBefore.dump();
+    ASSERT_EQ(a["cardPositionSave"], b["cardPositionSave"]);
+    ASSERT_EQ(a["screen"]["cards"].size(), 52u);
+    ASSERT_EQ(a["screen"]["cards"].size(), b["screen"]["cards"].size());
+    for (std::size_t i = 0; i < a["screen"]["cards"].size(); ++i) {
+        const auto ra = a["screen"]["cards"][i][1].get<std::vector<float>>();
+        const auto rb = b["screen"]["cards"][i][1].get<std::vector<float>>();
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_NEAR(ra[k], rb[k], 0.5f) << "card " << a["screen"]["cards"][i][0];
+        }
+    }
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 // IndexedDB; a reload resumes the deal card for card; Escape is the back key; offline, the
 // page still starts; quitting saves and offers to play again; the winning line tapped
 // quickly wins with no tap lost; damaged saves (the quick copy in localStorage, the files in
-// IndexedDB) are set aside and never hold the page on its loading screen.
+// IndexedDB) are set aside and never hold the page on its loading screen; without IndexedDB
+// (or with one that will not open) the page plays and keeps its saves in localStorage; a
+// first visit finds it installable, with its icons, and transfers each file once; a phone
+// turned mid-deal turns the game with the deal kept, and so does the orientation switch.
 // Prints the figures (transfer sizes, times to first frame and first deal, memory) and
 // writes screenshots in portrait and landscape.
 'use strict';
@@ -339,6 +342,203 @@ async function quickTaps(browser, url, ms) {
   await context.close();
 }
 
+// A PNG's width and height, from its header.
+function pngSize(file) {
+  const bytes = fs.readFileSync(file);
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
+}
+
+// A player's first visit, through a server that compresses: Chromium finds the page
+// installable, the manifest and the icons are what an installed app needs, and each file
+// crosses the network once (the service worker keeps what the page downloaded).
+async function firstVisit() {
+  const server = await serve(pageDir, { gzip: true });
+  // A profile of its own: Chromium installs nothing from an incognito one, which a plain
+  // context is.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tripeaks-profile-'));
+  const context = await chromium.launchPersistentContext(profile, { ...PHONE,
+    executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+  const page = context.pages()[0] || await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  try {
+    await page.goto('http://127.0.0.1:' + server.address().port + '/');
+    await firstFrame(page);
+    await page.evaluate(() => navigator.serviceWorker.ready.then((r) => new Promise((resolve) => {
+      const worker = r.active;
+      if (worker.state === 'activated') resolve();
+      else worker.addEventListener('statechange', () => worker.state === 'activated' && resolve());
+    })));
+    const cdp = await context.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    check(installabilityErrors.length === 0, 'the browser finds the page installable',
+      JSON.stringify(installabilityErrors));
+    const { data, errors: manifestErrors } = await cdp.send('Page.getAppManifest');
+    const manifest = JSON.parse(data || '{}');
+    check(manifestErrors.length === 0 && ['fullscreen', 'standalone'].includes(manifest.display) &&
+      manifest.orientation === 'any' && manifest.start_url && manifest.scope && manifest.theme_color &&
+      manifest.background_color, 'the manifest asks for a full screen in any orientation, with its start, scope and colours',
+      JSON.stringify({ manifestErrors, manifest }));
+    const icons = (manifest.icons || []).map((icon) => ({ ...icon, size: pngSize(path.join(pageDir, icon.src)) }));
+    const has = (side, purpose) => icons.some((i) => i.sizes === side + 'x' + side && i.purpose === purpose &&
+      i.size[0] === side && i.size[1] === side);
+    check(has(192, 'any') && has(512, 'any') && has(512, 'maskable') &&
+      icons.every((i) => i.sizes === i.size.join('x')), 'the icons are drawn at 192 and 512 px, one of them maskable',
+      JSON.stringify(icons));
+    await page.waitForTimeout(500);
+    const counts = {};
+    for (const { name } of server.sent) counts[name] = (counts[name] || 0) + 1;
+    const twice = Object.keys(counts).filter((name) => counts[name] > 1);
+    check(twice.length === 0 && counts['tripeaks.wasm'] === 1, 'the first visit transfers each file once',
+      JSON.stringify(counts));
+    const links = await page.evaluate(() => Promise.all(
+      Array.from(document.querySelectorAll('link[rel~="icon"], link[rel="apple-touch-icon"]'), (link) =>
+        fetch(link.href).then((r) => [link.rel, r.ok, r.headers.get('Content-Type')]))));
+    check(links.length === 2 && links.every(([, ok, type]) => ok && type === 'image/png'),
+      'the page links a favicon and a touch icon', JSON.stringify(links));
+    check(errors.length === 0, 'first visit: no script errors', errors.join('; '));
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// Every card the dump shows lies inside the scene's area, the same cards as `before`.
+function cardsInside(state, before) {
+  const [x0, y0, x1, y1] = state.screen.area;
+  const outside = state.screen.cards.filter(([, r]) => r[0] < x0 - 0.5 || r[1] < y0 - 0.5 || r[2] > x1 + 0.5 || r[3] > y1 + 0.5);
+  const shown = (st) => st.screen.cards.map((c) => Number(c[0])).sort((a, b) => a - b);
+  return outside.length === 0 && same(shown(state), shown(before));
+}
+
+// A phone turned mid-deal, as a player turns it with a card in flight: the game turns to the
+// screen's shape and keeps the deal; then the orientation switch on the upright phone, then
+// the phone turned once more.
+async function turning(browser, url) {
+  const { context, page, errors } = await openPage(browser, PHONE);
+  await page.goto(url);
+  await firstFrame(page);
+  const dealt = await newDeal(page);
+  await page.waitForFunction(() => window.tripeaks.dump().activePanels.includes('HowToPlayPop'), null, { timeout: 10000 });
+  await page.waitForTimeout(1000);
+  await tapRect(page, buttonRect(await dump(page), 'HowToPlayClose'));
+  const table = await settled(page, (st) => st.activePanels.length === 0, 5);
+  const rank = (value) => value % 13;
+  const playable = table.enabledCards.find((p) => p < table.cardTurnCheck &&
+    [1, 12].includes((rank(table.cardPositionSave[p]) - rank(table.lastCardVAlue) + 13) % 13));
+  await tapRect(page, table.screen.cards.find((c) => Number(c[0]) === playable)[1]);
+  await settled(page, (st) => st.UndoList.length === 1, 10);
+  await page.waitForTimeout(1000);  // the card it buried on the open pile goes
+  const landed = await dump(page);
+  // The same play again after an undo, turning the phone while the card flies.
+  await tapRect(page, buttonRect(landed, 'UndoButton'));
+  const undone = await settled(page, (st) => st.UndoList.length === 0, 10);
+  await page.waitForTimeout(300);
+  await tapRect(page, undone.screen.cards.find((c) => Number(c[0]) === playable)[1]);
+  await page.setViewportSize({ width: 844, height: 390 });
+  const wide = await settled(page, (st) => st.UndoList.length === 1 && st.GameValues.orientation === 0 &&
+    st.screen.width > st.screen.height, 10);
+  await page.waitForTimeout(1000);
+  const wideAtRest = await dump(page);
+  const playedKept = (st) => same(kept(st), { ...kept(landed), score: st.score }) && st.score >= landed.score - 0;
+  check(wide.GameValues.orientation === 0 && wideAtRest.screen.width === 844 * 2 && playedKept(wideAtRest) &&
+    cardsInside(wideAtRest, landed), 'a phone turned sideways with a card in flight turns the game to landscape with the deal kept',
+    JSON.stringify({ orientation: wide.GameValues.orientation, screen: [wideAtRest.screen.width, wideAtRest.screen.height],
+      deal: differences(wideAtRest, landed) }));
+  await page.screenshot({ path: path.join(shotsDir, 'web-turned-844x390.png'), scale: 'css' });
+
+  await page.setViewportSize({ width: 390, height: 844 });
+  const upright = await settled(page, (st) => st.GameValues.orientation === 1 && st.screen.height > st.screen.width, 10);
+  check(upright.GameValues.orientation === 1 && playedKept(upright) && cardsInside(upright, landed),
+    'turned upright again, the game is in portrait with the deal kept', differences(upright, landed));
+  await page.screenshot({ path: path.join(shotsDir, 'web-turned-back-390x844.png'), scale: 'css' });
+
+  // The switch on the upright phone: the landscape scene, fitted inside the tall screen, until
+  // the phone turns; turned sideways it fills the screen, and upright again it is portrait.
+  await tapRect(page, buttonRect(upright, 'SettingsButton'));
+  await settled(page, (st) => st.activePanels.includes('SettingsPopPortrait'), 5);
+  await page.waitForTimeout(800);
+  await tapRect(page, buttonRect(await dump(page), 'OrientationButton'));
+  const switched = await settled(page, (st) => st.activePanels.includes('SettingsPopLandscape'), 5);
+  await page.waitForTimeout(500);
+  const [ax0, ay0, ax1, ay1] = (await dump(page)).screen.area;
+  check(switched.GameValues.orientation === 0 && ax1 - ax0 > ay1 - ay0 && playedKept(switched),
+    'the orientation switch on an upright phone shows the landscape scene with the deal kept',
+    JSON.stringify({ orientation: switched.GameValues.orientation, area: [ax0, ay0, ax1, ay1] }));
+  await page.screenshot({ path: path.join(shotsDir, 'web-switched-390x844.png'), scale: 'css' });
+  await tapRect(page, buttonRect(await dump(page), 'SettingsClose'));
+  await settled(page, (st) => st.activePanels.length === 0, 5);
+  await page.setViewportSize({ width: 844, height: 390 });
+  const sideways = await settled(page, (st) => st.screen.width > st.screen.height, 10);
+  await page.setViewportSize({ width: 390, height: 844 });
+  const back = await settled(page, (st) => st.GameValues.orientation === 1, 10);
+  check(sideways.GameValues.orientation === 0 && back.GameValues.orientation === 1 && playedKept(back) &&
+    cardsInside(back, landed), 'after the switch, the phone turned sideways and back turns the game with it',
+    JSON.stringify([sideways.GameValues.orientation, back.GameValues.orientation]));
+  check(errors.length === 0, 'turning: no script errors', errors.join('; '));
+  await context.close();
+}
+
+// IndexedDB gone (as in some private modes and embedded browsers) or refusing to open: the
+// page starts and plays, and its saves live in localStorage, so a reload resumes the deal;
+// a damaged copy there then starts a fresh game. With no localStorage either, it still
+// plays and says in one line that nothing is kept.
+function withoutIndexedDb(how) {
+  if (how === 'removed' || how === 'no storage') Object.defineProperty(window, 'indexedDB', { value: undefined });
+  if (how === 'refusing') {
+    IDBFactory.prototype.open = function () {
+      const request = new EventTarget();
+      Object.defineProperty(request, 'error', { value: new DOMException('refused', 'UnknownError') });
+      setTimeout(() => {
+        const event = new Event('error', { cancelable: true });
+        request.dispatchEvent(event);
+        if (request.onerror) request.onerror.call(request, Object.defineProperty(event, 'target', { value: request }));
+      }, 10);
+      return request;
+    };
+  }
+  if (how === 'no storage') {
+    Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+  }
+}
+async function noIndexedDb(browser, url, how) {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(withoutIndexedDb, how);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  const started = await firstFrame(page).then(() => true, () => false);
+  const dealt = started ? await newDeal(page) : null;
+  check(dealt !== null && dealt.GameValues.saveValue === 1, 'with IndexedDB ' + how + ', the page starts and deals',
+    started ? 'no deal' : 'still loading');
+  const note = await page.evaluate(() => {
+    const line = document.getElementById('nosaves');
+    return getComputedStyle(line).display === 'none' ? null : line.textContent;
+  });
+  if (how === 'no storage') {
+    check(note !== null && !note.includes('\n'), 'with no storage at all, one line tells the player no saves are kept', String(note));
+  } else if (dealt) {
+    check(note === null, 'with IndexedDB ' + how + ', no note on saves', note);
+    await hide(page);
+    await page.reload();
+    await firstFrame(page);
+    const resumed = await settled(page, isDeal, 15);
+    check(same(kept(resumed), kept(dealt)), 'with IndexedDB ' + how + ', a reload resumes the deal from localStorage',
+      differences(resumed, dealt));
+    // Damaged while the game is not running (it saves as it goes).
+    await page.goto(new URL('sw.js', url).href);
+    await page.evaluate((key) => localStorage.setItem(key, '{"generation": 9, "files": 5}'), JOURNAL);
+    await page.goto(url);
+    const fresh = await firstFrame(page).then(() => settled(page, (st) => st.activePanels.includes('NewGamePop'), 10), () => null);
+    check(fresh !== null && fresh.GameValues.saveValue !== 1,
+      'with IndexedDB ' + how + ', a damaged copy in localStorage starts a fresh game', fresh ? JSON.stringify(fresh.activePanels) : 'still loading');
+  }
+  check(errors.length === 0, 'with IndexedDB ' + how + ': no script errors', errors.join('; '));
+  await context.close();
+}
+
 async function landscapeShot(browser, url) {
   const { context, page } = await openPage(browser, { ...PHONE, viewport: { width: 844, height: 390 } });
   await page.goto(url);
@@ -525,8 +725,12 @@ async function main() {
     // Alone, since it keeps time.
     await quickTaps(browser, url, 150);
 
+    await firstVisit();
+    await turning(browser, url);
+
     // Each in a context of its own, all at once.
     await Promise.all([landscapeShot(browser, url), damagedFiles(browser, origin, url),
+      ...['removed', 'refusing', 'no storage'].map((how) => noIndexedDb(browser, url, how)),
       ...DAMAGED_JOURNALS.map(([what, text]) => damagedJournal(browser, origin, url, what, text))]);
   } finally {
     await browser.close();
