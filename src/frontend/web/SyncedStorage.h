@@ -1,7 +1,9 @@
 #pragma once
 // The data folder of the page: files in emscripten's file system (a folder mounted on
-// IndexedDB), written atomically as everywhere, and after every change handed on to
-// IndexedDB, so a save survives a reload or the browser closing the tab.
+// IndexedDB, or a plain one in memory where the browser has no IndexedDB that opens), written
+// atomically as everywhere, and after every change handed to the page, which copies the
+// folder to IndexedDB and to localStorage, so a save survives a reload or the browser closing
+// the tab.
 
 #include <string>
 
