@@ -378,14 +378,17 @@ mergeInto(LibraryManager.library, {
     }
     var asked = TP.lockAsked = (TP.lockAsked || 0) + 1;
     TP.lock = 1;
-    screen.orientation.lock(portrait ? 'portrait' : 'landscape').then(function () {
-      if (asked === TP.lockAsked) TP.lock = 2;
-    }, function () {
-      if (asked !== TP.lockAsked) return;
+    var refused = function () {
+      if (asked !== TP.lockAsked || TP.lock !== 1) return;
       TP.lock = 0;
       // The game looks at the screen's shape again, now that it is not held.
       if (Module.calledRun) Module['_tp_resized']();
-    });
+    };
+    screen.orientation.lock(portrait ? 'portrait' : 'landscape').then(function () {
+      if (asked === TP.lockAsked) TP.lock = 2;
+    }, refused);
+    // A browser that never answers is one that does not lock.
+    setTimeout(refused, 2000);
   },
   tp_orientation_lock__deps: ['$TP'],
   tp_orientation_lock: function () { return TP.lock || 0; },
