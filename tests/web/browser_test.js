@@ -11,7 +11,8 @@
 // IndexedDB) are set aside and never hold the page on its loading screen; without IndexedDB
 // (or with one that will not open) the page plays and keeps its saves in localStorage; a
 // first visit finds it installable, with its icons, and transfers each file once; a phone
-// turned mid-deal turns the game with the deal kept, and so does the orientation switch.
+// turned mid-deal turns the game with the deal kept, and so does the orientation switch;
+// where the browser grants the orientation lock, the setting decides.
 // Prints the figures (transfer sizes, times to first frame and first deal, memory) and
 // writes screenshots in portrait and landscape.
 'use strict';
@@ -480,6 +481,44 @@ async function turning(browser, url) {
   await context.close();
 }
 
+// Where the browser grants the orientation lock (an installed app, full screen; here a lock
+// that says yes): the page locks the screen as the setting says, at the start and at the
+// switch, and turning the phone does not turn the game.
+async function lockedTurning(browser, url) {
+  const context = await browser.newContext(PHONE);
+  await context.addInitScript(() => {
+    window.locksAsked = [];
+    screen.orientation.lock = (orientation) => { window.locksAsked.push(orientation); return Promise.resolve(); };
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(url);
+  await firstFrame(page);
+  const dealt = await newDeal(page);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForTimeout(1000);
+  const sideways = await dump(page);
+  check(sideways.GameValues.orientation === 1 && sideways.screen.width > sideways.screen.height &&
+    cardsInside(sideways, dealt), 'with the lock held, a phone turned sideways keeps the portrait setting, fitted',
+    JSON.stringify({ orientation: sideways.GameValues.orientation, locks: await page.evaluate(() => window.locksAsked) }));
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.waitForFunction(() => window.tripeaks.dump().activePanels.includes('HowToPlayPop'), null, { timeout: 10000 });
+  await page.waitForTimeout(1000);
+  await tapRect(page, buttonRect(await dump(page), 'HowToPlayClose'));
+  await settled(page, (st) => st.activePanels.length === 0, 5);
+  await tapRect(page, buttonRect(await dump(page), 'SettingsButton'));
+  await settled(page, (st) => st.activePanels.includes('SettingsPopPortrait'), 5);
+  await page.waitForTimeout(800);
+  await tapRect(page, buttonRect(await dump(page), 'OrientationButton'));
+  const switched = await settled(page, (st) => st.GameValues.orientation === 0, 5);
+  const locks = await page.evaluate(() => window.locksAsked);
+  check(switched.GameValues.orientation === 0 && locks[0] === 'portrait' && locks[locks.length - 1] === 'landscape',
+    'with the lock granted, the page locks the screen to the setting at the start and to the switch\'s choice', JSON.stringify(locks));
+  check(errors.length === 0, 'locked turning: no script errors', errors.join('; '));
+  await context.close();
+}
+
 // IndexedDB gone (as in some private modes and embedded browsers) or refusing to open: the
 // page starts and plays, and its saves live in localStorage, so a reload resumes the deal;
 // a damaged copy there then starts a fresh game. With no localStorage either, it still
@@ -727,6 +766,7 @@ async function main() {
 
     await firstVisit();
     await turning(browser, url);
+    await lockedTurning(browser, url);
 
     // Each in a context of its own, all at once.
     await Promise.all([landscapeShot(browser, url), damagedFiles(browser, origin, url),
