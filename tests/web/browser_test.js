@@ -552,14 +552,19 @@ async function noIndexedDb(browser, url, how) {
   const dealt = started ? await newDeal(page) : null;
   check(dealt !== null && dealt.GameValues.saveValue === 1, 'with IndexedDB ' + how + ', the page starts and deals',
     started ? 'no deal' : 'still loading');
+  // The note on saves, if shown: its text and how many lines it takes on the screen.
   const note = await page.evaluate(() => {
     const line = document.getElementById('nosaves');
-    return getComputedStyle(line).display === 'none' ? null : line.textContent;
+    if (getComputedStyle(line).display === 'none') return null;
+    const range = document.createRange();
+    range.selectNodeContents(line);
+    return { text: line.textContent, lines: range.getClientRects().length };
   });
   if (how === 'no storage') {
-    check(note !== null && !note.includes('\n'), 'with no storage at all, one line tells the player no saves are kept', String(note));
+    check(note !== null && note.lines === 1 && /no saves/.test(note.text),
+      'with no storage at all, one line tells the player no saves are kept', JSON.stringify(note));
   } else if (dealt) {
-    check(note === null, 'with IndexedDB ' + how + ', no note on saves', note);
+    check(note === null, 'with IndexedDB ' + how + ', no note on saves', JSON.stringify(note));
     await hide(page);
     await page.reload();
     await firstFrame(page);
