@@ -10,7 +10,8 @@
 // quickly wins with no tap lost; damaged saves (the quick copy in localStorage, the files in
 // IndexedDB) are set aside and never hold the page on its loading screen; without IndexedDB
 // (or with one that will not open) the page plays and keeps its saves in localStorage; a
-// first visit finds it installable, with its icons, and transfers each file once; a phone
+// first visit finds it installable, with its icons, and transfers each file once (and a new
+// build's worker keeps the new files, not the old ones the browser's cache holds); a phone
 // turned mid-deal turns the game with the deal kept, and so does the orientation switch;
 // where the browser grants the orientation lock, the setting decides.
 // Prints the figures (transfer sizes, times to first frame and first deal, memory) and
@@ -405,6 +406,50 @@ async function firstVisit() {
   }
 }
 
+// A new build put on the server after a visit: the worker of the new build finds the old
+// build's files in the browser's HTTP cache, sees they are not its own and keeps the new ones.
+async function newBuild(browser) {
+  const read = (file) => fs.readFileSync(path.join(pageDir, file));
+  const oldWorker = read('sw.js').toString();
+  const oldName = /var BUILD = '([0-9a-f]+)'/.exec(oldWorker)[1];
+  const html = read('index.html').toString() + '<!-- the next build -->\n';
+  const newName = require('crypto').createHash('sha256')
+    .update(Buffer.concat([Buffer.from(html), read('tripeaks.js'), read('tripeaks.wasm')])).digest('hex').slice(0, oldName.length);
+  let updated = false;
+  const server = await serve(pageDir, { edit: (name) => {
+    if (!updated) return undefined;
+    if (name === 'index.html') return html;
+    if (name === 'sw.js') return oldWorker.replace(oldName, newName);
+    return undefined;
+  } });
+  const { context, page, errors } = await openPage(browser, PHONE);
+  // A worker is in charge once it has its files and, as it takes over, has removed any other's.
+  const activeWorker = async (name) => {
+    for (const until = Date.now() + 15000; Date.now() < until; await page.waitForTimeout(200)) {
+      const names = await page.evaluate(async () => navigator.serviceWorker.controller &&
+        (await caches.keys()).filter((n) => n.startsWith('tripeaks-')));
+      if (names && names.length === 1 && names[0] === 'tripeaks-' + name) return true;
+    }
+    return false;
+  };
+  await page.goto('http://127.0.0.1:' + server.address().port + '/');
+  await firstFrame(page);
+  check(await activeWorker(oldName), 'the first visit\'s worker takes over with its files');
+  updated = true;
+  await page.reload();
+  await firstFrame(page);
+  const installed = await activeWorker(newName);
+  const kept = installed && await page.evaluate(async (cache) => {
+    const files = await caches.open(cache);
+    return Promise.all(['./', 'index.html'].map((file) => files.match(file).then((r) => r.text())));
+  }, 'tripeaks-' + newName);
+  check(installed && kept.every((text) => text === html), 'a new build\'s worker keeps the new build\'s page, not the old one in the HTTP cache',
+    installed ? 'old page kept' : 'the new worker never took over');
+  check(errors.length === 0, 'new build: no script errors', errors.join('; '));
+  await context.close();
+  server.close();
+}
+
 // Every card the dump shows lies inside the scene's area, the same cards as `before`.
 function cardsInside(state, before) {
   const [x0, y0, x1, y1] = state.screen.area;
@@ -770,6 +815,7 @@ async function main() {
     await quickTaps(browser, url, 150);
 
     await firstVisit();
+    await newBuild(browser);
     await turning(browser, url);
     await lockedTurning(browser, url);
 
