@@ -24,7 +24,8 @@ constexpr int kLargest = 1024;
 std::optional<int> sizeFrom(std::string_view text) {
     int size = 0;
     const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), size);
-    if (failure != std::errc{} || end != text.data() + text.size() || size < 16 || size > kLargest) {
+    if (failure != std::errc{} || end != text.data() + text.size() || size < 16 ||
+        size > kLargest) {
         std::cerr << "render_icon: a size is a number of pixels from 16 to " << kLargest
                   << ", not \"" << text << "\"\n";
         return std::nullopt;

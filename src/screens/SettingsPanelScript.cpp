@@ -132,16 +132,17 @@ bool SettingsPanelScript::turnGame(popUpsHandler& panels, GameValues& record,
                                    orientationDetector* orientation, bool portrait) {
     const bool toLandscape = !portrait;
     if ((record.orientation != 0) == portrait) return true;
-    for (engine::SceneObject* waiting : {panels.ThemesPanelLandscape, panels.ThemesPanelPortrait,
-                                         panels.PreviewPanelLandscape, panels.PreviewPanelPortrait}) {
+    for (engine::SceneObject* waiting :
+         {panels.ThemesPanelLandscape, panels.ThemesPanelPortrait, panels.PreviewPanelLandscape,
+          panels.PreviewPanelPortrait}) {
         if (panel::isActive(waiting)) return false;
     }
     record.orientation = toLandscape ? 0 : 1;
-    engine::SceneObject* leaving = toLandscape ? panels.SettingsPopPortrait
-                                               : panels.SettingsPopLandscape;
+    engine::SceneObject* leaving =
+        toLandscape ? panels.SettingsPopPortrait : panels.SettingsPopLandscape;
     if (panel::isActive(leaving)) {
-        engine::SceneObject* coming = toLandscape ? panels.SettingsPopLandscape
-                                                  : panels.SettingsPopPortrait;
+        engine::SceneObject* coming =
+            toLandscape ? panels.SettingsPopLandscape : panels.SettingsPopPortrait;
         SettingsPanelScript* comingScript =
             toLandscape ? panels.settingsLandscapeScript : panels.settingsPortraitScript;
         // The two are swapped without animation; the hidden one animates when next opened.

@@ -36,9 +36,9 @@ class ScreenFollowing : public DealtGame {
     // What a turn must not touch: the deal as the dump reports it.
     nlohmann::json deal() {
         nlohmann::json state = h.dump(), kept;
-        for (const char* field : {"SideCardList", "OpenCardList", "UndoList", "cardPositionSave",
-                                  "topCardsOpenStatus", "lastCardVAlue", "winCheckCounter",
-                                  "score", "moves", "enabledCards"}) {
+        for (const char* field :
+             {"SideCardList", "OpenCardList", "UndoList", "cardPositionSave", "topCardsOpenStatus",
+              "lastCardVAlue", "winCheckCounter", "score", "moves", "enabledCards"}) {
             kept[field] = state[field];
         }
         return kept;
