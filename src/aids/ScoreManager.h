@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "rules/ScoreRules.h"
+
 namespace engine {
 class Clock;
 }
@@ -18,7 +20,8 @@ class ScoreManager {
     topHudReferences* hudReference = nullptr;  ///< the top bar the score shows in (or none)
     const engine::Clock* clock = nullptr;      ///< the game's clock, given by init
     float scoreCounter = 0;                    ///< game time (s) of the last award
-    int scoreInterval = 2;    ///< seconds after the last award at which the award falls back
+    /// Seconds after the last award at which the award falls back.
+    int scoreInterval = ScoreRules::awardWindowSeconds;
     int incrementorXval = 0;  ///< the score after the last change
     int incrementorYval = 0;  ///< award for the next layout card played
     bool isReset = false;     ///< the award has fallen back since the last award

@@ -9,6 +9,8 @@ struct ScoreRules {
     static constexpr int awardStep = 50;      ///< each quick play earns this much more
     static constexpr int drawPenalty = 10;    ///< clock tick or undone draw
     static constexpr int undoPlayExtra = 20;  ///< charged on top of an undone play's award
+    /// Seconds without a play after which the award falls back to firstAward.
+    static constexpr int awardWindowSeconds = 2;
 
     /// The award after one that earned `award`.
     static constexpr int nextAward(int award) { return award + awardStep; }
