@@ -3,6 +3,9 @@
 #include <httplib.h>
 
 #include <stdexcept>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace server {
 
@@ -25,13 +28,23 @@ void answer(httplib::Response& res, const Reply& reply) {
     res.set_content(reply.body.dump(), "application/json");
 }
 
+// httplib listens with a backlog of 5, which a burst of new connections overflows (the
+// client's SYN is then retried a second later); the socket it binds takes a longer one.
+class Listener : public httplib::Server {
+  public:
+    void widenBacklog() { ::listen(svr_sock_, kBacklog); }
+
+  private:
+    static constexpr int kBacklog = 1024;
+};
+
 }  // namespace
 
 struct HttpServer::Impl {
     Impl(Service& s, HttpOptions o) : service(s), options(std::move(o)) {}
     Service& service;
     HttpOptions options;
-    httplib::Server http;
+    Listener http;
 };
 
 HttpServer::HttpServer(Service& service, HttpOptions options)
@@ -41,6 +54,12 @@ HttpServer::HttpServer(Service& service, HttpOptions options)
     http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http.set_payload_max_length(impl_->options.bodyLimit);
     http.set_keep_alive_max_count(1000);
+    // Answers go out at once (accepted sockets take TCP_NODELAY from the listening one).
+    http.set_socket_options([](socket_t sock) {
+        const int on = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    });
     http.set_read_timeout(10, 0);
     http.set_write_timeout(10, 0);
     const auto handler = [this](const httplib::Request& req, httplib::Response& res) {
@@ -78,6 +97,7 @@ int HttpServer::bind() {
     if (port <= 0)
         throw std::runtime_error("cannot listen on " + i.options.host + ":" +
                                  std::to_string(i.options.port));
+    i.http.widenBacklog();
     return port;
 }
 

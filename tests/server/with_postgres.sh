@@ -6,6 +6,7 @@
 #   tests/server/with_postgres.sh ctest --test-dir build/release -R server
 #
 # PostgreSQL refuses to run as root; as root the cluster belongs to the postgres user.
+# Tests run it without fsync; PG_DURABLE=1 keeps PostgreSQL's defaults (for benchmarks).
 set -euo pipefail
 bin=${POSTGRES_BIN:-$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)}
 if [[ ! -x "$bin/initdb" ]]; then
@@ -18,6 +19,8 @@ if [[ $(id -u) -eq 0 ]]; then
   chown postgres: "$dir"
   as=(runuser -u postgres --)
 fi
+fast="-c fsync=off"
+[[ ${PG_DURABLE:-0} == 1 ]] && fast=""
 stop() {
   "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
   rm -rf "$dir"
@@ -25,7 +28,7 @@ stop() {
 trap stop EXIT
 "${as[@]}" "$bin/initdb" -D "$dir/data" -A trust -U postgres --no-sync >/dev/null
 "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/log" -w \
-  -o "-k $dir -c listen_addresses='' -c fsync=off -c max_connections=300" start >/dev/null
+  -o "-k $dir -c listen_addresses='' -c max_connections=300 $fast" start >/dev/null
 export TRIPEAKS_TEST_POSTGRES="host=$dir user=postgres dbname=postgres"
 status=0
 "$@" || status=$?
