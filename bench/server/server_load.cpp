@@ -3,7 +3,8 @@
 // at once, each on its own keep-alive connection and as its own player. Bounded: at most
 // --posts posts and --seconds seconds per round. Prints posts a second and the latency's
 // median and 99th percentile; "--baseline" adds a round of requests the server answers
-// without the store (the HTTP layer's own cost).
+// without the store (the HTTP layer's own cost), and "--baseline-only PROGRAM" runs just
+// that round against another program that prints the same "listening on" line.
 //
 //   bench/server/server_load --db sqlite:/tmp/load.db
 //   tests/server/with_postgres.sh sh -c 'bench/server/server_load --db "$TRIPEAKS_TEST_POSTGRES"'
@@ -41,9 +42,10 @@ double percentile(std::vector<double>& ms, double q) {
 
 Round run(int port, int clients, int posts, double limitSeconds,
           const std::vector<std::string>& bodies, bool baseline) {
-    std::vector<Credentials> players;
+    std::vector<Credentials> players(static_cast<std::size_t>(clients));
     ApiClient setup(port);
-    for (int c = 0; c < clients; ++c) players.push_back(setup.newPlayer());
+    if (!baseline)
+        for (Credentials& p : players) p = setup.newPlayer();
     std::atomic<int> next{0};
     std::atomic<int> failed{0};
     std::vector<std::vector<double>> latencies(static_cast<std::size_t>(clients));
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
     int posts = 3000;
     double seconds = 10;
     bool baseline = false;
+    std::string other;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--db" && i + 1 < argc) {
@@ -100,10 +103,19 @@ int main(int argc, char** argv) {
             seconds = std::max(0.1, std::stod(argv[++i]));
         } else if (a == "--baseline") {
             baseline = true;
+        } else if (a == "--baseline-only" && i + 1 < argc) {
+            other = argv[++i];
         } else {
             std::cerr << "usage: server_load --db URL [--posts N] [--seconds S] [--baseline]\n";
             return 2;
         }
+    }
+    if (!other.empty()) {
+        ServerProcess server("", {}, other);
+        const Round r = run(server.port(), 64, posts * 4, seconds, {}, true);
+        std::printf("| %s (404) | 64 | %d | %.0f | %.2f | %.2f |\n", other.c_str(), r.done,
+                    r.done / r.seconds, r.p50, r.p99);
+        return 0;
     }
     if (db.empty()) {
         std::cerr << "server_load: --db is required\n";

@@ -5,8 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-ServerProcess::ServerProcess(std::string dbUrl, std::vector<std::string> extraArgs)
-    : dbUrl_(std::move(dbUrl)), extraArgs_(std::move(extraArgs)) {
+ServerProcess::ServerProcess(std::string dbUrl, std::vector<std::string> extraArgs,
+                             std::string program)
+    : program_(std::move(program)), dbUrl_(std::move(dbUrl)), extraArgs_(std::move(extraArgs)) {
     start();
 }
 
@@ -31,7 +32,7 @@ void ServerProcess::restart() {
 void ServerProcess::start() {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("no pipe");
-    std::vector<std::string> args{TRIPEAKS_SERVER_PATH, "--db", dbUrl_, "--port", "0"};
+    std::vector<std::string> args{program_, "--db", dbUrl_, "--port", "0"};
     args.insert(args.end(), extraArgs_.begin(), extraArgs_.end());
     pid_ = fork();
     if (pid_ < 0) throw std::runtime_error("no fork");

@@ -8,8 +8,9 @@
 
 class ServerProcess {
   public:
-    /// Starts the server on `dbUrl` with `extraArgs`; returns once it listens.
-    explicit ServerProcess(std::string dbUrl, std::vector<std::string> extraArgs = {});
+    /// Starts the server (`program`) on `dbUrl` with `extraArgs`; returns once it listens.
+    explicit ServerProcess(std::string dbUrl, std::vector<std::string> extraArgs = {},
+                           std::string program = TRIPEAKS_SERVER_PATH);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
@@ -23,6 +24,7 @@ class ServerProcess {
   private:
     void start();
 
+    std::string program_;
     std::string dbUrl_;
     std::vector<std::string> extraArgs_;
     pid_t pid_ = -1;
