@@ -1,7 +1,8 @@
 // A real tripeaks-server process on loopback, on both engines: a solver's win verified and
 // ranked; refused posts (forged, inflated, malformed, oversized, unauthenticated) refused
-// with their reason and changing nothing; a repeated post and one cut off mid-flight
-// recorded once; a name that reads like SQL kept as text; floods answered 429.
+// with their reason and changing nothing; a repeated post, one cut off mid-flight and one
+// sent to two servers at once recorded once; a name that reads like SQL kept as text;
+// floods answered 429.
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,39 @@ TEST_P(ServerOnEngine, APostCutOffMidFlightIsRetriedAndRecordedOnce) {
         EXPECT_EQ(api_->postResult(who, key, win.body().dump()).body, retry.body);
         EXPECT_EQ(totalWins(who), 1);
     }
+}
+
+TEST_P(ServerOnEngine, TwoServersOnOneStoreRecordEachPostOnce) {
+    start();
+    ServerProcess second(db_->url());
+    ApiClient other(second.port());
+    const Credentials ann = api_->newPlayer("Ann");
+    constexpr int kPosts = 6;
+    std::uint32_t from = 200;
+    std::vector<std::string> bodies;
+    for (int k = 0; k < kPosts; ++k) {
+        const PlayedDeal win = solverWin(k % 6, from, 700);
+        from = win.deal + 1;
+        bodies.push_back(win.body().dump());
+    }
+    // Each post goes to both servers at once, as a retry after a lost answer might.
+    std::vector<Answer> viaFirst(kPosts), viaSecond(kPosts);
+    std::thread t1([&] {
+        for (int k = 0; k < kPosts; ++k)
+            viaFirst[k] = api_->postResult(ann, "two-servers-" + std::to_string(k) + "-key", bodies[k]);
+    });
+    std::thread t2([&] {
+        for (int k = 0; k < kPosts; ++k)
+            viaSecond[k] = other.postResult(ann, "two-servers-" + std::to_string(k) + "-key", bodies[k]);
+    });
+    t1.join();
+    t2.join();
+    for (int k = 0; k < kPosts; ++k) {
+        ASSERT_EQ(viaFirst[k].status, 200) << viaFirst[k].body.dump();
+        EXPECT_EQ(viaSecond[k].body, viaFirst[k].body);
+    }
+    EXPECT_EQ(totalWins(ann), kPosts);
+    EXPECT_EQ(other.get(ann, "/v1/boards/wins").body["me"]["value"], kPosts);
 }
 
 TEST_P(ServerOnEngine, ANameThatReadsLikeSqlIsKeptAsText) {
