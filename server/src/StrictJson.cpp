@@ -1,5 +1,8 @@
 #include "StrictJson.h"
 
+#include <set>
+#include <vector>
+
 namespace server {
 
 namespace {
@@ -16,8 +19,22 @@ int depth(const nlohmann::json& v) {
 }  // namespace
 
 nlohmann::json parseBody(std::string_view body) {
-    nlohmann::json value = nlohmann::json::parse(body, nullptr, false);
+    // A member named twice would be read as its last value here and perhaps as its first
+    // elsewhere (a proxy, a log): such a body is refused.
+    std::vector<std::set<std::string>> names;
+    bool twice = false;
+    const auto watch = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        if (event == Event::object_start) names.emplace_back();
+        if (event == Event::object_end && !names.empty()) names.pop_back();
+        if (event == Event::key && !names.empty() &&
+            !names.back().insert(parsed.get<std::string>()).second)
+            twice = true;
+        return true;
+    };
+    nlohmann::json value = nlohmann::json::parse(body, watch, false);
     if (value.is_discarded()) throw BadRequest("the body is not JSON");
+    if (twice) throw BadRequest("the body names a member twice");
     if (depth(value) > kDeepest) throw BadRequest("the body nests too deep");
     return value;
 }

@@ -119,6 +119,8 @@ TEST_P(ServerOnEngine, RefusedPostsSayWhyAndChangeNothing) {
         {"claimed win, wrong moves", [](nlohmann::json& b) { b["claimed"]["moves"] = 3; }, "",
          "refused-post-00001", false, 422, "claimed 3 moves"},
         {"malformed JSON", keep, "{\"layout\": 0,", "refused-post-00001", false, 400, "not JSON"},
+        {"a member twice", keep, "{\"layout\": 0, \"layout\": 1}", "refused-post-00001", false,
+         400, "twice"},
         {"unknown field", [](nlohmann::json& b) { b["bonus"] = 1000; }, "", "refused-post-00001",
          false, 400, "body.bonus is not expected"},
         {"missing field", [](nlohmann::json& b) { b.erase("claimed"); }, "", "refused-post-00001",
