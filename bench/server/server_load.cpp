@@ -13,6 +13,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -25,6 +27,22 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// CPU seconds (user and system) the process has used so far, from /proc.
+double cpuSeconds(pid_t pid) {
+    std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+    if (!f) return 0;
+    char buf[1024] = {};
+    const std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    // The fields after the command's closing parenthesis; utime and stime are 14th and 15th.
+    const char* p = std::strrchr(buf, ')');
+    if (!p || n == 0) return 0;
+    unsigned long utime = 0, stime = 0;
+    if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+        return 0;
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 struct Round {
     int clients;
     int done = 0;
@@ -32,6 +50,7 @@ struct Round {
     double p50 = 0;
     double p99 = 0;
     int failed = 0;
+    double serverCpu = 0;  ///< seconds the server used in the round
 };
 
 double percentile(std::vector<double>& ms, double q) {
@@ -40,7 +59,7 @@ double percentile(std::vector<double>& ms, double q) {
     return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
 }
 
-Round run(int port, int clients, int posts, double limitSeconds,
+Round run(pid_t pid, int port, int clients, int posts, double limitSeconds,
           const std::vector<std::string>& bodies, bool baseline) {
     std::vector<Credentials> players(static_cast<std::size_t>(clients));
     ApiClient setup(port);
@@ -52,6 +71,7 @@ Round run(int port, int clients, int posts, double limitSeconds,
     const Clock::time_point start = Clock::now();
     const Clock::time_point end = start + std::chrono::duration_cast<Clock::duration>(
                                               std::chrono::duration<double>(limitSeconds));
+    const double cpuBefore = cpuSeconds(pid);
     std::vector<std::thread> threads;
     static std::atomic<int> round{0};
     const int thisRound = round++;
@@ -82,6 +102,7 @@ Round run(int port, int clients, int posts, double limitSeconds,
     r.p50 = percentile(all, 0.50);
     r.p99 = percentile(all, 0.99);
     r.failed = failed;
+    r.serverCpu = cpuSeconds(pid) - cpuBefore;
     return r;
 }
 
@@ -112,9 +133,9 @@ int main(int argc, char** argv) {
     }
     if (!other.empty()) {
         ServerProcess server("", {}, other);
-        const Round r = run(server.port(), 64, posts * 4, seconds, {}, true);
-        std::printf("| %s (404) | 64 | %d | %.0f | %.2f | %.2f |\n", other.c_str(), r.done,
-                    r.done / r.seconds, r.p50, r.p99);
+        const Round r = run(server.pid(), server.port(), 64, posts * 4, seconds, {}, true);
+        std::printf("| %s (404) | 64 | %d | %.0f | %.2f | %.2f | %.0f |\n", other.c_str(), r.done,
+                    r.done / r.seconds, r.p50, r.p99, 1e6 * r.serverCpu / r.done);
         return 0;
     }
     if (db.empty()) {
@@ -129,17 +150,18 @@ int main(int argc, char** argv) {
     ServerProcess server(db, {"--threads", "96", "--db-connections", "16", "--rate-address",
                               "1000000:1000000", "--rate-player", "1000000:1000000"});
     const std::string store = db.rfind("sqlite:", 0) == 0 ? "SQLite" : "PostgreSQL";
-    std::printf("| store | clients | posts | posts/s | p50 ms | p99 ms |\n|---|---|---|---|---|---|\n");
+    std::printf("| store | clients | posts | posts/s | p50 ms | p99 ms | server CPU us/post |\n"
+                "|---|---|---|---|---|---|---|\n");
     for (int clients : {1, 8, 64}) {
-        const Round r = run(server.port(), clients, posts, seconds, bodies, false);
-        std::printf("| %s | %d | %d | %.0f | %.2f | %.2f |%s\n", store.c_str(), clients, r.done,
-                    r.done / r.seconds, r.p50, r.p99,
+        const Round r = run(server.pid(), server.port(), clients, posts, seconds, bodies, false);
+        std::printf("| %s | %d | %d | %.0f | %.2f | %.2f | %.0f |%s\n", store.c_str(), clients,
+                    r.done, r.done / r.seconds, r.p50, r.p99, 1e6 * r.serverCpu / r.done,
                     r.failed ? (" " + std::to_string(r.failed) + " failed").c_str() : "");
     }
     if (baseline) {
-        const Round r = run(server.port(), 64, posts * 4, seconds, bodies, true);
-        std::printf("| (no store: 404) | 64 | %d | %.0f | %.2f | %.2f |\n", r.done,
-                    r.done / r.seconds, r.p50, r.p99);
+        const Round r = run(server.pid(), server.port(), 64, posts * 4, seconds, bodies, true);
+        std::printf("| (no store: 404) | 64 | %d | %.0f | %.2f | %.2f | %.0f |\n", r.done,
+                    r.done / r.seconds, r.p50, r.p99, 1e6 * r.serverCpu / r.done);
     }
     return 0;
 }

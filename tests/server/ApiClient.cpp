@@ -9,6 +9,7 @@ ApiClient::ApiClient(int port) : http_("127.0.0.1", port) {
     http_.set_connection_timeout(5, 0);
     http_.set_read_timeout(10, 0);
     http_.set_tcp_nodelay(true);
+    http_.set_keep_alive(true);
 }
 
 Answer ApiClient::send(const std::string& method, const std::string& path,

@@ -16,6 +16,7 @@ class ServerProcess {
     ServerProcess& operator=(const ServerProcess&) = delete;
 
     int port() const { return port_; }
+    pid_t pid() const { return pid_; }
     /// SIGKILL, then wait for the process to be gone.
     void kill();
     /// A new process on the same database and arguments (a new port).

@@ -4,6 +4,7 @@
 // PostgreSQL cases skip, saying so.
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "support/TempFolder.h"
@@ -11,6 +12,10 @@
 enum class Engine { sqlite, postgres };
 
 std::string engineName(Engine engine);
+/// How a test's name and failures show the engine.
+inline void PrintTo(Engine engine, std::ostream* out) {
+    *out << engineName(engine);
+}
 
 /// One empty database for one test, dropped (or deleted) with it.
 class TestDatabase {
