@@ -42,6 +42,10 @@ struct Score {
         awards.pop_back();
     }
     // The per-frame check: a pause since the last award lets the award fall back.
+    void resumed() {
+        award = ScoreRules::firstAward;
+        awardRising = false;
+    }
     void pauseUntil(std::int64_t ms) {
         if (awardRising && ms - lastAwardMs >= ScoreRules::awardWindowSeconds * kSecondMs) {
             award = ScoreRules::firstAward;
@@ -50,29 +54,33 @@ struct Score {
     }
 };
 
-// The game clock: started by the first play or draw with a tick at once, then a tick
-// every second after that press, to 60:00; every tenth second costs a penalty.
+// The game clock: started by the first play or draw of a run of the game with a tick at
+// once, then a tick every second after that press, to 60:00; every tenth second costs a
+// penalty. A resumed deal's clock waits for its next play or draw.
 struct Clock {
-    std::optional<std::int64_t> startMs;
+    bool running = false;
+    std::int64_t startMs = 0;
+    int ticks = 0;  // since startMs
     ClockRules::Tick shown;
-    int ticks = 0;
 
     int seconds() const { return shown.min * 60 + shown.sec; }
     void tick(Score& score) {
+        ++ticks;
         if (shown.stop) return;
         shown = ClockRules::tick(shown.min, shown.sec);
-        ++ticks;
         if (shown.penalty) score.penalty();
     }
     void startAt(std::int64_t ms, Score& score) {
-        if (startMs) return;
+        if (running) return;
+        running = true;
         startMs = ms;
+        ticks = 0;
         tick(score);
     }
     // Every tick due at or before `ms` has run before a press made then.
     void runUntil(std::int64_t ms, Score& score) {
-        if (!startMs) return;
-        const std::int64_t due = 1 + (ms - *startMs) / kSecondMs;
+        if (!running) return;
+        const std::int64_t due = 1 + (ms - startMs) / kSecondMs;
         while (ticks < due && !shown.stop) tick(score);
     }
 };
@@ -119,6 +127,11 @@ DealReplay::Outcome DealReplay::run(int layout, const std::vector<int>& order,
         lastMs = ms;
         clock.runUntil(ms, score);
         score.pauseUntil(ms);
+        if (p == kResumed) {
+            score.resumed();
+            clock.running = false;
+            continue;
+        }
         if (p == kUndo) {
             if (lists.UndoList.empty()) return refuse(at(k, "there is nothing to undo"));
             const int back = lists.UndoList.back();

@@ -12,10 +12,14 @@
 struct DealReplay {
     /// The position meaning "Undo".
     static constexpr int kUndo = -1;
+    /// Not a press: the deal was resumed here by a new start of the game, which begins a
+    /// new award run and leaves the clock waiting for the next play or draw.
+    static constexpr int kResumed = -2;
 
-    /// One press: a layout position plays that card, a stock position draws, kUndo undoes;
-    /// `ms` is the deal's game time when the press took effect (milliseconds since the
-    /// deal was handed over).
+    /// One press: a layout position plays that card, a stock position draws, kUndo undoes
+    /// (and kResumed marks a resume); `ms` is the deal's game time when the press took
+    /// effect (milliseconds since the deal was handed over, the time the game was not
+    /// running left out).
     struct Press {
         int position = 0;
         std::int64_t ms = 0;

@@ -1,6 +1,7 @@
 // A deal pressed through the running game and the same presses told again by DealReplay
 // come to the same score, moves and clock: the award runs and their pauses, the clock's
-// tenth-second penalties, undone plays and draws, a win and a loss, on every layout.
+// tenth-second penalties, undone plays and draws, a deal resumed by a new start of the
+// game, a win and a loss, on every layout.
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,18 @@ class PressRecorder {
         ASSERT_TRUE(game_.press("UndoButton"));
         pause();
     }
+    /// The game was left (and saved) here and is started again: the presses after the
+    /// resume go on from the saved time, as the press log does.
+    void leaveAndResume() {
+        game_.app().engine().setFocus(false);
+        const std::int64_t saved = now() - start_;
+        game_.restart();
+        game_.waitForSplash();
+        presses_.push_back({DealReplay::kResumed, saved});
+        start_ = now() - saved;
+    }
+    /// Whether the pause after the last press was shorter than the award's window.
+    bool shortPauseLast() const { return kPauses[presses_.size() % kPauses.size()] < 2; }
     const std::vector<DealReplay::Press>& presses() const { return presses_; }
 
   private:
@@ -98,6 +111,34 @@ TEST_P(ReplayAgreesWithTheGame, OnAWinWithUndoneMoves) {
             rec.card(line[k]);
         }
     }
+    ASSERT_TRUE(game.gm().deal.cleared());
+    expectSame(DealReplay::run(layout, DealNumber::order(number), rec.presses()),
+               gameOutcome(game));
+}
+
+TEST_P(ReplayAgreesWithTheGame, OnAWinResumedHalfWay) {
+    const int layout = GetParam();
+    GameHarness game(6);
+    game.dealLayout(layout);
+    std::uint32_t number = 30;
+    std::vector<int> line;
+    while ((line = solverLine(layout, DealNumber::order(number))).size() < 8) ++number;
+    game.gm().PlayDealNumber(number);
+    game.advance(4);
+
+    // Left between two quick plays, so that the resume's fresh award run shows in the score.
+    const int layoutCards = layouts::layoutByNumber(layout)->cardTurnCheck();
+    PressRecorder rec(game);
+    bool resumed = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        rec.card(line[k]);
+        if (!resumed && k >= line.size() / 2 && k + 1 < line.size() && line[k] < layoutCards &&
+            line[k + 1] < layoutCards && rec.shortPauseLast()) {
+            rec.leaveAndResume();
+            resumed = true;
+        }
+    }
+    ASSERT_TRUE(resumed);
     ASSERT_TRUE(game.gm().deal.cleared());
     expectSame(DealReplay::run(layout, DealNumber::order(number), rec.presses()),
                gameOutcome(game));
