@@ -9,12 +9,12 @@
 //   bench/server/server_load --db sqlite:/tmp/load.db
 //   tests/server/with_postgres.sh sh -c 'bench/server/server_load --db "$TRIPEAKS_TEST_POSTGRES"'
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -38,7 +38,8 @@ double cpuSeconds(pid_t pid) {
     const char* p = std::strrchr(buf, ')');
     if (!p || n == 0) return 0;
     unsigned long utime = 0, stime = 0;
-    if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+    if (std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) !=
+        2)
         return 0;
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
@@ -56,7 +57,8 @@ struct Round {
 double percentile(std::vector<double>& ms, double q) {
     if (ms.empty()) return 0;
     std::sort(ms.begin(), ms.end());
-    return ms[std::min(ms.size() - 1, static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
+    return ms[std::min(ms.size() - 1,
+                       static_cast<std::size_t>(q * static_cast<double>(ms.size())))];
 }
 
 Round run(pid_t pid, int port, int clients, int posts, double limitSeconds,
@@ -83,10 +85,12 @@ Round run(pid_t pid, int port, int clients, int posts, double limitSeconds,
                 const Clock::time_point t0 = Clock::now();
                 const Answer a =
                     baseline ? api.send("GET", "/v1/none", "")
-                             : api.postResult(me, "load-round-" + std::to_string(thisRound) +
-                                                      "-post-" + std::to_string(k),
+                             : api.postResult(me,
+                                              "load-round-" + std::to_string(thisRound) + "-post-" +
+                                                  std::to_string(k),
                                               bodies[static_cast<std::size_t>(k) % bodies.size()]);
-                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                const double ms =
+                    std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
                 if (a.status != (baseline ? 404 : 200) && failed++ == 0)
                     std::cerr << "server_load: " << a.status << " " << a.body.dump() << "\n";
                 latencies[static_cast<std::size_t>(c)].push_back(ms);
@@ -145,13 +149,15 @@ int main(int argc, char** argv) {
     // Distinct winning lines across the layouts, made before the clock starts.
     std::vector<std::string> bodies;
     for (int k = 0; k < 60; ++k) {
-        bodies.push_back(solverWin(k % 6, 1000 + 37 * static_cast<std::uint32_t>(k), 700).body().dump());
+        bodies.push_back(
+            solverWin(k % 6, 1000 + 37 * static_cast<std::uint32_t>(k), 700).body().dump());
     }
     ServerProcess server(db, {"--threads", "96", "--db-connections", "16", "--rate-address",
                               "1000000:1000000", "--rate-player", "1000000:1000000"});
     const std::string store = db.rfind("sqlite:", 0) == 0 ? "SQLite" : "PostgreSQL";
-    std::printf("| store | clients | posts | posts/s | p50 ms | p99 ms | server CPU us/post |\n"
-                "|---|---|---|---|---|---|---|\n");
+    std::printf(
+        "| store | clients | posts | posts/s | p50 ms | p99 ms | server CPU us/post |\n"
+        "|---|---|---|---|---|---|---|\n");
     for (int clients : {1, 8, 64}) {
         const Round r = run(server.pid(), server.port(), clients, posts, seconds, bodies, false);
         std::printf("| %s | %d | %d | %.0f | %.2f | %.2f | %.0f |%s\n", store.c_str(), clients,

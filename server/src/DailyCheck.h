@@ -12,7 +12,6 @@ bool isCalendarDay(const std::string& day);
 
 /// Why a deal of `layout` and `deal` is not the Daily Deal of `day` (a calendar day), or
 /// nothing when it is.
-std::optional<std::string> dailyDealProblem(const std::string& day, int layout,
-                                            std::uint32_t deal);
+std::optional<std::string> dailyDealProblem(const std::string& day, int layout, std::uint32_t deal);
 
 }  // namespace server

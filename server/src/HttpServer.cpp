@@ -2,10 +2,10 @@
 
 #include <httplib.h>
 
-#include <stdexcept>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <stdexcept>
 
 namespace server {
 
@@ -79,7 +79,7 @@ HttpServer::HttpServer(Service& service, HttpOptions options)
     // What httplib answers on its own (a body over the cap, an unknown method) is JSON too.
     http.set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (!res.body.empty()) return;
-        const std::string reason = res.status == 413 ? "the body is larger than 64 KiB"
+        const std::string reason = res.status == 413   ? "the body is larger than 64 KiB"
                                    : res.status == 404 ? "no such resource"
                                                        : "the request was refused";
         res.set_content(nlohmann::json{{"error", reason}}.dump(), "application/json");
@@ -90,10 +90,10 @@ HttpServer::~HttpServer() = default;
 
 int HttpServer::bind() {
     Impl& i = *impl_;
-    const int port = i.options.port == 0 ? i.http.bind_to_any_port(i.options.host)
-                                         : (i.http.bind_to_port(i.options.host, i.options.port)
-                                                ? i.options.port
-                                                : -1);
+    const int port =
+        i.options.port == 0
+            ? i.http.bind_to_any_port(i.options.host)
+            : (i.http.bind_to_port(i.options.host, i.options.port) ? i.options.port : -1);
     if (port <= 0)
         throw std::runtime_error("cannot listen on " + i.options.host + ":" +
                                  std::to_string(i.options.port));

@@ -44,8 +44,9 @@ PostedDeal readPostedDeal(const nlohmann::json& body) {
         const nlohmann::json& press = presses[k];
         if (!press.is_array() || press.size() != 2)
             throw BadRequest(where + " is not [position, ms]");
-        p.presses.push_back({static_cast<int>(integerIn(press[0], DealReplay::kResumed, 51, where + "[0]")),
-                             integerIn(press[1], 0, kLongestDealMs, where + "[1]")});
+        p.presses.push_back(
+            {static_cast<int>(integerIn(press[0], DealReplay::kResumed, 51, where + "[0]")),
+             integerIn(press[1], 0, kLongestDealMs, where + "[1]")});
     }
     const StrictObject claimed(top.object("claimed"), "claimed",
                                {"won", "score", "moves", "seconds"});

@@ -22,8 +22,7 @@ Reply error(int status, std::string reason) {
 }
 
 bool isHex(const std::string& text, std::size_t size) {
-    return text.size() == size &&
-           text.find_first_not_of("0123456789abcdef") == std::string::npos;
+    return text.size() == size && text.find_first_not_of("0123456789abcdef") == std::string::npos;
 }
 
 bool isIdempotencyKey(const std::string& key) {
@@ -34,8 +33,9 @@ bool isIdempotencyKey(const std::string& key) {
 }
 
 std::string nameFrom(const nlohmann::json& body, const std::string& fallback, bool required) {
-    const StrictObject o(body, "body", required ? std::initializer_list<std::string_view>{"name"}
-                                                : std::initializer_list<std::string_view>{},
+    const StrictObject o(body, "body",
+                         required ? std::initializer_list<std::string_view>{"name"}
+                                  : std::initializer_list<std::string_view>{},
                          required ? std::initializer_list<std::string_view>{}
                                   : std::initializer_list<std::string_view>{"name"});
     if (!o.has("name")) return fallback;
@@ -62,8 +62,8 @@ std::vector<std::string> segments(const std::string& path) {
 nlohmann::json boardJson(std::string_view kind, const Board& b, const std::string& me) {
     nlohmann::json rows = nlohmann::json::array();
     for (const BoardRow& r : b.rows) {
-        nlohmann::json row{{"rank", r.rank}, {"name", r.name}, {"value", r.value},
-                           {"me", r.player == me}};
+        nlohmann::json row{
+            {"rank", r.rank}, {"name", r.name}, {"value", r.value}, {"me", r.player == me}};
         if (r.seconds) row["seconds"] = *r.seconds;
         rows.push_back(std::move(row));
     }
@@ -105,8 +105,8 @@ Reply Service::handle(const Request& request) {
                   << ": " << e.what() << "\n";
         return error(500, "store failure");
     } catch (const std::exception& e) {
-        std::cerr << "tripeaks-server: failure on " << request.method << " " << request.path
-                  << ": " << e.what() << "\n";
+        std::cerr << "tripeaks-server: failure on " << request.method << " " << request.path << ": "
+                  << e.what() << "\n";
         return error(500, "server failure");
     }
 }
@@ -120,11 +120,11 @@ Reply Service::route(const Request& request) {
         if (m != "POST") return error(405, "use POST");
         return createPlayer(request);
     }
-    const bool known = (part.size() == 2 && part[0] == "players" && part[1] == "me") ||
-                       (part.size() == 3 && part[0] == "players" && part[1] == "me" &&
-                        part[2] == "name") ||
-                       (part.size() == 1 && part[0] == "results") ||
-                       (part.size() >= 2 && part.size() <= 3 && part[0] == "boards");
+    const bool known =
+        (part.size() == 2 && part[0] == "players" && part[1] == "me") ||
+        (part.size() == 3 && part[0] == "players" && part[1] == "me" && part[2] == "name") ||
+        (part.size() == 1 && part[0] == "results") ||
+        (part.size() >= 2 && part.size() <= 3 && part[0] == "boards");
     if (!known) return error(404, "no such resource");
 
     const std::optional<Player> player = authenticate(request);
@@ -149,14 +149,15 @@ Reply Service::route(const Request& request) {
         return {200, {{"name", name}}, 0};
     }
     if (m != "GET") return error(405, "use GET");
-    return {200, {{"player", player->id}, {"name", player->name}, {"totalWins", player->totalWins}}, 0};
+    return {
+        200, {{"player", player->id}, {"name", player->name}, {"totalWins", player->totalWins}}, 0};
 }
 
 Reply Service::createPlayer(const Request& request) {
     Player p;
     p.id = randomHex(kIdBytes);
-    const nlohmann::json body = request.body.empty() ? nlohmann::json::object()
-                                                     : parseBody(request.body);
+    const nlohmann::json body =
+        request.body.empty() ? nlohmann::json::object() : parseBody(request.body);
     p.name = nameFrom(body, "Player " + p.id.substr(0, 6), false);
     const std::string secret = randomHex(kSecretBytes);
     p.salt = randomHex(kSaltBytes);
@@ -189,11 +190,19 @@ Reply Service::postResult(const Request& request, const Player& player) {
     if (const auto* refusal = std::get_if<std::string>(&checked)) return error(422, *refusal);
     const DealReplay::Outcome& o = std::get<DealReplay::Outcome>(checked);
 
-    VerifiedResult r{player.id, request.idempotencyKey, sha256Hex(body.dump()),
-                     posted.layout, posted.deal, o.won, o.score, o.moves, o.seconds, posted.daily};
+    VerifiedResult r{player.id,
+                     request.idempotencyKey,
+                     sha256Hex(body.dump()),
+                     posted.layout,
+                     posted.deal,
+                     o.won,
+                     o.score,
+                     o.moves,
+                     o.seconds,
+                     posted.daily};
     const Recorded rec = store_.record(r, [&o](int totalWins) {
         return nlohmann::json{{"recorded", true}, {"won", o.won},         {"score", o.score},
-                              {"moves", o.moves},  {"seconds", o.seconds}, {"totalWins", totalWins}}
+                              {"moves", o.moves}, {"seconds", o.seconds}, {"totalWins", totalWins}}
             .dump();
     });
     if (rec.kind == Recorded::Kind::keyReused)
@@ -222,7 +231,8 @@ Reply Service::board(const Request& request, const Player& player) {
         const std::string& n = part[2];
         if (n.size() != 1 || n[0] < '0' || n[0] >= '0' + layouts::kLayoutCount)
             return error(404, "no such layout");
-        return {200, boardJson("layout", store_.layout(n[0] - '0', player.id, limit), player.id), 0};
+        return {200, boardJson("layout", store_.layout(n[0] - '0', player.id, limit), player.id),
+                0};
     }
     return error(404, "no such board");
 }

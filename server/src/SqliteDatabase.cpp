@@ -78,11 +78,12 @@ class SqliteDatabase : public Database {
             const std::string name = "$" + std::to_string(k + 1);
             const int index = sqlite3_bind_parameter_index(stmt, name.c_str());
             if (index == 0) continue;
-            const int rc = std::holds_alternative<std::int64_t>(params[k])
-                               ? sqlite3_bind_int64(stmt, index, std::get<std::int64_t>(params[k]))
-                               : sqlite3_bind_text(stmt, index, std::get<std::string>(params[k]).data(),
-                                                   static_cast<int>(std::get<std::string>(params[k]).size()),
-                                                   SQLITE_TRANSIENT);
+            const int rc =
+                std::holds_alternative<std::int64_t>(params[k])
+                    ? sqlite3_bind_int64(stmt, index, std::get<std::int64_t>(params[k]))
+                    : sqlite3_bind_text(stmt, index, std::get<std::string>(params[k]).data(),
+                                        static_cast<int>(std::get<std::string>(params[k]).size()),
+                                        SQLITE_TRANSIENT);
             if (rc != SQLITE_OK) throw StoreError(std::string(s.name) + ": " + sqlite3_errmsg(db_));
         }
         std::vector<Row> rows;

@@ -167,14 +167,14 @@ Recorded Store::record(const VerifiedResult& r,
         if (earlier.front()[0] != r.requestHash) return {Recorded::Kind::keyReused, {}};
         return {Recorded::Kind::repeated, earlier.front()[1]};
     }
-    const std::vector<Row> total =
-        run<2>(*s, kAddWins, {r.player, std::int64_t{r.won ? 1 : 0}});
+    const std::vector<Row> total = run<2>(*s, kAddWins, {r.player, std::int64_t{r.won ? 1 : 0}});
     if (total.empty()) throw StoreError("no such player");
     if (r.won) {
         const std::int64_t score = r.score;
         const std::int64_t seconds = r.seconds;
         run<4>(*s, kImproveBest, {"layout:" + std::to_string(r.layout), r.player, score, seconds});
-        if (!r.daily.empty()) run<4>(*s, kImproveBest, {"daily:" + r.daily, r.player, score, seconds});
+        if (!r.daily.empty())
+            run<4>(*s, kImproveBest, {"daily:" + r.daily, r.player, score, seconds});
     }
     std::string answer = answerFor(number(total.front()[0]));
     run<3>(*s, kSetAnswer, {r.player, r.key, answer});
@@ -185,7 +185,8 @@ Recorded Store::record(const VerifiedResult& r,
 Board Store::wins(const std::string& me, int limit) {
     auto s = db_->session();
     Board board;
-    for (const Row& r : run<1>(*s, kTopWins, {std::int64_t{limit}})) board.rows.push_back(boardRow(r));
+    for (const Row& r : run<1>(*s, kTopWins, {std::int64_t{limit}}))
+        board.rows.push_back(boardRow(r));
     if (const std::vector<Row> mine = run<1>(*s, kWinsRank, {me}); !mine.empty())
         board.me = boardRow(mine.front());
     return board;

@@ -52,7 +52,8 @@ StrictObject::StrictObject(const nlohmann::json& value, std::string_view what,
                 if (n == name) return true;
             return false;
         };
-        if (!known(required) && !known(optional)) throw BadRequest(where(name) + " is not expected");
+        if (!known(required) && !known(optional))
+            throw BadRequest(where(name) + " is not expected");
     }
 }
 

@@ -22,9 +22,9 @@ class ScoreManager {
     float scoreCounter = 0;                    ///< game time (s) of the last award
     /// Seconds after the last award at which the award falls back.
     int scoreInterval = ScoreRules::awardWindowSeconds;
-    int incrementorXval = 0;  ///< the score after the last change
-    int incrementorYval = 0;  ///< award for the next layout card played
-    bool isReset = false;     ///< the award has fallen back since the last award
+    int incrementorXval = 0;           ///< the score after the last change
+    int incrementorYval = 0;           ///< award for the next layout card played
+    bool isReset = false;              ///< the award has fallen back since the last award
     std::vector<int> scoreKeeperList;  ///< awards of the current deal, oldest first
 
     /// Start-up: keeps the record its score is in, the top bar (may be null) and the clock;

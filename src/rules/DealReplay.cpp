@@ -20,7 +20,7 @@ constexpr std::int64_t kSecondMs = 1000;
 struct Score {
     int points = 0;
     int award = ScoreRules::firstAward;
-    std::vector<int> awards;  // of the plays not undone, oldest first
+    std::vector<int> awards;   // of the plays not undone, oldest first
     bool awardRising = false;  // an award since the last fall-back
     std::int64_t lastAwardMs = 0;
 

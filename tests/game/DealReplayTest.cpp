@@ -161,8 +161,7 @@ TEST_P(ReplayAgreesWithTheGame, OnADealPlayedGreedily) {
         }
     }
     game.advance(1);
-    const DealReplay::Outcome replay =
-        DealReplay::run(layout, gm.cardPositionSave, rec.presses());
+    const DealReplay::Outcome replay = DealReplay::run(layout, gm.cardPositionSave, rec.presses());
     const DealReplay::Outcome played = gameOutcome(game);
     // A lost deal ends when its last card has landed: the clock may tick once more.
     if (!played.won && replay.seconds != played.seconds) {

@@ -49,7 +49,10 @@ TEST(DealReplay, RefusesWhatThePlayerCouldNotHavePressed) {
          "press 1: position 51 is not a card to press"},
         {"time running back", [](Presses& p) { p[1].ms = p[0].ms - 1; },
          "press 2: its time is before the press before it"},
-        {"a press after the win", [](Presses& p) { p.push_back({50, p.back().ms + 500}); },
+        {"a press after the win",
+         [](Presses& p) {
+             p.push_back({50, p.back().ms + 500});
+         },
          "press " + std::to_string(line.size() + 1) + ": the deal had already ended"},
         {"a deal left unfinished", [](Presses& p) { p.pop_back(); }, "the deal is not finished"},
     };

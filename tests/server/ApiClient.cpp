@@ -12,11 +12,12 @@ ApiClient::ApiClient(int port) : http_("127.0.0.1", port) {
     http_.set_keep_alive(true);
 }
 
-Answer ApiClient::send(const std::string& method, const std::string& path,
-                       const std::string& body, const httplib::Headers& headers) {
-    httplib::Result r = method == "GET"   ? http_.Get(path.c_str(), headers)
-                        : method == "PUT" ? http_.Put(path.c_str(), headers, body, "application/json")
-                                          : http_.Post(path.c_str(), headers, body, "application/json");
+Answer ApiClient::send(const std::string& method, const std::string& path, const std::string& body,
+                       const httplib::Headers& headers) {
+    httplib::Result r = method == "GET" ? http_.Get(path.c_str(), headers)
+                        : method == "PUT"
+                            ? http_.Put(path.c_str(), headers, body, "application/json")
+                            : http_.Post(path.c_str(), headers, body, "application/json");
     Answer a;
     if (!r) return a;
     a.status = r->status;
@@ -26,8 +27,8 @@ Answer ApiClient::send(const std::string& method, const std::string& path,
 }
 
 Credentials ApiClient::newPlayer(const std::string& name) {
-    const Answer a = send("POST", "/v1/players",
-                          name.empty() ? "{}" : nlohmann::json{{"name", name}}.dump());
+    const Answer a =
+        send("POST", "/v1/players", name.empty() ? "{}" : nlohmann::json{{"name", name}}.dump());
     if (a.status != 201) throw std::runtime_error("no player: " + a.body.dump());
     return {a.body.at("player"), a.body.at("secret")};
 }

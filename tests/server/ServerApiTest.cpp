@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <functional>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <thread>
 #include <unistd.h>
+#include <functional>
+#include <thread>
 
 #include "ApiClient.h"
 #include "ServerProcess.h"
@@ -67,9 +67,9 @@ TEST_P(ServerOnEngine, ASolverLineWinIsVerifiedAndRanked) {
 
     const Answer wins = api_->get(bob, "/v1/boards/wins");
     ASSERT_EQ(wins.status, 200);
-    EXPECT_EQ(wins.body["rows"], (nlohmann::json{
-                                     {{"rank", 1}, {"name", "Ann"}, {"value", 2}, {"me", false}},
-                                     {{"rank", 2}, {"name", "Bob"}, {"value", 1}, {"me", true}}}));
+    EXPECT_EQ(wins.body["rows"],
+              (nlohmann::json{{{"rank", 1}, {"name", "Ann"}, {"value", 2}, {"me", false}},
+                              {{"rank", 2}, {"name", "Bob"}, {"value", 1}, {"me", true}}}));
     EXPECT_EQ(wins.body["me"], (nlohmann::json{{"rank", 2}, {"value", 1}}));
 
     const Answer daily = api_->get(ann, std::string("/v1/boards/daily/") + kDay + "?limit=1");
@@ -119,8 +119,8 @@ TEST_P(ServerOnEngine, RefusedPostsSayWhyAndChangeNothing) {
         {"claimed win, wrong moves", [](nlohmann::json& b) { b["claimed"]["moves"] = 3; }, "",
          "refused-post-00001", false, 422, "claimed 3 moves"},
         {"malformed JSON", keep, "{\"layout\": 0,", "refused-post-00001", false, 400, "not JSON"},
-        {"a member twice", keep, "{\"layout\": 0, \"layout\": 1}", "refused-post-00001", false,
-         400, "twice"},
+        {"a member twice", keep, "{\"layout\": 0, \"layout\": 1}", "refused-post-00001", false, 400,
+         "twice"},
         {"unknown field", [](nlohmann::json& b) { b["bonus"] = 1000; }, "", "refused-post-00001",
          false, 400, "body.bonus is not expected"},
         {"missing field", [](nlohmann::json& b) { b.erase("claimed"); }, "", "refused-post-00001",
@@ -179,10 +179,12 @@ void postAndHangUp(int port, const Credentials& who, const std::string& key,
     to.sin_port = htons(static_cast<std::uint16_t>(port));
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ASSERT_EQ(connect(s, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
-    const std::string request = "POST /v1/results HTTP/1.1\r\nHost: 127.0.0.1\r\n"
-                                "Authorization: " + who.bearer() + "\r\nIdempotency-Key: " + key +
-                                "\r\nContent-Type: application/json\r\nContent-Length: " +
-                                std::to_string(body.size()) + "\r\n\r\n" + body;
+    const std::string request =
+        "POST /v1/results HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Authorization: " +
+        who.bearer() + "\r\nIdempotency-Key: " + key +
+        "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\n\r\n" + body;
     ASSERT_EQ(send(s, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
     close(s);
 }
@@ -233,11 +235,13 @@ TEST_P(ServerOnEngine, TwoServersOnOneStoreRecordEachPostOnce) {
     std::vector<Answer> viaFirst(kPosts), viaSecond(kPosts);
     std::thread t1([&] {
         for (int k = 0; k < kPosts; ++k)
-            viaFirst[k] = api_->postResult(ann, "two-servers-" + std::to_string(k) + "-key", bodies[k]);
+            viaFirst[k] =
+                api_->postResult(ann, "two-servers-" + std::to_string(k) + "-key", bodies[k]);
     });
     std::thread t2([&] {
         for (int k = 0; k < kPosts; ++k)
-            viaSecond[k] = other.postResult(ann, "two-servers-" + std::to_string(k) + "-key", bodies[k]);
+            viaSecond[k] =
+                other.postResult(ann, "two-servers-" + std::to_string(k) + "-key", bodies[k]);
     });
     t1.join();
     t2.join();
@@ -255,15 +259,17 @@ TEST_P(ServerOnEngine, ANameThatReadsLikeSqlIsKeptAsText) {
     const Credentials bobby = api_->newPlayer(name);
     EXPECT_EQ(api_->get(bobby, "/v1/players/me").body["name"], name);
     const std::string other = "Robert\"); DELETE FROM bests;--";
-    const Answer renamed = api_->send("PUT", "/v1/players/me/name",
-                                      nlohmann::json{{"name", other}}.dump(),
-                                      {{"Authorization", bobby.bearer()}});
+    const Answer renamed =
+        api_->send("PUT", "/v1/players/me/name", nlohmann::json{{"name", other}}.dump(),
+                   {{"Authorization", bobby.bearer()}});
     EXPECT_EQ(renamed.status, 200);
-    ASSERT_EQ(api_->postResult(bobby, "bobby-tables-0001", solverWin(0, 3, 700).body().dump()).status,
-              200);
+    ASSERT_EQ(
+        api_->postResult(bobby, "bobby-tables-0001", solverWin(0, 3, 700).body().dump()).status,
+        200);
     EXPECT_EQ(api_->get(bobby, "/v1/boards/wins").body["rows"][0]["name"], other);
     EXPECT_EQ(api_->newPlayer("Ann").player.size(), 32u);  // the tables are all there
-    for (const std::string& bad : std::vector<std::string>{"", " Ann", std::string(33, 'x'), "tab\there"}) {
+    for (const std::string& bad :
+         std::vector<std::string>{"", " Ann", std::string(33, 'x'), "tab\there"}) {
         EXPECT_EQ(api_->send("POST", "/v1/players", nlohmann::json{{"name", bad}}.dump()).status,
                   400)
             << bad;

@@ -1,9 +1,9 @@
 #include "ServerProcess.h"
 
-#include <csignal>
-#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <stdexcept>
 
 ServerProcess::ServerProcess(std::string dbUrl, std::vector<std::string> extraArgs,
                              std::string program)

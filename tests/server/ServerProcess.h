@@ -2,8 +2,8 @@
 // A tripeaks-server process on loopback, on a free port, for one test: started, killed
 // without warning (as a crash or a power cut would), started again on the same database.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 class ServerProcess {

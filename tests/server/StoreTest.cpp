@@ -21,7 +21,8 @@ class StoreOnEngine : public testing::TestWithParam<Engine> {
         db_ = std::make_unique<TestDatabase>(GetParam());
         SKIP_WITHOUT(*db_);
         store_ = std::make_unique<server::Store>(server::openDatabase(db_->url(), 8));
-        for (const char* id : {"a", "b", "c"}) store_->addPlayer({id, std::string("name ") + id, "s", "h", 0});
+        for (const char* id : {"a", "b", "c"})
+            store_->addPlayer({id, std::string("name ") + id, "s", "h", 0});
     }
     static VerifiedResult win(const std::string& player, const std::string& key, int score,
                               int seconds, const std::string& daily = "") {

@@ -2,10 +2,10 @@
 
 #include <libpq-fe.h>
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace {
 
@@ -41,8 +41,9 @@ TestDatabase::TestDatabase(Engine engine) : engine_(engine) {
         return;
     }
     if (!postgresBase()) {
-        skip_ = "PostgreSQL not given: set TRIPEAKS_TEST_POSTGRES to a connection string "
-                "(scripts/test starts a server and sets it)";
+        skip_ =
+            "PostgreSQL not given: set TRIPEAKS_TEST_POSTGRES to a connection string "
+            "(scripts/test starts a server and sets it)";
         return;
     }
     static std::atomic<int> counter{0};

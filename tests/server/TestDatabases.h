@@ -39,5 +39,5 @@ class TestDatabase {
 };
 
 /// Skips the running test when `db` is not available.
-#define SKIP_WITHOUT(db)                                              \
+#define SKIP_WITHOUT(db) \
     if ((db).url().empty()) GTEST_SKIP() << (db).skipReason()
