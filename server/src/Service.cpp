@@ -32,14 +32,9 @@ bool isIdempotencyKey(const std::string& key) {
     return true;
 }
 
-std::string nameFrom(const nlohmann::json& body, const std::string& fallback, bool required) {
-    const StrictObject o(body, "body",
-                         required ? std::initializer_list<std::string_view>{"name"}
-                                  : std::initializer_list<std::string_view>{},
-                         required ? std::initializer_list<std::string_view>{}
-                                  : std::initializer_list<std::string_view>{"name"});
-    if (!o.has("name")) return fallback;
-    std::string name = o.text("name");
+// The "name" member of a body, checked.
+std::string nameIn(const StrictObject& body) {
+    std::string name = body.text("name");
     if (!isDisplayName(name))
         throw BadRequest("body.name must be 1-32 printable characters, no space at either end");
     return name;
@@ -144,7 +139,7 @@ Reply Service::route(const Request& request) {
     }
     if (part.size() == 3) {
         if (m != "PUT") return error(405, "use PUT");
-        const std::string name = nameFrom(parseBody(request.body), {}, true);
+        const std::string name = nameIn(StrictObject(parseBody(request.body), "body", {"name"}));
         store_.rename(player->id, name);
         return {200, {{"name", name}}, 0};
     }
@@ -158,7 +153,8 @@ Reply Service::createPlayer(const Request& request) {
     p.id = randomHex(kIdBytes);
     const nlohmann::json body =
         request.body.empty() ? nlohmann::json::object() : parseBody(request.body);
-    p.name = nameFrom(body, "Player " + p.id.substr(0, 6), false);
+    const StrictObject fields(body, "body", {}, {"name"});
+    p.name = fields.has("name") ? nameIn(fields) : "Player " + p.id.substr(0, 6);
     const std::string secret = randomHex(kSecretBytes);
     p.salt = randomHex(kSaltBytes);
     p.secretHash = secretHash(p.salt, secret);
