@@ -35,22 +35,16 @@ void ScoreManager::NewGameScore() {
 void ScoreManager::CardClickedIncrementScore() {
     scoreCounter = now(clock);
     isReset = false;
-    const int award = incrementorYval;
-    scoreKeeperList.push_back(award);
-    IncreaseScore(award);
-    incrementorYval = ScoreRules::nextAward(award);
+    change(ScoreRules::play);
 }
 
 void ScoreManager::undoDecrementor(bool isTopCard) {
     if (!isTopCard) {
-        incrementorYval = ScoreRules::firstAward;
-        DecreaseScore(ScoreRules::drawPenalty);
+        change(ScoreRules::penalty);
         return;
     }
     if (scoreKeeperList.empty()) return;
-    incrementorYval = ScoreRules::firstAward;
-    DecreaseScore(ScoreRules::undoPlayCost(scoreKeeperList.back()));
-    scoreKeeperList.pop_back();
+    change(ScoreRules::undoPlay);
 }
 
 void ScoreManager::ResetIncrementorValues() {
@@ -64,18 +58,12 @@ void ScoreManager::Update() {
     }
 }
 
-void ScoreManager::IncreaseScore(int val) {
+void ScoreManager::change(void (*rule)(ScoreRules::Run)) {
+    // Without a record the award and its trail still follow the plays.
+    int unrecorded = 0;
+    int& score = record ? record->TripeaksScore : unrecorded;
+    rule({score, incrementorYval, scoreKeeperList});
     if (!record) return;
-    int& score = record->TripeaksScore;
-    score += val;
-    incrementorXval = score;
-    showScore();
-}
-
-void ScoreManager::DecreaseScore(int val) {
-    if (!record) return;
-    int& score = record->TripeaksScore;
-    score = ScoreRules::afterPenalty(score, val);
     incrementorXval = score;
     showScore();
 }

@@ -43,7 +43,7 @@ class ScoreManager {
     void Update();
 
   private:
-    void IncreaseScore(int val);
-    void DecreaseScore(int val);
+    /// Applies one of the score's rules to the record's score, the award and the trail.
+    void change(void (*rule)(ScoreRules::Run));
     void showScore();
 };

@@ -15,8 +15,8 @@ namespace {
 
 constexpr std::int64_t kSecondMs = 1000;
 
-// The score as the score keeper counts it: a rising award for quick plays, taken back by
-// an undo, falling back after a pause and after every penalty.
+// The score as the score keeper counts it, by the same rules: a rising award for quick
+// plays, taken back by an undo, falling back after a pause and after every penalty.
 struct Score {
     int points = 0;
     int award = ScoreRules::firstAward;
@@ -24,28 +24,19 @@ struct Score {
     bool awardRising = false;  // an award since the last fall-back
     std::int64_t lastAwardMs = 0;
 
+    ScoreRules::Run run() { return {points, award, awards}; }
     void play(std::int64_t ms) {
-        points += award;
-        awards.push_back(award);
-        award = ScoreRules::nextAward(award);
+        ScoreRules::play(run());
         awardRising = true;
         lastAwardMs = ms;
     }
-    void penalty() {
-        award = ScoreRules::firstAward;
-        points = ScoreRules::afterPenalty(points, ScoreRules::drawPenalty);
-    }
-    void undoPlay() {
-        if (awards.empty()) return;
-        award = ScoreRules::firstAward;
-        points = ScoreRules::afterPenalty(points, ScoreRules::undoPlayCost(awards.back()));
-        awards.pop_back();
-    }
-    // The per-frame check: a pause since the last award lets the award fall back.
+    void penalty() { ScoreRules::penalty(run()); }
+    void undoPlay() { ScoreRules::undoPlay(run()); }
     void resumed() {
         award = ScoreRules::firstAward;
         awardRising = false;
     }
+    // The per-frame check: a pause since the last award lets the award fall back.
     void pauseUntil(std::int64_t ms) {
         if (awardRising && ms - lastAwardMs >= ScoreRules::awardWindowSeconds * kSecondMs) {
             award = ScoreRules::firstAward;

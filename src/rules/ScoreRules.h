@@ -3,6 +3,7 @@
 // (and reused by a solver) on its own.
 
 #include <algorithm>
+#include <vector>
 
 struct ScoreRules {
     static constexpr int firstAward = 100;    ///< award for a card that starts a run
@@ -18,4 +19,31 @@ struct ScoreRules {
     static constexpr int afterPenalty(int score, int points) { return std::max(0, score - points); }
     /// Points an undone play costs when it had earned `award`.
     static constexpr int undoPlayCost(int award) { return award + undoPlayExtra; }
+
+    /// What plays and penalties change: the points, the award the next play earns and the
+    /// awards of the plays not undone, oldest first (the score keeper's own fields).
+    struct Run {
+        int& points;
+        int& award;
+        std::vector<int>& awards;
+    };
+    /// A layout card played: it earns the award, and the next one earns more.
+    static void play(Run run) {
+        run.points += run.award;
+        run.awards.push_back(run.award);
+        run.award = nextAward(run.award);
+    }
+    /// A clock tick's or an undone draw's penalty; the award falls back.
+    static void penalty(Run run) {
+        run.award = firstAward;
+        run.points = afterPenalty(run.points, drawPenalty);
+    }
+    /// An undone play takes back its award and more, and the award falls back; with no
+    /// award left to take back, nothing changes.
+    static void undoPlay(Run run) {
+        if (run.awards.empty()) return;
+        run.award = firstAward;
+        run.points = afterPenalty(run.points, undoPlayCost(run.awards.back()));
+        run.awards.pop_back();
+    }
 };
