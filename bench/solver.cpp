@@ -19,8 +19,8 @@
 #include "platform/Random.h"
 #include "rules/DealNumber.h"
 #include "rules/DealSolver.h"
+#include "rules/GreedyPlayer.h"
 #include "rules/LayoutCatalog.h"
-#include "rules/PlayRule.h"
 
 namespace {
 
@@ -47,46 +47,6 @@ double percentile(std::vector<double> sorted, double share) {
     std::sort(sorted.begin(), sorted.end());
     const auto at = static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1));
     return sorted[at];
-}
-
-// A player who always plays, never looks ahead: of the playable face-up cards the one
-// that turns most cards over (the lowest position on a tie), else a draw.
-bool greedyWins(const SolverTable& start) {
-    const layouts::CoveringTable& table = layouts::layoutByNumber(start.layout)->table;
-    std::vector<int> status(table.size(), 0);
-    int top = start.topValue;
-    int stockLeft = start.stockLeft;
-    auto faceUp = [&](int p) {
-        if (status[p] != 0) return false;
-        for (int coverer : table.coveredBy(p))
-            if (status[coverer] == 0) return false;
-        return true;
-    };
-    for (int played = 0; played < table.size();) {
-        int best = -1, bestFreed = -1;
-        for (int p = 0; p < table.size(); ++p) {
-            if (!faceUp(p) ||
-                PlayRule::playableRank(start.values[p], top) == PlayRule::kNotPlayable)
-                continue;
-            int freed = 0;
-            for (int under : table.covers(p)) {
-                int left = 0;
-                for (int coverer : table.coveredBy(under)) left += status[coverer] == 0 ? 1 : 0;
-                freed += left == 1 ? 1 : 0;
-            }
-            if (freed > bestFreed) best = p, bestFreed = freed;
-        }
-        if (best >= 0) {
-            status[best] = 1;
-            top = start.values[best];
-            ++played;
-        } else if (stockLeft > 0) {
-            top = start.values[table.size() + --stockLeft];
-        } else {
-            return false;
-        }
-    }
-    return true;
 }
 
 void SolveTime(benchmark::State& state) {

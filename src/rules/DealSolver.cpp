@@ -19,15 +19,19 @@ bool neighbours(int a, int b) {
     return b == up(a) || b == down(a);
 }
 
-// The key of a table for the loss table, which keeps the stock beside it: played set and
-// top rank.
-std::uint64_t keyOf(std::uint32_t cleared, int topRank) {
-    return std::uint64_t{cleared} | std::uint64_t(topRank) << 32;
-}
-
 }  // namespace
 
-DealSolver::DealSolver(std::int64_t nodeLimit) : nodeLimit_(nodeLimit) {}
+DealSolver::DealSolver(std::int64_t nodeLimit, DrawRule draws)
+    : nodeLimit_(nodeLimit), draws_(draws) {}
+
+// The key of a table for the loss table, which keeps the largest stock proved lost beside
+// it: played set and top rank. When draws wait until no card fits, more stock can hurt
+// (a card that fits may no longer be passed over to reach a stock card below), so the
+// stock is part of the key.
+std::uint64_t DealSolver::keyOf(std::uint32_t cleared, int stockLeft, int topRank) const {
+    const std::uint64_t key = std::uint64_t{cleared} | std::uint64_t(topRank) << 32;
+    return draws_ == DrawRule::Anytime ? key : key | std::uint64_t(stockLeft) << 36;
+}
 
 void DealSolver::prepare(const SolverTable& table) {
     const layouts::LayoutData& data = *layouts::layoutByNumber(table.layout);
@@ -132,7 +136,9 @@ bool DealSolver::hasDeadCard(std::uint32_t cleared, int stockLeft, int topRank) 
 // top is the same at every step (a and b share a rank) and every card the line plays is
 // face up: none of them lies under a, since a card under a is under b too, and b is
 // still there until T. From T on the two tables are the same. So a is not tried; of two
-// that cover the same cards (two that cover nothing, say), the first one is.
+// that cover the same cards (two that cover nothing, say), the first one is. When draws
+// wait until no card fits, only the second case holds: b played first could turn over a
+// card that fits where the line draws.
 int DealSolver::orderPlays(std::uint32_t cleared, std::uint32_t faceUp, int topRank,
                            std::array<Play, kMaxLayout>& plays) const {
     std::uint32_t playable = 0;
@@ -172,7 +178,8 @@ bool DealSolver::dominated(int p, std::uint32_t playable) const {
     for (std::uint32_t same = playable & sameRank_[p] & ~(1u << p); same != 0; same &= same - 1) {
         const int q = std::countr_zero(same);
         const bool qCoversAll = (covers_[p] & ~covers_[q]) == 0;
-        if (qCoversAll && (covers_[p] != covers_[q] || q < p)) return true;
+        if (covers_[p] == covers_[q] ? q < p : qCoversAll && draws_ == DrawRule::Anytime)
+            return true;
     }
     return false;
 }
@@ -215,7 +222,7 @@ bool DealSolver::search(std::uint32_t cleared, std::uint32_t faceUp, int stockLe
         gaveUp_ = true;
         return false;
     }
-    const std::uint64_t key = keyOf(cleared, topRank);
+    const std::uint64_t key = keyOf(cleared, stockLeft, topRank);
     if (lost_.lost(key, stockLeft)) return false;
     if (lacksPredecessors(stockLeft, topRank) || hasDeadCard(cleared, stockLeft, topRank)) {
         lost_.store(key, stockLeft);
@@ -233,7 +240,7 @@ bool DealSolver::search(std::uint32_t cleared, std::uint32_t faceUp, int stockLe
         line_.pop_back();
         if (gaveUp_) return false;
     }
-    if (stockLeft > 0) {
+    if (stockLeft > 0 && (draws_ == DrawRule::Anytime || count == 0)) {
         const int drawn = layoutCards_ + stockLeft - 1;
         line_.push_back(drawn);
         if (search(cleared, faceUp, stockLeft - 1, stockRank_[drawn])) return true;

@@ -14,6 +14,10 @@
 
 enum class Verdict { Winnable, NotWinnable, Unknown };
 
+/// When a line may draw from the stock: at any time (the game's rule), or only when no
+/// face-up card fits the top (a player who never holds a card back).
+enum class DrawRule { Anytime, OnlyWhenStuck };
+
 struct Solution {
     Verdict verdict = Verdict::Unknown;
     /// When winnable: the positions to press in order; a stock position is a draw.
@@ -28,7 +32,8 @@ class DealSolver {
     /// core, which settles 95 % of Tripeaks deals and 60 % of Gridlock ones (README).
     static constexpr std::int64_t kDefaultNodeLimit = 50'000;
 
-    explicit DealSolver(std::int64_t nodeLimit = kDefaultNodeLimit);
+    explicit DealSolver(std::int64_t nodeLimit = kDefaultNodeLimit,
+                        DrawRule draws = DrawRule::Anytime);
 
     /// The verdict on `table`, with a winning line when there is one. A table with a
     /// problem() is Unknown. The line starts from the table as given.
@@ -55,7 +60,10 @@ class DealSolver {
     bool dominated(int position, std::uint32_t playable) const;
     bool lacksPredecessors(int stockLeft, int topRank) const;
 
+    std::uint64_t keyOf(std::uint32_t cleared, int stockLeft, int topRank) const;
+
     std::int64_t nodeLimit_;
+    DrawRule draws_;
     LossTable lost_;
     std::optional<SolverTable> last_;  // the table lost_ belongs to
     // The table being solved.

@@ -21,7 +21,7 @@ class LossTable {
     /// Records that `key` is lost with `stockLeft` (below 2^kStockBits) cards in the stock.
     void store(std::uint64_t key, int stockLeft);
 
-    static constexpr int kKeyBits = 36;
+    static constexpr int kKeyBits = 41;
     static constexpr int kStockBits = 5;
 
   private:

@@ -90,20 +90,31 @@ inline bool lineWins(const SolverTable& start, const std::vector<int>& line) {
     return model.won();
 }
 
-/// Whether `start` can be won, by trying every press everywhere.
+/// Whether `start` can be won, by trying every press everywhere; with `drawOnlyWhenStuck`,
+/// a line draws only when no layout card can be pressed.
 class PlainSearch {
   public:
+    explicit PlainSearch(bool drawOnlyWhenStuck = false) : drawOnlyWhenStuck_(drawOnlyWhenStuck) {}
     bool winnable(const SolverTable& start) { return search(PlainModel(start)); }
 
   private:
     bool search(const PlainModel& model) {
         if (model.won()) return true;
         if (!seen_.insert(model.state())) return false;
+        bool played = false;
         for (int position = 0; position < 51; ++position) {
-            if (!model.canPress(position)) continue;
+            if (!model.canPress(position) || model.isDraw(position)) continue;
+            played = true;
             PlainModel next = model;
             next.press(position);
             if (search(next)) return true;
+        }
+        if (played && drawOnlyWhenStuck_) return false;
+        for (int position = 0; position < 51; ++position) {
+            if (!model.isDraw(position)) continue;
+            PlainModel next = model;
+            next.press(position);
+            return search(next);
         }
         return false;
     }
@@ -134,5 +145,6 @@ class PlainSearch {
         std::vector<std::uint64_t> slots_;
         std::size_t count_ = 0;
     };
+    bool drawOnlyWhenStuck_;
     Seen seen_;
 };
