@@ -4,6 +4,7 @@
 
 #include <string_view>
 #include <system_error>
+#include "rules/CalendarDate.h"
 #include "rules/DealNumber.h"
 #include "rules/LayoutCatalog.h"
 
@@ -32,6 +33,7 @@ std::string usageText() {
            "  --data-dir DIR         keep saves and preferences in DIR\n"
            "  --seed N               seed the shuffle (a whole number), for repeatable deals\n"
            "  --deal N               start deal number N (1 to 999999999) on the table's layout\n"
+           "  --date YYYY-MM-DD      play as if today were that day (the Daily Deal, its figures)\n"
            "  --solve LAYOUT DEAL    print whether deal number DEAL of layout LAYOUT (0-5) can be\n"
            "                         won, and the positions to press to win it, then exit\n"
            "  --setting NAME=VALUE   override one setting (may be repeated)\n"
@@ -67,6 +69,10 @@ std::variant<Options, std::string> parseOptions(int argc, const char* const* arg
             if (!value(arg) || !DealNumber::parse(arg))
                 return "--deal needs a number from 1 to 999999999";
             options.config.settings.emplace_back("game.deal", std::string(arg));
+        } else if (flag == "--date") {
+            if (!value(arg) || !CalendarDate::parse(arg))
+                return "--date needs a day written YYYY-MM-DD (1970 to 9999)";
+            options.config.settings.emplace_back("game.date", std::string(arg));
         } else if (flag == "--solve") {
             SolveRequest solve;
             std::string_view deal;

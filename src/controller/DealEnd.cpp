@@ -32,6 +32,7 @@ void gameManagerScript::youWinFunction() {
     recordChecks();
     gameTempValueSave.saveValue = 0;
     savedata();
+    recordFinishedDeal(true);
     gameScreens->DisableCanvas();
     playAids->stopTimer();
     reportScoreToLeaderBoard();
@@ -126,6 +127,7 @@ void gameManagerScript::loseCheck() {
     gameScreens->DisableCanvas();
     gameTempValueSave.saveValue = 0;
     savedata();
+    recordFinishedDeal(false);
     playAids->stopTimer();
     engine_.scheduler.invoke(&self_, "showLosePop", kLosePanelDelay, [this] { showLosePop(); });
 }

@@ -12,6 +12,8 @@
 #include "controller/gameManagerScript.h"
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
+#include "records/DailyRecord.h"
+#include "records/DealHistory.h"
 #include "records/GameValuesImp.h"
 #include "records/SavedDeal.h"
 #include "records/saveDataScript.h"
@@ -96,6 +98,8 @@ void gameManagerScript::loadData() {
     // one may have been damaged and set aside): its won deals are the player's.
     gameTempValuesImp = second.value_or(GameValuesImp{});
     checkLoadedRecord();
+    dealHistory_ = std::make_unique<DealHistory>(engine_.storage, engine_.log);
+    dailyRecord_ = std::make_unique<DailyRecord>(engine_.storage, engine_.log);
     // Saving is armed only now, so that no focus change can ever write default records
     // over the player's files.
     recordsLoaded_ = true;

@@ -18,6 +18,8 @@
 #include "controller/cardSpinMover.h"
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
+#include "records/DailyRecord.h"
+#include "records/DealHistory.h"
 #include "records/GameValues.h"
 #include "records/GameValuesImp.h"
 #include "records/LayoutStatistics.h"

@@ -21,6 +21,7 @@
 #include "controller/CardFaces.h"
 #include "platform/RoutineHandle.h"
 #include "platform/TweenHandle.h"
+#include "rules/CalendarDate.h"
 #include "rules/LayoutGeometry.h"
 #include "rules/MotionTracker.h"
 
@@ -37,6 +38,8 @@ class DealPicker;
 struct GameValues;
 struct GameValuesImp;
 class saveDataScript;
+class DealHistory;
+class DailyRecord;
 class cardPrefabScript;
 class PlayAids;
 class GameScreens;
@@ -221,6 +224,15 @@ class gameManagerScript {
     /// the game does not hand out, or a table not at rest, is logged and changes nothing
     /// (false).
     bool PlayDealNumber(std::uint32_t number);
+    /// Deals today's Daily Deal (DailyDeal: its number on its layout) as a numbered deal;
+    /// its end counts for the day in the Daily Deal's figures. False, as PlayDealNumber.
+    bool PlayDailyDeal();
+    /// Today where the player is: the device's date, or the setting "game.date"
+    /// (YYYY-MM-DD, --date) when it names one.
+    CalendarDate today() const;
+    /// The finished deals and the Daily Deal's days, read by loadData (null before).
+    const DealHistory* dealHistory() const { return dealHistory_.get(); }
+    const DailyRecord* dailyRecord() const { return dailyRecord_.get(); }
 
     // ---- card play ---------------------------------------------------------------
     /// Every card click: a stock card is drawn, a playable layout card is played, any
@@ -373,6 +385,10 @@ class gameManagerScript {
     void loseCountCheck();
     void showLosePop();
     void cardRearrangeFN();
+    /// Adds the deal just ended to the history and, when it is the Daily Deal, to its day.
+    void recordFinishedDeal(bool won);
+    /// The grade stored with a finished deal: of its deal from the start.
+    std::string finishedDealGrade();
     /// The table has come to rest: with the stock empty and the layout not cleared,
     /// the lose test runs now.
     void tableSettled();
@@ -402,6 +418,8 @@ class gameManagerScript {
     layouts::Arrangement arrangement_;
     /// The slots have moved since the cards of the deal were last laid on them.
     bool cardsOffSlots_ = false;
+    std::unique_ptr<DealHistory> dealHistory_;
+    std::unique_ptr<DailyRecord> dailyRecord_;
     /// Set once loadData has read the records; saving writes nothing before.
     bool recordsLoaded_ = false;
     std::uint64_t focusListener_ = 0;

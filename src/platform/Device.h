@@ -5,6 +5,13 @@
 
 namespace engine {
 
+/// A calendar day as the device's clock and time zone name it.
+struct LocalDate {
+    int year = 1970;
+    int month = 1;  ///< 1 .. 12
+    int day = 1;    ///< 1 .. 31
+};
+
 class Device {
   public:
     virtual ~Device() = default;
@@ -19,6 +26,8 @@ class Device {
     virtual void openUrl(const std::string& url) = 0;
     /// Asks the application to end after the current frame.
     virtual void quit() = 0;
+    /// Today where the player is: the system clock in the local time zone.
+    virtual LocalDate localDate() const;
 };
 
 }  // namespace engine

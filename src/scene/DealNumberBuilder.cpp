@@ -26,8 +26,9 @@ constexpr Vec2 kPlateSize{920, 120};
 constexpr float kPlateY = 310;
 constexpr float kNumberSize = 46;
 constexpr float kLayoutTextY = 215;
-constexpr Vec2 kOpenerSize{560, 120};
-constexpr float kOpenerAboveBottom = 170;  // of the New Game popup
+// On the New Game popup's bottom row, left of the Daily Deal's button.
+constexpr Vec2 kOpenerSize{440, 120};
+constexpr Vec2 kOpenerAt{-240, -190};
 
 Vec2 keyAt(int row, int column) {
     return {static_cast<float>(column - 1) * kKeyStep,
@@ -84,7 +85,7 @@ std::unique_ptr<DealNumberPop> buildDealNumber(engine::Engine& engine, const art
 
     SceneObject& opener = ui::button(
         engine, "DealNumberButton", newGamePop, art::ButtonColor::Purple, "Play Deal Number",
-        {0, -newGamePop.size().y / 2 + kOpenerAboveBottom}, kOpenerSize);
+        kOpenerAt, kOpenerSize);
     ui::growToTouchTarget(opener);
     panel::onClick(&opener, [events] { events->open(); });
     pop->Start();

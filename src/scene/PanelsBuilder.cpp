@@ -127,10 +127,11 @@ class Builder {
     SceneObject& canvas_;
 };
 
-// As wide as a phone held upright allows and low enough for one held sideways; the deal
-// number's button goes along its bottom (DealNumberBuilder).
+// As wide as a phone held upright allows and low enough for one held sideways; the Daily
+// Deal's button shares its bottom row with the deal number's (DealNumberBuilder).
 constexpr Vec2 kNewGameSize{1040, 720};
 constexpr Vec2 kDealButtonSize{440, 130};
+constexpr Vec2 kDailyButtonAt{240, -190};
 
 void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
     const PanelSpec spec{"NewGamePop", "New Game", kNewGameSize, triggers::kNewGame};
@@ -144,7 +145,9 @@ void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
                                   {-240, -10}, kDealButtonSize);
     pop.ReplayButton = &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay", {240, -10},
                                  kDealButtonSize);
-    for (SceneObject* button : {pop.NewDealButton, pop.ReplayButton})
+    pop.DailyDealButton = &b.button(root, "DailyDealButton", art::ButtonColor::Orange,
+                                    "Daily Deal", kDailyButtonAt, {kDealButtonSize.x, 120});
+    for (SceneObject* button : {pop.NewDealButton, pop.ReplayButton, pop.DailyDealButton})
         ui::growToTouchTarget(*button);
     ::NewGamePop* events = &pop;
     Builder::onEnds(

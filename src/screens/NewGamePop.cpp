@@ -10,6 +10,7 @@ void NewGamePop::Start() {
     panel::onClick(closeButton, [this] { closeFN(); });
     panel::onClick(NewDealButton, [this] { newDealFN(); });
     panel::onClick(ReplayButton, [this] { replayDealFN(); });
+    panel::onClick(DailyDealButton, [this] { dailyDealFN(); });
 }
 
 void NewGamePop::closeFN() {
@@ -25,6 +26,10 @@ void NewGamePop::newDealFN() {
 
 void NewGamePop::replayDealFN() {
     if (GameManager && GameManager->NewGameButtonFN(true)) hideAtOnce();
+}
+
+void NewGamePop::dailyDealFN() {
+    if (GameManager && GameManager->PlayDailyDeal()) hideAtOnce();
 }
 
 void NewGamePop::hideAtOnce() {

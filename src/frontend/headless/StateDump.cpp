@@ -3,6 +3,7 @@
 #include "frontend/headless/ScreenRects.h"
 
 #include "aids/timerScript.h"
+#include "controller/DealPicker.h"
 #include "controller/WinCelebrations.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
@@ -59,8 +60,10 @@ nlohmann::json StateDump::of(const scene::GameApp& app) {
     for (std::size_t p = 0; p < gm.cards.size(); ++p) {
         if (gm.cards[p]->button().enabled()) enabled.push_back(p);
     }
+    const std::optional<std::uint32_t> number = gm.dealPicker.current();
     nlohmann::json state{
         {"layout", gm.gameTempValueSave.layout},
+        {"dealNumber", number ? nlohmann::json(*number) : nlohmann::json(nullptr)},
         {"cardTurnCheck", gm.cardTurnCheck},
         {"SideCardList", gm.SideCardList},
         {"OpenCardList", gm.OpenCardList},

@@ -82,6 +82,8 @@ void tp_request_orientation(int portrait);
 /// The lock: 0 none (refused, lost or never asked for), 1 asked for, 2 held.
 int tp_orientation_lock();
 int tp_online();
+// Today in the browser's time zone, as year * 10000 + month * 100 + day.
+int tp_local_date();
 void tp_open_url(const char* url);
 void tp_ended();
 }

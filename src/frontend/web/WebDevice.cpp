@@ -20,6 +20,11 @@ bool WebDevice::internetReachable() const {
     return tp_online() != 0;
 }
 
+engine::LocalDate WebDevice::localDate() const {
+    const int date = tp_local_date();
+    return {date / 10000, date / 100 % 100, date % 100};
+}
+
 void WebDevice::openUrl(const std::string& url) {
     tp_open_url(url.c_str());
 }

@@ -19,6 +19,8 @@ class WebDevice : public engine::Device {
     /// Opens http and https addresses in a new tab; anything else is refused.
     void openUrl(const std::string& url) override;
     void quit() override { quitRequested_ = true; }
+    /// Today as the page's Date says, in the browser's time zone.
+    engine::LocalDate localDate() const override;
 
     bool quitRequested() const { return quitRequested_; }
 

@@ -393,6 +393,10 @@ mergeInto(LibraryManager.library, {
   tp_orientation_lock__deps: ['$TP'],
   tp_orientation_lock: function () { return TP.lock || 0; },
   tp_online: function () { return navigator.onLine ? 1 : 0; },
+  tp_local_date: function () {
+    var now = new Date();
+    return now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
+  },
   tp_open_url: function (url) {
     var address = UTF8ToString(url);
     try {

@@ -1,0 +1,71 @@
+// The records kept beside the two saves: the history of finished deals and the Daily Deal,
+// one deal a calendar day, dealt through the numbered deal's path.
+
+#include <algorithm>
+#include <string>
+
+#include "controller/DealPicker.h"
+#include "controller/PlayAids.h"
+#include "controller/gameManagerScript.h"
+#include "controller/moveScript.h"
+#include "platform/Engine.h"
+#include "records/DailyRecord.h"
+#include "records/DealHistory.h"
+#include "records/GameValues.h"
+#include "rules/DailyDeal.h"
+#include "rules/DealGrade.h"
+
+CalendarDate gameManagerScript::today() const {
+    if (engine_.settings.has("game.date")) {
+        if (auto pinned = CalendarDate::parse(engine_.settings.text("game.date", "")))
+            return *pinned;
+        engine_.log.info("game.date is not a day written YYYY-MM-DD; the device's date is used");
+    }
+    const engine::LocalDate local = engine_.device.localDate();
+    if (auto date = CalendarDate::make(local.year, local.month, local.day)) return *date;
+    engine_.log.info("The device's date is not one the game knows; 1970-01-01 is used");
+    return CalendarDate{};
+}
+
+bool gameManagerScript::PlayDailyDeal() {
+    // Refused before anything changes, as a numbered deal is.
+    if (refuseDeal("Daily Deal")) return false;
+    const CalendarDate date = today();
+    const DailyDeal daily = DailyDeal::forDate(date);
+    // A numbered deal is dealt on the layout of the table: the day's layout, whichever
+    // layouts the picker lets new deals choose from.
+    const int tableLayout = gameTempValueSave.layout;
+    gameTempValueSave.layout = daily.layout;
+    if (!PlayDealNumber(daily.number)) {
+        gameTempValueSave.layout = tableLayout;
+        return false;
+    }
+    if (dailyRecord_) dailyRecord_->started({date, daily.layout, daily.number});
+    return true;
+}
+
+std::string gameManagerScript::finishedDealGrade() {
+    const std::vector<int>& order = cardPositionSave;
+    if (!DeckOrder::isWholeDeck(order)) return {};
+    std::array<int, DeckOrder::kDeckSize> values{};
+    std::copy(order.begin(), order.end(), values.begin());
+    DealGrader grader;
+    return std::string(gradeName(grader.grade(SolverTable::fresh(gameTempValueSave.layout, values))));
+}
+
+void gameManagerScript::recordFinishedDeal(bool won) {
+    if (!dealHistory_ || !dailyRecord_) return;
+    const GameValues& record = gameTempValueSave;
+    const std::uint32_t number = dealPicker.current().value_or(0);
+    dailyRecord_->finished(record.layout, number, won);
+    FinishedDeal deal;
+    deal.date = today();
+    deal.layout = record.layout;
+    deal.number = number;
+    deal.grade = finishedDealGrade();
+    deal.won = won;
+    deal.score = std::max(0, record.TripeaksScore);
+    deal.seconds = playAids->clockMinutes() * 60 + playAids->clockSeconds();
+    deal.moves = moveScriptReference->MoveCounter;
+    dealHistory_->add(deal);
+}
