@@ -1,6 +1,7 @@
 #include "scene/StatisticsBuilder.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/Engine.h"
 #include "records/StatisticsFigures.h"
 #include "rules/LayoutCatalog.h"
+#include "scene/StatisticsViews.h"
 #include "scene/UiKit.h"
 #include "screens/PanelObject.h"
 #include "screens/PanelTriggers.h"
@@ -80,6 +82,7 @@ struct StatisticsParts {
     SceneObject* done = nullptr;
     std::array<SceneObject*, StatisticsFigures::kColumns> captions{};
     std::vector<Row> rows;
+    StatisticsViews* views = nullptr;  // below the rows, kept alive by the loader
 };
 
 void arrangeRow(const Row& row, const Arrangement& a, float y) {
@@ -111,11 +114,13 @@ void arrange(const StatisticsParts& parts, const Arrangement& a) {
     const float height = listHeight(a);
     parts.view->setLocalPosition({0, top - height / 2});
     parts.view->setSize({a.rowWidth, height});
+    // The charts follow the table in the scrolled content.
     SceneObject& content = *parts.view->scrollView()->content;
-    content.setSize({a.rowWidth, height});
+    const float contentHeight = height + kListGap + StatisticsViews::height();
+    content.setSize({a.rowWidth, contentHeight});
     parts.view->scrollView()->setVerticalNormalizedPosition(1);
 
-    float y = height / 2 - kCaptionHeight / 2;
+    float y = contentHeight / 2 - kCaptionHeight / 2;
     const float column = columnWidth(a);
     for (int c = 0; c < StatisticsFigures::kColumns; ++c) {
         parts.captions[c]->setLocalPosition({columnX(a, c), y});
@@ -126,6 +131,7 @@ void arrange(const StatisticsParts& parts, const Arrangement& a) {
         arrangeRow(row, a, y);
         y -= a.rowHeight + a.rowGap;
     }
+    parts.views->arrange(a.rowWidth, contentHeight / 2 - height - kListGap);
     parts.done->setLocalPosition({0, -size.y / 2 + kDoneBand / 2});
 }
 
@@ -170,6 +176,9 @@ std::unique_ptr<StatisticsLoader> buildStatistics(engine::Engine& engine,
         }
         parts.rows.push_back(row);
     }
+    auto views = std::make_shared<StatisticsViews>(engine, content, controller);
+    parts.views = views.get();
+    loader->showCharts = [views] { views->show(); };
 
     // The settings panel, which opens this one, wires its ways back.
     parts.cross = &ui::closeCross(engine, catalog, "StatisticsCloseButton", root);

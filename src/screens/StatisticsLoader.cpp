@@ -61,6 +61,7 @@ void StatisticsLoader::SetupValues() {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         panel::setText(this->*textFields()[i].field, texts[i]);
     }
+    if (showCharts) showCharts();
 }
 
 void StatisticsLoader::StatisticsPopOffFromAnimator() {

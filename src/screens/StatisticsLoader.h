@@ -5,6 +5,7 @@
 // and its scroll view scrolls only while the panel is fully open.
 
 #include <array>
+#include <functional>
 
 #include "screens/ShownWatch.h"
 
@@ -67,6 +68,8 @@ class StatisticsLoader {
     GameValuesImp* gameValuesImp = nullptr;
     /// The panel's scroll view (an object carrying a ScrollView part).
     engine::SceneObject* StatisticsScrollRect = nullptr;
+    /// Fills the charts under the table, each time the texts are filled.
+    std::function<void()> showCharts;
 
     /// One of the 42 text fields, by name.
     struct TextField {
