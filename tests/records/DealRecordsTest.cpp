@@ -13,6 +13,7 @@
 #include "platform/LocalStorage.h"
 #include "records/DailyRecord.h"
 #include "records/DealHistory.h"
+#include "records/HistoryFigures.h"
 #include "support/ReadFile.h"
 #include "support/TempFolder.h"
 
@@ -222,3 +223,37 @@ TEST_P(RecordFiles, ADamagedFileIsSetAsideAndAnEntryThatCannotBeReadKeepsACopy) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, RecordFiles, testing::ValuesIn(kFiles));
+
+TEST(HistoryFigures, WinRatesLookAtEachLayoutsLastHundredDeals) {
+    std::vector<FinishedDeal> deals;
+    for (int k = 0; k < 150; ++k) {  // Tripeaks: 50 losses, then wins and losses in turn
+        FinishedDeal d = deal(0);
+        d.layout = 0;
+        d.won = k >= 50 && k % 2 == 0;
+        deals.push_back(d);
+    }
+    FinishedDeal pyramid = deal(0);
+    pyramid.layout = 2;
+    pyramid.won = true;
+    deals.insert(deals.begin(), pyramid);  // older than every Tripeaks deal, still counted
+    const auto rates = HistoryFigures::winRates(deals);
+    EXPECT_EQ(rates[0], (HistoryFigures::WinRate{100, 50}));
+    EXPECT_EQ(rates[2], (HistoryFigures::WinRate{1, 1}));
+    EXPECT_EQ(rates[1], (HistoryFigures::WinRate{0, 0}));
+}
+
+TEST(HistoryFigures, ScoreBinsAreRoundAndReachPastTheHighestScore) {
+    auto scored = [](std::vector<int> scores) {
+        std::vector<FinishedDeal> deals;
+        for (int s : scores) {
+            FinishedDeal d = deal(0);
+            d.score = s;
+            deals.push_back(d);
+        }
+        return HistoryFigures::scoreBins(deals, 8);
+    };
+    EXPECT_EQ(scored({0, 2345, 499, 500}), (HistoryFigures::ScoreBins{500, {2, 1, 0, 0, 1, 0, 0, 0}}));
+    EXPECT_EQ(scored({0, 0}), (HistoryFigures::ScoreBins{1, {2, 0, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(scored({1600}).width, 500);  // 200 a bin would stop at 1600 itself
+    EXPECT_EQ(HistoryFigures::scoreBins({}, 8), HistoryFigures::ScoreBins{});
+}
