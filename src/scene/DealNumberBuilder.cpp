@@ -27,8 +27,8 @@ constexpr float kPlateY = 310;
 constexpr float kNumberSize = 46;
 constexpr float kLayoutTextY = 215;
 // On the New Game popup's bottom row, left of the Daily Deal's button.
-constexpr Vec2 kOpenerSize{440, 120};
-constexpr Vec2 kOpenerAt{-240, -190};
+constexpr Vec2 kOpenerSize{480, 120};
+constexpr Vec2 kOpenerAt{-250, -190};
 
 Vec2 keyAt(int row, int column) {
     return {static_cast<float>(column - 1) * kKeyStep,
@@ -86,6 +86,8 @@ std::unique_ptr<DealNumberPop> buildDealNumber(engine::Engine& engine, const art
     SceneObject& opener = ui::button(
         engine, "DealNumberButton", newGamePop, art::ButtonColor::Purple, "Play Deal Number",
         kOpenerAt, kOpenerSize);
+    // Its long caption at the size of a label, to stay inside the button.
+    opener.find("Label")->text()->setFontSize(ui::kBodyText);
     ui::growToTouchTarget(opener);
     panel::onClick(&opener, [events] { events->open(); });
     pop->Start();

@@ -130,8 +130,9 @@ class Builder {
 // As wide as a phone held upright allows and low enough for one held sideways; the Daily
 // Deal's button shares its bottom row with the deal number's (DealNumberBuilder).
 constexpr Vec2 kNewGameSize{1040, 720};
-constexpr Vec2 kDealButtonSize{440, 130};
-constexpr Vec2 kDailyButtonAt{240, -190};
+constexpr Vec2 kDealButtonSize{480, 130};
+constexpr float kDealButtonX = 250;
+constexpr Vec2 kDailyButtonAt{kDealButtonX, -190};
 
 void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
     const PanelSpec spec{"NewGamePop", "New Game", kNewGameSize, triggers::kNewGame};
@@ -142,8 +143,8 @@ void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
     pop.popup = &root;
     pop.closeButton = &b.closeCross(root, "closeButton");
     pop.NewDealButton = &b.button(root, "NewDealButton", art::ButtonColor::Green, "New Deal",
-                                  {-240, -10}, kDealButtonSize);
-    pop.ReplayButton = &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay", {240, -10},
+                                  {-kDealButtonX, -10}, kDealButtonSize);
+    pop.ReplayButton = &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay", {kDealButtonX, -10},
                                  kDealButtonSize);
     pop.DailyDealButton = &b.button(root, "DailyDealButton", art::ButtonColor::Orange,
                                     "Daily Deal", kDailyButtonAt, {kDealButtonSize.x, 120});
