@@ -13,7 +13,8 @@
 // first visit finds it installable, with its icons, and transfers each file once (and a new
 // build's worker keeps the new files, not the old ones the browser's cache holds); a phone
 // turned mid-deal turns the game with the deal kept, and so does the orientation switch;
-// where the browser grants the orientation lock, the setting decides.
+// where the browser grants the orientation lock, the setting decides; the Daily Deal for a
+// date in the address is the native game's for that date, and another the next day.
 // Prints the figures (transfer sizes, times to first frame and first deal, memory) and
 // writes screenshots in portrait and landscape.
 'use strict';
@@ -257,6 +258,41 @@ async function damagedJournal(browser, origin, url, what, text) {
 
 // Garbage in every file IndexedDB holds: the game's readers set the files aside and it starts
 // afresh.
+// The native game's Daily Deal for `date`: its layout and deal number.
+function nativeDaily(date) {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'tripeaks-native-'));
+  try {
+    const out = execFileSync(nativeGame, ['--headless', '--data-dir', dataDir, '--date', date],
+      { input: 'wait ' + SPLASH_SECONDS + '\nclick DailyDealButton\nwait 6\ndump\n', encoding: 'utf8',
+        stdio: ['pipe', 'pipe', 'ignore'] });
+    const state = JSON.parse(out.trim().split('\n').pop());
+    return { layout: state.layout, deal: state.dealNumber };
+  } finally {
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
+// The page's Daily Deal for a date given in its address, from a fresh installation.
+async function pageDaily(browser, origin, date) {
+  const { context, page } = await openPage(browser, PHONE);
+  await page.goto(origin + '/?date=' + date);
+  await firstFrame(page);
+  await page.waitForFunction((t) => window.tripeaks.dump().time >= t, SPLASH_SECONDS);
+  await tapRect(page, buttonRect(await dump(page), 'DailyDealButton'));
+  const dealt = await settled(page, isDeal, 15);
+  await context.close();
+  return { layout: dealt.layout, deal: dealt.dealNumber };
+}
+
+async function dailyDeal(browser, origin) {
+  const [today, tomorrow] = await Promise.all(['2027-01-03', '2027-01-04'].map((d) => pageDaily(browser, origin, d)));
+  const native = nativeDaily('2027-01-03');
+  check(same(today, native), 'the page\'s Daily Deal for a date is the native game\'s',
+    JSON.stringify(today) + ' vs ' + JSON.stringify(native));
+  check(tomorrow.deal !== today.deal && same(tomorrow, nativeDaily('2027-01-04')),
+    'the next day\'s Daily Deal is another deal, the native game\'s too', JSON.stringify(tomorrow));
+}
+
 async function damagedFiles(browser, origin, url) {
   const { context, page, errors, damaged, started } = await reopenDamaged(browser, origin, url, {
     inPage: ([key, bytes]) => new Promise((resolve, reject) => {
@@ -820,7 +856,7 @@ async function main() {
     await lockedTurning(browser, url);
 
     // Each in a context of its own, all at once.
-    await Promise.all([landscapeShot(browser, url), damagedFiles(browser, origin, url),
+    await Promise.all([landscapeShot(browser, url), damagedFiles(browser, origin, url), dailyDeal(browser, origin),
       ...['removed', 'refusing', 'no storage'].map((how) => noIndexedDb(browser, url, how)),
       ...DAMAGED_JOURNALS.map(([what, text]) => damagedJournal(browser, origin, url, what, text))]);
   } finally {
