@@ -20,7 +20,9 @@
 #include "celebrations/EndAnimationManager.h"
 #include "celebrations/IEndAnimation.h"
 #include "controller/gameManagerScript.h"
+#include "records/DealHistory.h"
 #include "frontend/headless/ScreenRects.h"
+#include "game/DesignedDeals.h"
 #include "platform/Engine.h"
 #include "platform/LocalDevice.h"
 #include "records/GameValues.h"
@@ -109,6 +111,19 @@ std::vector<Screen> everyScreen() {
              press(h, themePanel(h) + "/PreviewButton");
          }},
         {"Statistics", [](GameHarness& h) { fromSettings(h, &popUpsHandler::StatisticsButton); }},
+        // With a finished deal, its charts in place of the lines that say there is none.
+        {"StatisticsCharts",
+         [](GameHarness& h) {
+             h.dealOrder(hopelessDeal());
+             while (!h.gm().SideCardList.empty()) {
+                 ASSERT_TRUE(h.clickCard(h.gm().SideCardList.back()));
+                 h.advance(0.6);
+             }
+             h.advance(2);
+             ASSERT_EQ(h.gm().dealHistory()->deals().size(), 1u);
+             press(h, "YouLoseCloseButton");
+             fromSettings(h, &popUpsHandler::StatisticsButton);
+         }},
         {"Layouts", [](GameHarness& h) { fromSettings(h, &popUpsHandler::LayoutButton); }},
         {"HowToPlay", [](GameHarness& h) { popups(h).HowToPlayPanelOn(); }},
         {"Quit", [](GameHarness& h) { popups(h).QuitPanelOn(); }},
