@@ -105,7 +105,7 @@ void gameManagerScript::enableRateUsWinPop() {
     // The deal has ended: the panel that says so takes the place of the New Game choices.
     gameScreens->closeDealChoices();
     if (rateTime && !gameTempValueSave.Rated && gameScreens->showRatePrompt()) return;
-    gameScreens->showDealFacts(dealPicker.numberText(), {});
+    gameScreens->showDealFacts(dealFactsText(), {});
     gameScreens->YouwinPopPanelOn();
 }
 
@@ -142,7 +142,7 @@ void gameManagerScript::loseCountCheck() {
 void gameManagerScript::showLosePop() {
     cardRearrangeFN();
     gameScreens->closeDealChoices();
-    gameScreens->showDealFacts(dealPicker.numberText(), {});
+    gameScreens->showDealFacts(dealFactsText(), {});
     gameScreens->YouLoosePopOn();
     dealPicker.startVerdict(gameTempValueSave.layout, cardPositionSave);
     verdictSearch_ = engine_.start(&self_, showVerdict());
@@ -153,7 +153,7 @@ engine::Routine gameManagerScript::showVerdict() {
     // the panel opens at once and the line follows when the answer is in.
     for (;;) {
         if (std::optional<std::string> line = dealPicker.verdictStep()) {
-            gameScreens->showDealFacts(dealPicker.numberText(), *line);
+            gameScreens->showDealFacts(dealFactsText(), *line);
             co_return;
         }
         co_await engine::Engine::wait(0);

@@ -44,6 +44,15 @@ bool gameManagerScript::PlayDailyDeal() {
     return true;
 }
 
+std::string gameManagerScript::dealFactsText() const {
+    const std::string number = dealPicker.numberText();
+    if (number.empty() || !dailyRecord_ || !dailyRecord_->inPlay()) return number;
+    const DailyRecord::InPlay& daily = *dailyRecord_->inPlay();
+    if (daily.number != dealPicker.current() || daily.layout != gameTempValueSave.layout)
+        return number;
+    return "Daily Deal " + daily.date.text() + " \u00b7 " + number;
+}
+
 std::string gameManagerScript::finishedDealGrade() {
     const std::vector<int>& order = cardPositionSave;
     if (!DeckOrder::isWholeDeck(order)) return {};

@@ -389,6 +389,9 @@ class gameManagerScript {
     void recordFinishedDeal(bool won);
     /// The grade stored with a finished deal: of its deal from the start.
     std::string finishedDealGrade();
+    /// What the win and lose panels say of the deal: its number ("Deal 123456"), after
+    /// its day for the Daily Deal ("Daily Deal 2027-01-03 \u00b7 Deal 123456").
+    std::string dealFactsText() const;
     /// The table has come to rest: with the stock empty and the layout not cleared,
     /// the lose test runs now.
     void tableSettled();
