@@ -66,9 +66,10 @@ void gameManagerScript::recordFinishedDeal(bool won) {
     if (!dealHistory_ || !dailyRecord_) return;
     const GameValues& record = gameTempValueSave;
     const std::uint32_t number = dealPicker.current().value_or(0);
-    dailyRecord_->finished(record.layout, number, won);
+    const CalendarDate date = today();
+    dailyRecord_->finished(record.layout, number, won, date);
     FinishedDeal deal;
-    deal.date = today();
+    deal.date = date;
     deal.layout = record.layout;
     deal.number = number;
     deal.grade = finishedDealGrade();

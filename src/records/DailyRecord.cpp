@@ -89,10 +89,12 @@ bool DailyRecord::started(const InPlay& deal) {
     return write();
 }
 
-std::optional<CalendarDate> DailyRecord::finished(int layout, std::uint32_t number, bool won) {
+std::optional<CalendarDate> DailyRecord::finished(int layout, std::uint32_t number, bool won,
+                                                  const CalendarDate& today) {
     if (!inPlay_) return std::nullopt;
     const InPlay deal = *inPlay_;
-    if (deal.layout != layout || deal.number != number) {
+    const std::int64_t daysAfter = today.dayNumber() - deal.date.dayNumber();
+    if (deal.layout != layout || deal.number != number || daysAfter < 0 || daysAfter > 1) {
         inPlay_.reset();
         write();
         return std::nullopt;

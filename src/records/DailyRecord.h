@@ -56,11 +56,13 @@ class DailyRecord {
 
     /// The daily deal of `deal.date` is on the table now; writes the file.
     bool started(const InPlay& deal);
-    /// A deal of `layout` and `number` ended. When it is the daily deal on the table, its
-    /// day counts as played, and as won when `won` (a day once won stays won), and that
-    /// day is returned; any other deal only takes the daily deal off the table. Writes the
-    /// file when something changed.
-    std::optional<CalendarDate> finished(int layout, std::uint32_t number, bool won);
+    /// A deal of `layout` and `number` ended on `today`. When it is the daily deal on the
+    /// table, its day counts as played, and as won when `won` (a day once won stays won),
+    /// and that day is returned: on its own day or the next (a deal begun before midnight),
+    /// never later, so an old day's result cannot change afterwards. Any other deal only
+    /// takes the daily deal off the table. Writes the file when something changed.
+    std::optional<CalendarDate> finished(int layout, std::uint32_t number, bool won,
+                                         const CalendarDate& today);
 
   private:
     bool write();

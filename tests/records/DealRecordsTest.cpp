@@ -100,21 +100,25 @@ TEST(DailyRecordFile, OnlyTheDailyDealOnTheTableCountsAndADayOnceWonStaysWon) {
     TempFolder folder;
     engine::LocalStorage storage(folder.path);
     engine::Log log;
+    const CalendarDate third = day("2027-01-03"), fourth = day("2027-01-04");
     {
         DailyRecord daily(storage, log, fixedNow);
-        daily.started({day("2027-01-03"), 1, 548872588});
-        EXPECT_EQ(daily.finished(1, 548872588, false), day("2027-01-03"));
-        // A replay after the loss tries the same day again.
-        EXPECT_EQ(daily.finished(1, 548872588, true), day("2027-01-03"));
-        EXPECT_EQ(daily.finished(1, 548872588, false), day("2027-01-03"));
-        daily.started({day("2027-01-04"), 2, 974696485});
-        EXPECT_EQ(daily.finished(0, 12345, true), std::nullopt);  // another deal ended
-        EXPECT_EQ(daily.finished(2, 974696485, true), std::nullopt);
+        daily.started({third, 1, 548872588});
+        EXPECT_EQ(daily.finished(1, 548872588, false, third), third);
+        // A replay after the loss tries the same day again, past midnight too.
+        EXPECT_EQ(daily.finished(1, 548872588, true, fourth), third);
+        EXPECT_EQ(daily.finished(1, 548872588, false, third), third);
+        daily.started({fourth, 2, 974696485});
+        EXPECT_EQ(daily.finished(0, 12345, true, fourth), std::nullopt);  // another deal ended
+        EXPECT_EQ(daily.finished(2, 974696485, true, fourth), std::nullopt);
+        // Two days on, an old day's deal no longer counts.
+        daily.started({fourth, 2, 974696485});
+        EXPECT_EQ(daily.finished(2, 974696485, false, day("2027-01-06")), std::nullopt);
     }
     DailyRecord again(storage, log, fixedNow);
-    EXPECT_EQ(again.days(), (std::vector<DailyDay>{{day("2027-01-03"), true}}));
+    EXPECT_EQ(again.days(), (std::vector<DailyDay>{{third, true}}));
     EXPECT_EQ(again.inPlay(), std::nullopt);
-    EXPECT_EQ(again.figures(day("2027-01-04")), (DailyFigures{1, 1, 1, 1}));
+    EXPECT_EQ(again.figures(fourth), (DailyFigures{1, 1, 1, 1}));
 }
 
 TEST(DealHistoryFile, KeepsTheLastThousandDealsInOrderAcrossRuns) {
@@ -161,7 +165,7 @@ const RecordFile kFiles[] = {
          DailyRecord daily(s, l, fixedNow);
          const CalendarDate date = CalendarDate::fromDayNumber(20'000 + k);
          daily.started({date, 0, 7});
-         daily.finished(0, 7, true);
+         daily.finished(0, 7, true, date);
      }},
 };
 
