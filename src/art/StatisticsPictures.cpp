@@ -27,19 +27,18 @@ std::string sizeKey(float w, float h) {
 engine::PicturePtr StatisticsPictures::rateBar(float share, float width, float height) {
     share = std::clamp(share, 0.0f, 1.0f);
     const long perMille = std::lround(share * 1000);
-    return drawnPicture(
-        "stats/rate/" + sizeKey(width, height) + "/" + std::to_string(perMille), width, height,
-        [share, width, height](engine::Painter& p) {
-            const float r = height / 2;
-            p.roundedRect(0, 0, width, height, r);
-            p.fill(Paint::solid(kTrack));
-            const float filled = std::max(share * width, share > 0 ? height : 0.0f);
-            if (filled <= 0) return;
-            p.roundedRect(0, 0, filled, height, r);
-            p.fill(Paint::linear({0, 0}, {0, height},
-                                 {{0.0f, ColorMath::lighter(kGreen, 0.25f)},
-                                  {1.0f, ColorMath::darker(kGreen, 0.2f)}}));
-        });
+    return drawnPicture("stats/rate/" + sizeKey(width, height) + "/" + std::to_string(perMille),
+                        width, height, [share, width, height](engine::Painter& p) {
+                            const float r = height / 2;
+                            p.roundedRect(0, 0, width, height, r);
+                            p.fill(Paint::solid(kTrack));
+                            const float filled = std::max(share * width, share > 0 ? height : 0.0f);
+                            if (filled <= 0) return;
+                            p.roundedRect(0, 0, filled, height, r);
+                            p.fill(Paint::linear({0, 0}, {0, height},
+                                                 {{0.0f, ColorMath::lighter(kGreen, 0.25f)},
+                                                  {1.0f, ColorMath::darker(kGreen, 0.2f)}}));
+                        });
 }
 
 engine::PicturePtr StatisticsPictures::histogram(const std::vector<int>& counts, float width,
@@ -67,8 +66,8 @@ engine::PicturePtr StatisticsPictures::histogram(const std::vector<int>& counts,
 
 engine::PicturePtr StatisticsPictures::month(const std::vector<Day>& days, int firstWeekday,
                                              int today, float width, float height) {
-    std::string key = "stats/month/" + sizeKey(width, height) + "/" +
-                      std::to_string(firstWeekday) + "/" + std::to_string(today) + "/";
+    std::string key = "stats/month/" + sizeKey(width, height) + "/" + std::to_string(firstWeekday) +
+                      "/" + std::to_string(today) + "/";
     for (Day day : days) key += static_cast<char>('0' + static_cast<int>(day));
     return drawnPicture(key, width, height, [=](engine::Painter& p) {
         const float cw = width / 7, ch = height / 6;

@@ -59,7 +59,8 @@ std::string gameManagerScript::finishedDealGrade() {
     std::array<int, DeckOrder::kDeckSize> values{};
     std::copy(order.begin(), order.end(), values.begin());
     DealGrader grader;
-    return std::string(gradeName(grader.grade(SolverTable::fresh(gameTempValueSave.layout, values))));
+    return std::string(
+        gradeName(grader.grade(SolverTable::fresh(gameTempValueSave.layout, values))));
 }
 
 void gameManagerScript::recordFinishedDeal(bool won) {

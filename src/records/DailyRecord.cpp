@@ -21,8 +21,8 @@ std::optional<DailyRecord::InPlay> inPlayOf(const nlohmann::json& entry) {
     const std::optional<CalendarDate> date = dateOf(entry);
     const auto layout = entry.find("layout");
     const auto number = entry.find("deal");
-    if (!date || layout == entry.end() || !layout->is_number_integer() ||
-        number == entry.end() || !number->is_number_unsigned())
+    if (!date || layout == entry.end() || !layout->is_number_integer() || number == entry.end() ||
+        !number->is_number_unsigned())
         return std::nullopt;
     DailyRecord::InPlay deal{*date, layout->get<int>(), number->get<std::uint32_t>()};
     if (!layouts::layoutByNumber(deal.layout) || !DealNumber::isValid(deal.number))

@@ -45,8 +45,8 @@ std::optional<FinishedDeal> DealHistory::fromJson(const nlohmann::json& entry) {
         const auto it = entry.find(key);
         return it == entry.end() ? nlohmann::json{} : *it;
     };
-    const nlohmann::json date = member("date"), layout = member("layout"),
-                         number = member("deal"), grade = member("grade"), won = member("won");
+    const nlohmann::json date = member("date"), layout = member("layout"), number = member("deal"),
+                         grade = member("grade"), won = member("won");
     if (!date.is_string() || !layout.is_number_integer() || !isCount(number) ||
         !grade.is_string() || !won.is_boolean() || !isCount(member("score")) ||
         !isCount(member("seconds")) || !isCount(member("moves")))

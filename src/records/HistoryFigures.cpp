@@ -26,8 +26,8 @@ ScoreBins scoreBins(const std::vector<FinishedDeal>& deals, int bins) {
     long long width = 1;
     for (long long power = 1;; power *= 10) {
         const long long steps[] = {power, 2 * power, 5 * power};
-        const auto found =
-            std::find_if(std::begin(steps), std::end(steps), [least](long long s) { return s >= least; });
+        const auto found = std::find_if(std::begin(steps), std::end(steps),
+                                        [least](long long s) { return s >= least; });
         if (found != std::end(steps)) {
             width = *found;
             break;

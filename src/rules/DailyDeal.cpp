@@ -47,8 +47,7 @@ DailyDeal DailyDeal::forDate(const CalendarDate& date) {
         const std::vector<int> order = DealNumber::order(deal.number);
         std::array<int, DeckOrder::kDeckSize> values{};
         std::copy(order.begin(), order.end(), values.begin());
-        if (solver.solve(SolverTable::fresh(layout, values)).verdict == Verdict::Winnable)
-            break;
+        if (solver.solve(SolverTable::fresh(layout, values)).verdict == Verdict::Winnable) break;
     }
     return deal;
 }

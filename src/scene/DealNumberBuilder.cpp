@@ -83,9 +83,9 @@ std::unique_ptr<DealNumberPop> buildDealNumber(engine::Engine& engine, const art
     panel.animator()->onClipEnd(triggers::kDealNumber.close,
                                 [events] { events->ClosedFromAnimator(); });
 
-    SceneObject& opener = ui::button(
-        engine, "DealNumberButton", newGamePop, art::ButtonColor::Purple, "Play Deal Number",
-        kOpenerAt, kOpenerSize);
+    SceneObject& opener =
+        ui::button(engine, "DealNumberButton", newGamePop, art::ButtonColor::Purple,
+                   "Play Deal Number", kOpenerAt, kOpenerSize);
     // Its long caption at the size of a label, to stay inside the button.
     opener.find("Label")->text()->setFontSize(ui::kBodyText);
     ui::growToTouchTarget(opener);

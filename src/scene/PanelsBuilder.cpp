@@ -144,10 +144,10 @@ void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
     pop.closeButton = &b.closeCross(root, "closeButton");
     pop.NewDealButton = &b.button(root, "NewDealButton", art::ButtonColor::Green, "New Deal",
                                   {-kDealButtonX, -10}, kDealButtonSize);
-    pop.ReplayButton = &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay", {kDealButtonX, -10},
-                                 kDealButtonSize);
-    pop.DailyDealButton = &b.button(root, "DailyDealButton", art::ButtonColor::Orange,
-                                    "Daily Deal", kDailyButtonAt, {kDealButtonSize.x, 120});
+    pop.ReplayButton = &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay",
+                                 {kDealButtonX, -10}, kDealButtonSize);
+    pop.DailyDealButton = &b.button(root, "DailyDealButton", art::ButtonColor::Orange, "Daily Deal",
+                                    kDailyButtonAt, {kDealButtonSize.x, 120});
     for (SceneObject* button : {pop.NewDealButton, pop.ReplayButton, pop.DailyDealButton})
         ui::growToTouchTarget(*button);
     ::NewGamePop* events = &pop;

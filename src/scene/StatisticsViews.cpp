@@ -34,18 +34,17 @@ constexpr float kDailyHeight = kHeading + kLine + kLine + kSmallLine + kCalendar
 constexpr float kRatesHeight = kHeading + layouts::kLayoutCount * kRateRow;
 constexpr float kScoresSection = kHeading + kScoresHeight + kSmallLine;
 
-const char* const kHeadings[] = {"Daily Deal", "Win rate, last 100 deals",
-                                 "Scores"};
+const char* const kHeadings[] = {"Daily Deal", "Win rate, last 100 deals", "Scores"};
 const char* const kWeekdays[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
+const char* const kMonths[] = {"January",   "February", "March",    "April",
+                               "May",       "June",     "July",     "August",
+                               "September", "October",  "November", "December"};
 constexpr engine::Color kOnGold{0.12f, 0.1f, 0.05f, 1};
 
 std::string dailyLine(const DailyFigures& f) {
     if (f.played == 0) return "No Daily Deal played yet";
-    return "Played " + std::to_string(f.played) + "   Won " + std::to_string(f.won) +
-           "   Streak " + std::to_string(f.currentStreak) + "   Best " +
-           std::to_string(f.bestStreak);
+    return "Played " + std::to_string(f.played) + "   Won " + std::to_string(f.won) + "   Streak " +
+           std::to_string(f.currentStreak) + "   Best " + std::to_string(f.bestStreak);
 }
 
 // Puts `object` `size` big with its top-left corner at (left, top) of its parent.
@@ -163,7 +162,8 @@ void StatisticsViews::show() {
     if (!history || !daily) return;
     const CalendarDate today = controller_.today();
     panel::setText(dailyFigures_, dailyLine(daily->figures(today)));
-    panel::setText(month_, std::string(kMonths[today.month - 1]) + " " + std::to_string(today.year));
+    panel::setText(month_,
+                   std::string(kMonths[today.month - 1]) + " " + std::to_string(today.year));
 
     const int first = CalendarDate{today.year, today.month, 1}.weekday();
     const std::vector<HistoryFigures::DayMark> days =
@@ -171,14 +171,15 @@ void StatisticsViews::show() {
     std::vector<art::StatisticsPictures::Day> marks;
     for (HistoryFigures::DayMark mark : days)
         marks.push_back(static_cast<art::StatisticsPictures::Day>(mark));
-    setPicture(monthPicture_, art::StatisticsPictures::month(marks, first, today.day,
-                                                             monthPicture_->size().x,
-                                                             monthPicture_->size().y));
+    setPicture(monthPicture_,
+               art::StatisticsPictures::month(marks, first, today.day, monthPicture_->size().x,
+                                              monthPicture_->size().y));
     for (int c = 0; c < kCalendarCells; ++c) {
         const int d = c - first + 1;
         const bool inMonth = d >= 1 && d <= static_cast<int>(days.size());
         panel::setText(dayNumbers_[c], inMonth ? std::to_string(d) : std::string{});
-        const bool won = inMonth && days[static_cast<std::size_t>(d - 1)] == HistoryFigures::DayMark::won;
+        const bool won =
+            inMonth && days[static_cast<std::size_t>(d - 1)] == HistoryFigures::DayMark::won;
         dayNumbers_[c]->text()->setColor(won ? kOnGold : ui::kLight);
     }
 
@@ -188,7 +189,8 @@ void StatisticsViews::show() {
     ratesEmpty_->setActive(!any);
     for (int k = 0; k < layouts::kLayoutCount; ++k) {
         const HistoryFigures::WinRate rate = rates[static_cast<std::size_t>(k)];
-        for (SceneObject* part : {rateNames_[k], rateBars_[k], rateFigures_[k]}) part->setActive(any);
+        for (SceneObject* part : {rateNames_[k], rateBars_[k], rateFigures_[k]})
+            part->setActive(any);
         const float share =
             rate.deals == 0 ? 0 : static_cast<float>(rate.wins) / static_cast<float>(rate.deals);
         setPicture(rateBars_[k], art::StatisticsPictures::rateBar(share, rateBars_[k]->size().x,
@@ -201,7 +203,8 @@ void StatisticsViews::show() {
     }
 
     scoresEmpty_->setActive(!any);
-    for (SceneObject* part : {scores_, scoresLow_, scoresHigh_, scoresCaption_}) part->setActive(any);
+    for (SceneObject* part : {scores_, scoresLow_, scoresHigh_, scoresCaption_})
+        part->setActive(any);
     if (!any) return;
     const HistoryFigures::ScoreBins bins = HistoryFigures::scoreBins(deals, kScoreBins);
     setPicture(scores_, art::StatisticsPictures::histogram(bins.counts, scores_->size().x,

@@ -78,8 +78,9 @@ TEST(DailyDeal, AWinCountsAsAnyDealsAndForItsDayAndComesBackAfterARestart) {
     ASSERT_TRUE(game.gm().deal.cleared());
     EXPECT_EQ(game.gm().totalWins(), winsBefore + 1);
     game.advance(12);  // the win sequence and its panel
-    EXPECT_EQ(game.object("YouWinPop/DealNumberText").text()->text(),
-              "Daily Deal 2027-01-03 \u00b7 Deal " + std::to_string(*game.gm().dealPicker.current()));
+    EXPECT_EQ(
+        game.object("YouWinPop/DealNumberText").text()->text(),
+        "Daily Deal 2027-01-03 \u00b7 Deal " + std::to_string(*game.gm().dealPicker.current()));
 
     game.restart();
     game.waitForSplash();

@@ -38,8 +38,14 @@ void writeText(const std::string& path, const std::string& text) {
 }
 
 FinishedDeal deal(int k) {
-    return {day("2027-01-03"), k % 6, static_cast<std::uint32_t>(k + 1), "Easy", k % 2 == 0,
-            100 * k, 60 + k, 40 + k};
+    return {day("2027-01-03"),
+            k % 6,
+            static_cast<std::uint32_t>(k + 1),
+            "Easy",
+            k % 2 == 0,
+            100 * k,
+            60 + k,
+            40 + k};
 }
 
 struct StreakCase {
@@ -51,30 +57,48 @@ struct StreakCase {
 
 const StreakCase kStreaks[] = {
     {"Nothing played", {}, "2027-01-03", {0, 0, 0, 0}},
-    {"A run up to today", {{day("2027-01-01"), true}, {day("2027-01-02"), true},
-                           {day("2027-01-03"), true}}, "2027-01-03", {3, 3, 3, 3}},
+    {"A run up to today",
+     {{day("2027-01-01"), true}, {day("2027-01-02"), true}, {day("2027-01-03"), true}},
+     "2027-01-03",
+     {3, 3, 3, 3}},
     // Today's deal still to play: the run up to yesterday holds.
-    {"A run up to yesterday", {{day("2027-01-01"), true}, {day("2027-01-02"), true}},
-     "2027-01-03", {2, 2, 2, 2}},
+    {"A run up to yesterday",
+     {{day("2027-01-01"), true}, {day("2027-01-02"), true}},
+     "2027-01-03",
+     {2, 2, 2, 2}},
     {"A missed day ends it", {{day("2027-01-01"), true}}, "2027-01-03", {1, 1, 0, 1}},
-    {"Lost today", {{day("2027-01-02"), true}, {day("2027-01-03"), false}}, "2027-01-03",
+    {"Lost today",
+     {{day("2027-01-02"), true}, {day("2027-01-03"), false}},
+     "2027-01-03",
      {2, 1, 0, 1}},
     {"A gap splits two runs",
-     {{day("2026-12-01"), true}, {day("2026-12-02"), true}, {day("2026-12-03"), true},
-      {day("2026-12-05"), true}, {day("2026-12-06"), true}},
-     "2026-12-06", {5, 5, 2, 3}},
+     {{day("2026-12-01"), true},
+      {day("2026-12-02"), true},
+      {day("2026-12-03"), true},
+      {day("2026-12-05"), true},
+      {day("2026-12-06"), true}},
+     "2026-12-06",
+     {5, 5, 2, 3}},
     {"A loss splits two runs",
      {{day("2026-12-01"), true}, {day("2026-12-02"), false}, {day("2026-12-03"), true}},
-     "2026-12-03", {3, 2, 1, 1}},
+     "2026-12-03",
+     {3, 2, 1, 1}},
     {"Across a month's and a year's end",
-     {{day("2026-11-30"), true}, {day("2026-12-01"), true}, {day("2026-12-31"), true},
-      {day("2027-01-01"), true}, {day("2027-01-02"), true}},
-     "2027-01-02", {5, 5, 3, 3}},
+     {{day("2026-11-30"), true},
+      {day("2026-12-01"), true},
+      {day("2026-12-31"), true},
+      {day("2027-01-01"), true},
+      {day("2027-01-02"), true}},
+     "2027-01-02",
+     {5, 5, 3, 3}},
     {"Across a leap day",
      {{day("2028-02-28"), true}, {day("2028-02-29"), true}, {day("2028-03-01"), true}},
-     "2028-03-02", {3, 3, 3, 3}},
+     "2028-03-02",
+     {3, 3, 3, 3}},
     {"A day after today (a clock set back) is no part of the current run",
-     {{day("2027-01-02"), true}, {day("2027-01-09"), true}}, "2027-01-03", {2, 2, 1, 1}},
+     {{day("2027-01-02"), true}, {day("2027-01-09"), true}},
+     "2027-01-03",
+     {2, 2, 1, 1}},
 };
 
 class Streaks : public testing::TestWithParam<StreakCase> {};
@@ -156,7 +180,9 @@ const RecordFile kFiles[] = {
      [](engine::LocalStorage& s, engine::Log& l) {
          return static_cast<int>(DealHistory(s, l, fixedNow).deals().size());
      },
-     [](engine::LocalStorage& s, engine::Log& l, int k) { DealHistory(s, l, fixedNow).add(deal(k)); }},
+     [](engine::LocalStorage& s, engine::Log& l, int k) {
+         DealHistory(s, l, fixedNow).add(deal(k));
+     }},
     {DailyRecord::kFileName,
      [](engine::LocalStorage& s, engine::Log& l) {
          return static_cast<int>(DailyRecord(s, l, fixedNow).days().size());
@@ -256,7 +282,8 @@ TEST(HistoryFigures, ScoreBinsAreRoundAndReachPastTheHighestScore) {
         }
         return HistoryFigures::scoreBins(deals, 8);
     };
-    EXPECT_EQ(scored({0, 2345, 499, 500}), (HistoryFigures::ScoreBins{500, {2, 1, 0, 0, 1, 0, 0, 0}}));
+    EXPECT_EQ(scored({0, 2345, 499, 500}),
+              (HistoryFigures::ScoreBins{500, {2, 1, 0, 0, 1, 0, 0, 0}}));
     EXPECT_EQ(scored({0, 0}), (HistoryFigures::ScoreBins{1, {2, 0, 0, 0, 0, 0, 0, 0}}));
     EXPECT_EQ(scored({1600}).width, 500);  // 200 a bin would stop at 1600 itself
     EXPECT_EQ(HistoryFigures::scoreBins({}, 8), HistoryFigures::ScoreBins{});

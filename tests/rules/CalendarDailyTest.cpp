@@ -24,8 +24,8 @@ TEST(CalendarDate, OnlyRealDaysAreAccepted) {
     EXPECT_FALSE(CalendarDate::make(2024, 4, 31));
     EXPECT_FALSE(CalendarDate::make(1969, 12, 31));
     EXPECT_EQ(CalendarDate::parse("2027-01-03"), (CalendarDate{2027, 1, 3}));
-    for (const char* bad : {"", "2027-1-3", "2027-01-03x", "2027/01/03", "20a7-01-03",
-                            "2027-02-30", "+027-01-03"})
+    for (const char* bad :
+         {"", "2027-1-3", "2027-01-03x", "2027/01/03", "20a7-01-03", "2027-02-30", "+027-01-03"})
         EXPECT_FALSE(CalendarDate::parse(bad)) << bad;
     EXPECT_EQ((CalendarDate{2027, 1, 3}).text(), "2027-01-03");
 }
@@ -45,8 +45,7 @@ TEST(DailyDeal, SameForADateNewTheNextDayAndWinnable) {
         const std::vector<int> order = DealNumber::order(deal.number);
         std::array<int, DeckOrder::kDeckSize> values{};
         std::copy(order.begin(), order.end(), values.begin());
-        EXPECT_EQ(solver.solve(SolverTable::fresh(deal.layout, values)).verdict,
-                  Verdict::Winnable)
+        EXPECT_EQ(solver.solve(SolverTable::fresh(deal.layout, values)).verdict, Verdict::Winnable)
             << date.text();
     }
     EXPECT_EQ(layouts.size(), 6u);
