@@ -28,7 +28,8 @@ constexpr float kNumberSize = 46;
 constexpr float kLayoutTextY = 215;
 // On the New Game popup's bottom row, left of the Daily Deal's button.
 constexpr Vec2 kOpenerSize{480, 120};
-constexpr Vec2 kOpenerAt{-250, -190};
+constexpr float kOpenerX = -250;
+constexpr float kOpenerAboveBottom = 170;  // of the New Game popup
 
 Vec2 keyAt(int row, int column) {
     return {static_cast<float>(column - 1) * kKeyStep,
@@ -83,9 +84,9 @@ std::unique_ptr<DealNumberPop> buildDealNumber(engine::Engine& engine, const art
     panel.animator()->onClipEnd(triggers::kDealNumber.close,
                                 [events] { events->ClosedFromAnimator(); });
 
-    SceneObject& opener =
-        ui::button(engine, "DealNumberButton", newGamePop, art::ButtonColor::Purple,
-                   "Play Deal Number", kOpenerAt, kOpenerSize);
+    SceneObject& opener = ui::button(
+        engine, "DealNumberButton", newGamePop, art::ButtonColor::Purple, "Play Deal Number",
+        {kOpenerX, -newGamePop.size().y / 2 + kOpenerAboveBottom}, kOpenerSize);
     // Its long caption at the size of a label, to stay inside the button.
     opener.find("Label")->text()->setFontSize(ui::kBodyText);
     ui::growToTouchTarget(opener);

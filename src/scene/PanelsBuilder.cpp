@@ -132,7 +132,7 @@ class Builder {
 constexpr Vec2 kNewGameSize{1040, 720};
 constexpr Vec2 kDealButtonSize{480, 130};
 constexpr float kDealButtonX = 250;
-constexpr Vec2 kDailyButtonAt{kDealButtonX, -190};
+constexpr float kBottomRowAbove = 170;  // the popup's bottom edge, as the deal number's
 
 void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
     const PanelSpec spec{"NewGamePop", "New Game", kNewGameSize, triggers::kNewGame};
@@ -146,8 +146,9 @@ void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
                                   {-kDealButtonX, -10}, kDealButtonSize);
     pop.ReplayButton = &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay",
                                  {kDealButtonX, -10}, kDealButtonSize);
-    pop.DailyDealButton = &b.button(root, "DailyDealButton", art::ButtonColor::Orange, "Daily Deal",
-                                    kDailyButtonAt, {kDealButtonSize.x, 120});
+    pop.DailyDealButton =
+        &b.button(root, "DailyDealButton", art::ButtonColor::Orange, "Daily Deal",
+                  {kDealButtonX, -kNewGameSize.y / 2 + kBottomRowAbove}, {kDealButtonSize.x, 120});
     for (SceneObject* button : {pop.NewDealButton, pop.ReplayButton, pop.DailyDealButton})
         ui::growToTouchTarget(*button);
     ::NewGamePop* events = &pop;
