@@ -1,6 +1,10 @@
 #include "DailyCheck.h"
 
 #include <chrono>
+#include <map>
+#include <mutex>
+
+#include "rules/DailyDeal.h"
 
 namespace server {
 
@@ -16,13 +20,29 @@ bool isCalendarDay(const std::string& day) {
         .ok();
 }
 
+namespace {
+constexpr std::size_t kDaysKept = 64;
+}
+
 std::optional<std::string> dailyDealProblem(const std::string& day, int layout,
                                             std::uint32_t deal) {
-    // The day's deal is not known to the rules yet: the date is recorded as the player
-    // said, and every deal is taken as that day's.
-    (void)day;
-    (void)layout;
-    (void)deal;
+    // Working a day's deal out can take the solver a while: each day is worked out once
+    // and kept. Posts name a few recent days; a flood of other dates only empties the memo.
+    static std::mutex guard;
+    static std::map<std::string, DailyDeal> known;
+    DailyDeal daily;
+    {
+        std::lock_guard lock(guard);
+        auto found = known.find(day);
+        if (found == known.end()) {
+            const std::optional<CalendarDate> date = CalendarDate::parse(day);
+            if (!date) return "not that date's Daily Deal: the game has no deal for " + day;
+            if (known.size() >= kDaysKept) known.clear();
+            found = known.emplace(day, DailyDeal::forDate(*date)).first;
+        }
+        daily = found->second;
+    }
+    if (daily.layout != layout || daily.number != deal) return "not that date's Daily Deal";
     return std::nullopt;
 }
 

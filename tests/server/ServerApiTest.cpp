@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "ApiClient.h"
+#include "rules/DailyDeal.h"
 #include "ServerProcess.h"
 #include "TestDatabases.h"
 
@@ -49,8 +50,10 @@ TEST_P(ServerOnEngine, ASolverLineWinIsVerifiedAndRanked) {
     const Credentials ann = api_->newPlayer("Ann");
     const Credentials bob = api_->newPlayer("Bob");
     // Ann presses quickly and earns award runs; Bob's pauses cost him the runs.
-    const PlayedDeal quick = solverWin(0, 100, 600);
-    const PlayedDeal slow = solverWin(0, 100, 2500);
+    const DailyDeal today = *DailyDeal::forDate(2027, 1, 3);
+    const PlayedDeal quick = solverWin(today.layout, today.number, 600);
+    const PlayedDeal slow = solverWin(today.layout, today.number, 2500);
+    ASSERT_EQ(quick.deal, today.number);
     ASSERT_GT(quick.outcome.score, slow.outcome.score);
 
     const Answer first = api_->postResult(ann, "ann-first-deal-0001", quick.body(kDay).dump());
@@ -62,7 +65,7 @@ TEST_P(ServerOnEngine, ASolverLineWinIsVerifiedAndRanked) {
                                           {"seconds", quick.outcome.seconds},
                                           {"totalWins", 1}}));
     ASSERT_EQ(api_->postResult(bob, "bob-first-deal-0001", slow.body(kDay).dump()).status, 200);
-    const PlayedDeal another = solverWin(1, 500, 700);
+    const PlayedDeal another = solverWin((today.layout + 1) % 6, 500, 700);
     ASSERT_EQ(api_->postResult(ann, "ann-second-deal-001", another.body().dump()).status, 200);
 
     const Answer wins = api_->get(bob, "/v1/boards/wins");
@@ -79,9 +82,9 @@ TEST_P(ServerOnEngine, ASolverLineWinIsVerifiedAndRanked) {
                                                    {"value", quick.outcome.score},
                                                    {"seconds", quick.outcome.seconds},
                                                    {"me", true}}}));
-    const Answer layout = api_->get(bob, "/v1/boards/layout/0");
-    EXPECT_EQ(layout.body["me"]["rank"], 2);
-    EXPECT_EQ(api_->get(bob, "/v1/boards/layout/1").body["me"], nullptr);
+    const std::string boardOf = "/v1/boards/layout/";
+    EXPECT_EQ(api_->get(bob, boardOf + std::to_string(today.layout)).body["me"]["rank"], 2);
+    EXPECT_EQ(api_->get(bob, boardOf + std::to_string(another.layout)).body["me"], nullptr);
 }
 
 // A request as a refusal case builds it from a good one.
@@ -129,6 +132,8 @@ TEST_P(ServerOnEngine, RefusedPostsSayWhyAndChangeNothing) {
          false, 400, "body.deal is not an integer"},
         {"float for an integer", [](nlohmann::json& b) { b["presses"][0][1] = 1.5; }, "",
          "refused-post-00001", false, 400, "presses[0][1] is not an integer"},
+        {"not the day's deal", [](nlohmann::json& b) { b["daily"] = kDay; }, "",
+         "refused-post-00001", false, 422, "not that date's Daily Deal"},
         {"a date that is none", [](nlohmann::json& b) { b["daily"] = "2027-02-30"; }, "",
          "refused-post-00001", false, 400, "body.daily"},
         {"oversized body", keep, std::string(70 * 1024, ' ') + "{}", "refused-post-00001", false,
