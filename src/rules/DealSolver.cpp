@@ -59,6 +59,13 @@ void DealSolver::prepare(const SolverTable& table) {
         neighbourCards_[up(rank_[p])] |= 1u << p;
         neighbourCards_[down(rank_[p])] |= 1u << p;
     }
+    for (int p = layoutCards_ - 1; p >= 0; --p) {
+        farAbove_[p] = 0;
+        for (std::uint32_t over = coveredBy_[p]; over != 0; over &= over - 1) {
+            const int c = std::countr_zero(over);
+            farAbove_[p] |= farAbove_[c] | coveredBy_[c];
+        }
+    }
     stockNeighbours_[0] = 0;
     stockCount_[0].fill(0);
     for (int s = 0; s < table.stockLeft; ++s) {
@@ -111,15 +118,16 @@ Solution DealSolver::search(const SolverTable& table) {
 // card is played, the top is one of its rank's neighbours, and that top is either the
 // present top (only when the card is face up now, as any other play would replace the
 // top first), a card still in the stock, or a layout card still there that is played
-// before it, so not one of the cards it covers, directly or further down. A card with
-// none of these has no way onto the pile.
+// just before it: not one of the cards it covers, directly or further down, nor a card
+// over one of its coverers, at any height (that coverer comes between). A card with none of these
+// has no way onto the pile.
 bool DealSolver::hasDeadCard(std::uint32_t cleared, int stockLeft, int topRank) const {
     const std::uint32_t left = all_ & ~cleared;
     const unsigned helpedByStock = stockNeighbours_[stockLeft];
     for (std::uint32_t rest = left; rest != 0; rest &= rest - 1) {
         const int p = std::countr_zero(rest);
         if (helpedByStock >> rank_[p] & 1u) continue;
-        if ((neighbourCards_[rank_[p]] & left & ~below_[p]) != 0) continue;
+        if ((neighbourCards_[rank_[p]] & left & ~below_[p] & ~farAbove_[p]) != 0) continue;
         if ((coveredBy_[p] & ~cleared) == 0 && neighbours(rank_[p], topRank)) continue;
         return true;
     }

@@ -73,6 +73,7 @@ class DealSolver {
     std::array<std::uint32_t, kMaxLayout> coveredBy_{};  // bit q: q covers p
     std::array<std::uint32_t, kMaxLayout> covers_{};     // bit q: p covers q
     std::array<std::uint32_t, kMaxLayout> below_{};      // bit q: p covers q, at any depth
+    std::array<std::uint32_t, kMaxLayout> farAbove_{};   // bit q: q lies over a coverer of p
     std::array<std::uint32_t, kMaxLayout> sameRank_{};   // bit q: q has p's rank
     std::array<std::uint32_t, 13> neighbourCards_{};     // bit p: p's rank is next to r
     std::array<int, DeckOrder::kDeckSize> stockRank_{};  // by position
