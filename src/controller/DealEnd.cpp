@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "controller/BackgroundSolver.h"
 #include "controller/DealPicker.h"
 #include "controller/GameScreens.h"
 #include "controller/PlayAids.h"
@@ -144,19 +145,14 @@ void gameManagerScript::showLosePop() {
     gameScreens->closeDealChoices();
     gameScreens->showDealFacts(dealFactsText(), {});
     gameScreens->YouLoosePopOn();
-    dealPicker.startVerdict(gameTempValueSave.layout, cardPositionSave);
-    verdictSearch_ = engine_.start(&self_, showVerdict());
-}
-
-engine::Routine gameManagerScript::showVerdict() {
-    // Whether a replay could win, a bounded solve a frame (a few milliseconds each), so
-    // the panel opens at once and the line follows when the answer is in.
-    for (;;) {
-        if (std::optional<std::string> line = dealPicker.verdictStep()) {
-            gameScreens->showDealFacts(dealFactsText(), *line);
-            co_return;
-        }
-        co_await engine::Engine::wait(0);
+    // Whether a replay could win: searched beside the game, so the panel opens at once and
+    // the line follows when the answer is in.
+    if (const std::optional<SolverTable> table =
+            DealPicker::freshTable(gameTempValueSave.layout, cardPositionSave)) {
+        verdictSolver_->decide(*table, [this](const Solution& solution) {
+            gameScreens->showDealFacts(dealFactsText(),
+                                       DealPicker::verdictLine(solution.verdict));
+        });
     }
 }
 

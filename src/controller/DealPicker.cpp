@@ -9,10 +9,9 @@
 namespace {
 
 std::optional<Verdict> verdictOf(DealSolver& solver, int layout, const std::vector<int>& order) {
-    if (!DeckOrder::isWholeDeck(order)) return std::nullopt;
-    std::array<int, DeckOrder::kDeckSize> values{};
-    std::copy(order.begin(), order.end(), values.begin());
-    const Verdict verdict = solver.solve(SolverTable::fresh(layout, values)).verdict;
+    const std::optional<SolverTable> table = DealPicker::freshTable(layout, order);
+    if (!table) return std::nullopt;
+    const Verdict verdict = solver.solve(*table).verdict;
     if (verdict == Verdict::Unknown) return std::nullopt;
     return verdict;
 }
@@ -73,22 +72,21 @@ std::string DealPicker::numberText() const {
     return current_ ? "Deal " + std::to_string(*current_) : std::string{};
 }
 
-void DealPicker::startVerdict(int layout, const std::vector<int>& order) {
-    verdictTable_.reset();
-    verdictSteps_ = 0;
-    if (!DeckOrder::isWholeDeck(order)) return;
+std::optional<SolverTable> DealPicker::freshTable(int layout, const std::vector<int>& order) {
+    if (!DeckOrder::isWholeDeck(order)) return std::nullopt;
     std::array<int, DeckOrder::kDeckSize> values{};
     std::copy(order.begin(), order.end(), values.begin());
-    verdictTable_ = SolverTable::fresh(layout, values);
+    return SolverTable::fresh(layout, values);
 }
 
-std::optional<std::string> DealPicker::verdictStep() {
-    if (!verdictTable_) return std::string{};
-    const Verdict verdict = verdictSteps_ == 0 ? solver_.solve(*verdictTable_).verdict
-                                               : solver_.resume(*verdictTable_).verdict;
-    ++verdictSteps_;
-    if (verdict == Verdict::Winnable) return "This deal could still be won \u2014 try Replay";
-    if (verdict == Verdict::NotWinnable) return "No way through this one";
-    if (verdictSteps_ >= kMostVerdictSteps) return std::string{};
-    return std::nullopt;
+std::string DealPicker::verdictLine(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Winnable:
+            return "This deal could still be won \u2014 try Replay";
+        case Verdict::NotWinnable:
+            return "No way through this one";
+        case Verdict::Unknown:
+            break;
+    }
+    return {};
 }

@@ -49,16 +49,12 @@ class DealPicker {
     std::optional<std::uint32_t> current() const { return current_; }
     /// "Deal 123456", or empty when the deal has no number.
     std::string numberText() const;
-    /// Frames the lose panel's verdict may take at most, one bounded solve each.
-    static constexpr int kMostVerdictSteps = 40;
-
-    /// For the lose panel: starts asking whether `order` of `layout` could have been won
-    /// from its start.
-    void startVerdict(int layout, const std::vector<int>& order);
-    /// One bounded step of that question (a few milliseconds): the line to show once it is
-    /// answered ("This deal could still be won — try Replay", "No way through this
-    /// one", or empty when kMostVerdictSteps steps could not tell), else nothing yet.
-    std::optional<std::string> verdictStep();
+    /// The fresh table of `order` of `layout`, or nothing when `order` is not a whole deck.
+    static std::optional<SolverTable> freshTable(int layout, const std::vector<int>& order);
+    /// The lose panel's line for a deal that was (or was not) winnable from its start
+    /// ("This deal could still be won — try Replay", "No way through this one"),
+    /// empty when the solver could not tell.
+    static std::string verdictLine(Verdict verdict);
 
   private:
     engine::Preferences& preferences_;
@@ -66,6 +62,4 @@ class DealPicker {
     DealSolver solver_;
     std::optional<std::uint32_t> requested_;
     std::optional<std::uint32_t> current_;
-    std::optional<SolverTable> verdictTable_;  // the deal the lose panel asks about
-    int verdictSteps_ = 0;
 };

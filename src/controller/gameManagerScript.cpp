@@ -9,6 +9,7 @@
 #include <cassert>
 #include <string>
 
+#include "controller/BackgroundSolver.h"
 #include "controller/DealPicker.h"
 #include "controller/GameScreens.h"
 #include "controller/LayoutModes.h"
@@ -52,7 +53,8 @@ gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject
       cardPositionSave(deal.lists().cardPositionSave),
       cardTurnCheck(deal.lists().cardTurnCheck),
       engine_(engine),
-      self_(self) {
+      self_(self),
+      verdictSolver_(std::make_unique<BackgroundSolver>(engine.background())) {
     motion.onSettled = [this] { tableSettled(); };
 }
 
@@ -254,7 +256,7 @@ bool gameManagerScript::startDeal(DealStart how) {
     for (const engine::RoutineHandle& hide : delayedHides_) hide.stop();
     delayedHides_.clear();
     delayedName_.stop();
-    verdictSearch_.stop();
+    verdictSolver_->cancel();
     // A deal lost a moment ago has its panel still to come; the new deal takes its place.
     engine_.scheduler.cancelInvoke(&self_, "showLosePop");
     cardShuffle(isreplay);

@@ -34,6 +34,7 @@ class SceneObject;
 // The deal, the deal picker (with its solver), the records and their file reader are held
 // behind pointers, so that what changes in them rebuilds only the files that use them.
 class DealState;
+class BackgroundSolver;
 class DealPicker;
 struct GameValues;
 struct GameValuesImp;
@@ -345,7 +346,6 @@ class gameManagerScript {
     void offerNewGameButtons(bool closeAndReplay);
     /// The setting "game.deal" (--deal N) deals that number as soon as the game has started.
     void startRequestedDeal();
-    engine::Routine showVerdict();
     // card play
     void topCardProcessing(int cardValue, int cardPosition);
     // The card motions (the play's flight, the draw, the shakes, the flips) are routines on
@@ -412,8 +412,8 @@ class gameManagerScript {
     /// A resumed deal's banner still waiting; a new deal stops it, or it would name the
     /// resumed layout over the new deal.
     engine::RoutineHandle delayedName_;
-    /// The lose panel's search for a way through the deal (showVerdict).
-    engine::RoutineHandle verdictSearch_;
+    /// The lose panel's search for a way through the deal.
+    std::unique_ptr<BackgroundSolver> verdictSolver_;
     /// The layout's deal routine, while the cards are being dealt.
     engine::RoutineHandle dealing_;
     /// A won deal's show, from gathering the stock to the celebration's start.

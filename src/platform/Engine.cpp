@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/FrameBackgroundWork.h"
 #include "platform/Guarded.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ Engine::Engine(AudioOutput& audioOutput, Storage& storageFolder, Preferences& pr
       storage(storageFolder),
       preferences(preferenceStore),
       settings(settingValues),
-      device(theDevice) {
+      device(theDevice),
+      background_(std::make_unique<FrameBackgroundWork>(scheduler, mainThread)) {
     audio.useClock(clock);
     destroyListener_ = scene.addDestroyListener([this](SceneObject& o) { forget(o); });
     scene.setScreenSize(device.screenWidth(), device.screenHeight());

@@ -2,10 +2,12 @@
 // The bundle handed to every game component: the scene, time, routines, tweens, input,
 // random numbers, the log, and the platform services (owned by the front end).
 
+#include <memory>
 #include <optional>
 
 #include "platform/Application.h"
 #include "platform/AudioOutput.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -47,6 +49,12 @@ class Engine {
     Settings& settings;
     Device& device;
 
+    /// Where long work (a solver's search) goes on beside the game: a step a frame unless
+    /// the front end gave a worker thread (useBackgroundWork).
+    BackgroundWork& background() { return *background_; }
+    /// Replaces the background work; call before anything has started work.
+    void useBackgroundWork(std::unique_ptr<BackgroundWork> work) { background_ = std::move(work); }
+
     /// One frame dt seconds after the last: runs the services' answers posted since the
     /// last frame, advances the clock, takes the device's screen
     /// size into the scene, latches the back key, runs
@@ -85,6 +93,8 @@ class Engine {
   private:
     void forget(SceneObject& object);
     int destroyListener_ = 0;
+    // After the scheduler and the queue it uses, so it goes first.
+    std::unique_ptr<BackgroundWork> background_;
 };
 
 }  // namespace engine

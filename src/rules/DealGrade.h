@@ -22,8 +22,9 @@ std::string_view gradeName(DealGrade grade);
 class DealGrader {
   public:
     /// Each of the two searches a grade may need looks at no more than `nodeLimit`
-    /// positions per call.
-    explicit DealGrader(std::int64_t nodeLimit = DealSolver::kDefaultNodeLimit);
+    /// positions per call; `log2LossEntries` as for DealSolver.
+    explicit DealGrader(std::int64_t nodeLimit = DealSolver::kDefaultNodeLimit,
+                        int log2LossEntries = 18);
 
     /// The grade of `table`. Unknown when a search reached its limit; asking again about
     /// the same table searches on from where the last call stopped.

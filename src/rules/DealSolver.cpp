@@ -21,8 +21,8 @@ bool neighbours(int a, int b) {
 
 }  // namespace
 
-DealSolver::DealSolver(std::int64_t nodeLimit, DrawRule draws)
-    : nodeLimit_(nodeLimit), draws_(draws) {}
+DealSolver::DealSolver(std::int64_t nodeLimit, DrawRule draws, int log2LossEntries)
+    : nodeLimit_(nodeLimit), draws_(draws), lost_(log2LossEntries) {}
 
 // The key of a table for the loss table, which keeps the largest stock proved lost beside
 // it: played set and top rank. When draws wait until no card fits, more stock can hurt

@@ -32,8 +32,10 @@ class DealSolver {
     /// core, which settles 95 % of Tripeaks deals and 60 % of Gridlock ones (README).
     static constexpr std::int64_t kDefaultNodeLimit = 50'000;
 
+    /// `log2LossEntries`: the size of the table of positions proved lost (see LossTable);
+    /// a long search spread over many resume() calls wants a larger one.
     explicit DealSolver(std::int64_t nodeLimit = kDefaultNodeLimit,
-                        DrawRule draws = DrawRule::Anytime);
+                        DrawRule draws = DrawRule::Anytime, int log2LossEntries = 18);
 
     /// The verdict on `table`, with a winning line when there is one. A table with a
     /// problem() is Unknown. The line starts from the table as given.

@@ -31,12 +31,14 @@ GreedyGame playGreedily(const SolverTable& start) {
         int best = -1;
         int bestFreed = -1;
         for (int p = 0; p < cards; ++p) {
-            if (!faceUp(p) || PlayRule::playableRank(start.values[p], top) == PlayRule::kNotPlayable)
+            if (!faceUp(p) ||
+                PlayRule::playableRank(start.values[p], top) == PlayRule::kNotPlayable)
                 continue;
             int freed = 0;
             for (int under : table.covers(p)) {
                 int coverersLeft = 0;
-                for (int coverer : table.coveredBy(under)) coverersLeft += isPlayed(coverer) ? 0 : 1;
+                for (int coverer : table.coveredBy(under))
+                    coverersLeft += isPlayed(coverer) ? 0 : 1;
                 freed += coverersLeft == 1 ? 1 : 0;
             }
             if (freed > bestFreed) {

@@ -47,6 +47,7 @@ GameApp::GameApp(const AppConfig& config, FrontEndServices frontEnd) {
     for (const engine::Log::Line& line : servicesLog_.take()) forward(engine_->log, line);
     servicesLog_.setSink([this](const engine::Log::Line& line) { forward(engine_->log, line); });
     engine_->random.seed(config.seed ? *config.seed : std::random_device{}());
+    if (frontEnd.background) engine_->useBackgroundWork(frontEnd.background(*engine_));
 
     makeServices(frontEnd);
     scene_ = std::make_unique<GameScene>(*engine_, catalog_, Sdks{*adverts_, *games_, *updates_});

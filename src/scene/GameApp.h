@@ -31,6 +31,8 @@ struct FrontEndServices {
     /// Makes the delivery of the local SDKs' answers into the engine's queue (the window's
     /// answers come from a worker thread, as a phone's SDKs do).
     std::function<std::unique_ptr<engine::ServiceDelivery>(engine::Engine&)> delivery;
+    /// Makes the background work (the window's worker thread); empty: a step a frame.
+    std::function<std::unique_ptr<engine::BackgroundWork>(engine::Engine&)> background = {};
     engine::Storage* storage = nullptr;
 };
 

@@ -142,17 +142,20 @@ TEST(WinnableDealsOnly, EveryNewDealCanBeWonAndOffDealsAnyShuffle) {
     EXPECT_GT(unwinnable, 0);
 }
 
+// Drawing the whole stock without a play loses a deal of `layout` whose last stock card
+// fits no face-up card.
+bool lostByDrawing(int layout, const std::vector<int>& order) {
+    const layouts::LayoutData& data = *layouts::layoutByNumber(layout);
+    for (int p : data.table.uncovered())
+        if (PlayRule::playableRank(order[p], order[data.cardTurnCheck()]) != PlayRule::kNotPlayable)
+            return false;
+    return true;
+}
+
 TEST(LosePanel, SaysWhetherAReplayCouldWin) {
-    // Drawing the whole stock without a play loses a deal whose last stock card fits no
-    // face-up card; among the winnable ones that do, the first numbers.
-    const layouts::LayoutData& tripeaks = layouts::tripeaksLayout();
-    auto lostByDrawing = [&](const std::vector<int>& order) {
-        for (int p : tripeaks.table.uncovered())
-            if (PlayRule::playableRank(order[p], order[28]) != PlayRule::kNotPlayable) return false;
-        return true;
-    };
+    // Among the winnable deals lost by drawing, the first numbers.
     std::uint32_t number = 1;
-    while (!lostByDrawing(DealNumber::order(number)) ||
+    while (!lostByDrawing(0, DealNumber::order(number)) ||
            solve(0, DealNumber::order(number)).verdict != Verdict::Winnable)
         ++number;
 
@@ -180,6 +183,33 @@ TEST(LosePanel, SaysWhetherAReplayCouldWin) {
     game.advance(2);
     ASSERT_TRUE(game.active("GameOVerPop"));
     EXPECT_EQ(textOf(game, "GameOVerPop/DealVerdictText"), "No way through this one");
+}
+
+TEST(LosePanel, TheLineOfADealTheGamesLimitLeavesOpenFollowsWhenTheSearchHasDecided) {
+    std::uint32_t number = 1;
+    while (!lostByDrawing(5, DealNumber::order(number)) ||
+           solve(5, DealNumber::order(number)).verdict != Verdict::Unknown)
+        ++number;
+    std::array<int, 52> values{};
+    const std::vector<int> order = DealNumber::order(number);
+    std::copy(order.begin(), order.end(), values.begin());
+    const Verdict verdict = DealSolver(200'000'000).solve(SolverTable::fresh(5, values)).verdict;
+
+    GameHarness game(4);
+    game.dealLayout(5);
+    playNumber(game, number);
+    for (int position = 50; position >= 32; --position) {
+        ASSERT_TRUE(game.clickCard(position));
+        game.advance(kBetweenPresses);
+    }
+    game.advance(1);
+    ASSERT_TRUE(game.active("GameOVerPop"));
+    // The page and the headless runner search a bounded step a frame.
+    for (int second = 0; second < 60 && textOf(game, "GameOVerPop/DealVerdictText").empty();
+         ++second)
+        game.advance(1);
+    EXPECT_EQ(textOf(game, "GameOVerPop/DealVerdictText"), DealPicker::verdictLine(verdict))
+        << "deal " << number;
 }
 
 TEST(DealNumberEntry, TypedDigitsDealThatNumberAndNoNumberIsRefused) {

@@ -13,6 +13,7 @@
 #include "frontend/sdl/Window.h"
 #include "frontend/sdl/WindowDevice.h"
 #include "frontend/sdl/WindowLoop.h"
+#include "platform/ThreadedBackgroundWork.h"
 #include "platform/ThreadedDelivery.h"
 #include "scene/GameApp.h"
 
@@ -43,11 +44,15 @@ int run(const scene::AppConfig& config) {
         if (!audio) audio = std::make_unique<SilentAudioOutput>();
         WindowDevice device(window);
         // The game goes before the services it was given (declared after them).
-        // The SDK stand-ins answer from a worker thread, as a phone's SDKs do; the engine
-        // takes their answers between frames.
+        // The SDK stand-ins answer from a worker thread, as a phone's SDKs do, and the
+        // solver searches on one; the engine takes their answers between frames.
         scene::GameApp app(
-            config, {audio.get(), &device, [](engine::Engine& engine) {
+            config, {audio.get(), &device,
+                     [](engine::Engine& engine) {
                          return std::make_unique<engine::ThreadedDelivery>(engine.mainThread);
+                     },
+                     [](engine::Engine& engine) {
+                         return std::make_unique<engine::ThreadedBackgroundWork>(engine.mainThread);
                      }});
         engine::Engine& engine = app.engine();
         logOutput.attach(engine.log);
