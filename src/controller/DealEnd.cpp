@@ -37,6 +37,7 @@ void gameManagerScript::youWinFunction() {
     gameScreens->DisableCanvas();
     playAids->stopTimer();
     reportScoreToLeaderBoard();
+    askDealGrade(false);
 }
 
 void gameManagerScript::reportScoreToLeaderBoard() {
@@ -106,7 +107,7 @@ void gameManagerScript::enableRateUsWinPop() {
     // The deal has ended: the panel that says so takes the place of the New Game choices.
     gameScreens->closeDealChoices();
     if (rateTime && !gameTempValueSave.Rated && gameScreens->showRatePrompt()) return;
-    gameScreens->showDealFacts(dealFactsText(), {});
+    gameScreens->showDealFacts(DealPicker::withGrade(dealFactsText(), endGrade_), {});
     gameScreens->YouwinPopPanelOn();
 }
 
@@ -143,17 +144,27 @@ void gameManagerScript::loseCountCheck() {
 void gameManagerScript::showLosePop() {
     cardRearrangeFN();
     gameScreens->closeDealChoices();
-    gameScreens->showDealFacts(dealFactsText(), {});
+    gameScreens->showDealFacts(DealPicker::withGrade(dealFactsText(), endGrade_), {});
     gameScreens->YouLoosePopOn();
-    // Whether a replay could win: searched beside the game, so the panel opens at once and
-    // the line follows when the answer is in.
-    if (const std::optional<SolverTable> table =
-            DealPicker::freshTable(gameTempValueSave.layout, cardPositionSave)) {
-        verdictSolver_->decide(*table, [this](const Solution& solution) {
-            gameScreens->showDealFacts(dealFactsText(),
-                                       DealPicker::verdictLine(solution.verdict));
-        });
+    askDealGrade(true);
+}
+
+void gameManagerScript::askDealGrade(bool verdictToo) {
+    auto show = [this, verdictToo](DealGrade grade) {
+        endGrade_ = grade;
+        gameScreens->showDealFacts(
+            DealPicker::withGrade(dealFactsText(), grade),
+            verdictToo ? DealPicker::verdictLine(verdictOf(grade)) : std::string{});
+    };
+    if (const std::optional<DealGrade> known = dealPicker.currentGrade()) {
+        show(*known);
+        return;
     }
+    // Searched beside the game, so the panel opens at once and the lines follow when the
+    // answer is in.
+    if (const std::optional<SolverTable> table =
+            DealPicker::freshTable(gameTempValueSave.layout, cardPositionSave))
+        endSolver_->grade(*table, show);
 }
 
 void gameManagerScript::cardRearrangeFN() {

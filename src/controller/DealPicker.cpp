@@ -29,11 +29,65 @@ void DealPicker::setWinnableOnly(bool on) {
     preferences_.setInt(kWinnableOnlyKey, on ? 1 : 0);
 }
 
+Difficulty DealPicker::difficulty() const {
+    const int stored = preferences_.getInt(kDifficultyKey).value_or(0);
+    return stored >= 0 && stored <= 3 ? static_cast<Difficulty>(stored) : Difficulty::Any;
+}
+
+void DealPicker::setDifficulty(Difficulty difficulty) {
+    preferences_.setInt(kDifficultyKey, static_cast<int>(difficulty));
+}
+
+std::string_view DealPicker::difficultyName(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::Easy:
+            return "Easy";
+        case Difficulty::Medium:
+            return "Medium";
+        case Difficulty::Hard:
+            return "Hard";
+        case Difficulty::Any:
+            break;
+    }
+    return "Any";
+}
+
+std::uint32_t DealPicker::drawGraded(int layout, engine::Random& random, DealGrade wanted) {
+    std::optional<std::uint32_t> firstWinnable;
+    std::uint32_t number = 0;
+    for (int draws = 1; draws <= kMostDraws; ++draws) {
+        number = DealNumber::draw(random);
+        const DealGrade grade = grader_.grade(*freshTable(layout, DealNumber::order(number)));
+        if (grade == wanted) {
+            currentGrade_ = grade;
+            return number;
+        }
+        const bool winnable =
+            grade == DealGrade::Easy || grade == DealGrade::Medium || grade == DealGrade::Hard;
+        if (winnable && !firstWinnable) {
+            firstWinnable = number;
+            currentGrade_ = grade;
+        }
+    }
+    if (!firstWinnable) currentGrade_.reset();
+    const std::uint32_t dealt = firstWinnable.value_or(number);
+    log_.info("No " + std::string(gradeName(wanted)) + " deal found in " +
+              std::to_string(kMostDraws) + " tries; dealing " + std::to_string(dealt));
+    return dealt;
+}
+
 std::vector<int> DealPicker::newDeal(int layout, engine::Random& random) {
     std::uint32_t number;
+    currentGrade_.reset();
+    const Difficulty chosen = difficulty();
     if (requested_) {
         number = *requested_;
         requested_.reset();
+    } else if (chosen != Difficulty::Any) {
+        const DealGrade wanted = chosen == Difficulty::Easy     ? DealGrade::Easy
+                                 : chosen == Difficulty::Medium ? DealGrade::Medium
+                                                                : DealGrade::Hard;
+        number = drawGraded(layout, random, wanted);
     } else {
         number = DealNumber::draw(random);
         if (winnableOnly()) {
@@ -56,6 +110,7 @@ std::vector<int> DealPicker::newDeal(int layout, engine::Random& random) {
 
 void DealPicker::restore(const std::vector<int>& replayOrder) {
     current_.reset();
+    currentGrade_.reset();
     const std::optional<int> stored = preferences_.getInt(kNumberKey);
     if (!stored) return;
     const auto number = static_cast<std::uint32_t>(*stored);
@@ -70,6 +125,12 @@ void DealPicker::restore(const std::vector<int>& replayOrder) {
 
 std::string DealPicker::numberText() const {
     return current_ ? "Deal " + std::to_string(*current_) : std::string{};
+}
+
+std::string DealPicker::withGrade(const std::string& facts, DealGrade grade) {
+    if (grade == DealGrade::Unknown) return facts;
+    const std::string name(gradeName(grade));
+    return facts.empty() ? name : facts + " \u00b7 " + name;
 }
 
 std::optional<SolverTable> DealPicker::freshTable(int layout, const std::vector<int>& order) {

@@ -54,7 +54,7 @@ gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject
       cardTurnCheck(deal.lists().cardTurnCheck),
       engine_(engine),
       self_(self),
-      verdictSolver_(std::make_unique<BackgroundSolver>(engine.background())) {
+      endSolver_(std::make_unique<BackgroundSolver>(engine.background())) {
     motion.onSettled = [this] { tableSettled(); };
 }
 
@@ -256,7 +256,8 @@ bool gameManagerScript::startDeal(DealStart how) {
     for (const engine::RoutineHandle& hide : delayedHides_) hide.stop();
     delayedHides_.clear();
     delayedName_.stop();
-    verdictSolver_->cancel();
+    endSolver_->cancel();
+    endGrade_ = DealGrade::Unknown;
     // A deal lost a moment ago has its panel still to come; the new deal takes its place.
     engine_.scheduler.cancelInvoke(&self_, "showLosePop");
     cardShuffle(isreplay);

@@ -22,6 +22,7 @@
 #include "platform/RoutineHandle.h"
 #include "platform/TweenHandle.h"
 #include "rules/CalendarDate.h"
+#include "rules/DealGrade.h"
 #include "rules/LayoutGeometry.h"
 #include "rules/MotionTracker.h"
 
@@ -336,6 +337,9 @@ class gameManagerScript {
     /// one again, or the saved deal rebuilt. False, with a log line, when the table is
     /// not at rest.
     bool startDeal(DealStart how);
+    /// Fills the end panels' line of the deal once its grade is known, and with
+    /// `verdictToo` the lose panel's line saying whether a replay could win.
+    void askDealGrade(bool verdictToo);
     void cardGenerator();
     void cardShuffle(bool _isReplay);
     void modeSelector();
@@ -412,8 +416,10 @@ class gameManagerScript {
     /// A resumed deal's banner still waiting; a new deal stops it, or it would name the
     /// resumed layout over the new deal.
     engine::RoutineHandle delayedName_;
-    /// The lose panel's search for a way through the deal.
-    std::unique_ptr<BackgroundSolver> verdictSolver_;
+    /// The end panels' question about the deal just ended: its grade, and so whether a
+    /// replay could win (askDealGrade).
+    std::unique_ptr<BackgroundSolver> endSolver_;
+    DealGrade endGrade_ = DealGrade::Unknown;
     /// The layout's deal routine, while the cards are being dealt.
     engine::RoutineHandle dealing_;
     /// A won deal's show, from gathering the stock to the celebration's start.

@@ -2,6 +2,20 @@
 
 #include "rules/GreedyPlayer.h"
 
+Verdict verdictOf(DealGrade grade) {
+    switch (grade) {
+        case DealGrade::Easy:
+        case DealGrade::Medium:
+        case DealGrade::Hard:
+            return Verdict::Winnable;
+        case DealGrade::NotWinnable:
+            return Verdict::NotWinnable;
+        case DealGrade::Unknown:
+            break;
+    }
+    return Verdict::Unknown;
+}
+
 std::string_view gradeName(DealGrade grade) {
     switch (grade) {
         case DealGrade::Easy:

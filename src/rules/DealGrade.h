@@ -14,6 +14,8 @@
 
 enum class DealGrade { Easy, Medium, Hard, NotWinnable, Unknown };
 
+/// Whether a deal of that grade can be won: Winnable for Easy, Medium and Hard.
+Verdict verdictOf(DealGrade grade);
 /// The grade's name as the player reads it ("Easy", "Medium", "Hard", "Not winnable",
 /// "Unknown").
 std::string_view gradeName(DealGrade grade);

@@ -12,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Text.h"
 #include "records/GameValues.h"
+#include "rules/DealGrade.h"
 #include "rules/DealNumber.h"
 #include "rules/DealSolver.h"
 #include "rules/DealState.h"
@@ -32,6 +33,15 @@ Solution solve(int layout, const std::vector<int>& order) {
     std::array<int, 52> values{};
     std::copy(order.begin(), order.end(), values.begin());
     return DealSolver().solve(SolverTable::fresh(layout, values));
+}
+
+// The grade's name, as the end panels show it beside the number.
+std::string gradeOf(int layout, std::uint32_t number) {
+    std::array<int, 52> values{};
+    const std::vector<int> order = DealNumber::order(number);
+    std::copy(order.begin(), order.end(), values.begin());
+    return std::string(
+        gradeName(DealGrader(200'000'000).grade(SolverTable::fresh(layout, values))));
 }
 
 std::string textOf(GameHarness& game, const std::string& path) {
@@ -113,7 +123,8 @@ TEST_P(SolverLineInGame, PressingTheSolversLineWinsTheDeal) {
         EXPECT_TRUE(game.gm().deal.cleared());
         EXPECT_EQ(game.gm().totalWins(), winsBefore + 1);
         game.advance(12);  // the win sequence and its panel
-        EXPECT_EQ(textOf(game, "YouWinPop/DealNumberText"), "Deal " + std::to_string(number));
+        EXPECT_EQ(textOf(game, "YouWinPop/DealNumberText"),
+                  "Deal " + std::to_string(number) + " \u00b7 " + gradeOf(layout, number));
         ASSERT_TRUE(game.press("YouWinCloseButton"));
         game.advance(1);
         ++won;
@@ -170,7 +181,8 @@ TEST(LosePanel, SaysWhetherAReplayCouldWin) {
     ASSERT_TRUE(game.active("GameOVerPop"));
     EXPECT_EQ(textOf(game, "GameOVerPop/DealVerdictText"),
               "This deal could still be won \u2014 try Replay");
-    EXPECT_EQ(textOf(game, "GameOVerPop/DealNumberText"), "Deal " + std::to_string(number));
+    EXPECT_EQ(textOf(game, "GameOVerPop/DealNumberText"),
+              "Deal " + std::to_string(number) + " \u00b7 " + gradeOf(0, number));
 
     // A deal where no layout card can ever be played.
     ASSERT_TRUE(game.press("YouLoseCloseButton"));
