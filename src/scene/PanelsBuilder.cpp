@@ -6,8 +6,10 @@
 
 #include "art/Catalog.h"
 #include "art/Icons.h"
+#include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "scene/CanvasesBuilder.h"
+#include "scene/DifficultyBuilder.h"
 #include "scene/HowToPlayBuilder.h"
 #include "scene/LayoutPickerBuilder.h"
 #include "scene/SettingsBuilder.h"
@@ -127,9 +129,11 @@ class Builder {
     SceneObject& canvas_;
 };
 
-// As wide as a phone held upright allows and low enough for one held sideways; the Daily
-// Deal's button shares its bottom row with the deal number's (DealNumberBuilder).
-constexpr Vec2 kNewGameSize{1040, 720};
+// As wide as a phone held upright allows and low enough for one held sideways; the
+// difficulty tabs go under its message (DifficultyBuilder), and the Daily Deal's button
+// shares its bottom row with the deal number's (DealNumberBuilder).
+constexpr Vec2 kNewGameSize{1040, 940};
+constexpr float kDifficultyY = 85;
 constexpr Vec2 kDealButtonSize{480, 130};
 constexpr float kDealButtonX = 250;
 constexpr float kBottomRowAbove = 170;  // the popup's bottom edge, as the deal number's
@@ -137,15 +141,15 @@ constexpr float kBottomRowAbove = 170;  // the popup's bottom edge, as the deal 
 void buildNewGame(Builder& b, popUpsHandler& h, ::NewGamePop& pop) {
     const PanelSpec spec{"NewGamePop", "New Game", kNewGameSize, triggers::kNewGame};
     SceneObject& root = b.panel(spec);
-    b.text(root, "Message", "Deal a fresh table,\nor try the last deal again.", {0, 165},
+    b.text(root, "Message", "Deal a fresh table,\nor try the last deal again.", {0, 280},
            ui::kBodyText, ui::kMuted)
         .setSize({900, 120});
     pop.popup = &root;
     pop.closeButton = &b.closeCross(root, "closeButton");
     pop.NewDealButton = &b.button(root, "NewDealButton", art::ButtonColor::Green, "New Deal",
-                                  {-kDealButtonX, -10}, kDealButtonSize);
+                                  {-kDealButtonX, -65}, kDealButtonSize);
     pop.ReplayButton = &b.button(root, "ReplayButton", art::ButtonColor::Blue, "Replay",
-                                 {kDealButtonX, -10}, kDealButtonSize);
+                                 {kDealButtonX, -65}, kDealButtonSize);
     pop.DailyDealButton =
         &b.button(root, "DailyDealButton", art::ButtonColor::Orange, "Daily Deal",
                   {kDealButtonX, -kNewGameSize.y / 2 + kBottomRowAbove}, {kDealButtonSize.x, 120});
@@ -205,7 +209,7 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
         y -= kRow;
     }
     b.text(root, "DealNumberText", "", {0, -155}, ui::kSmallestText + 2, ui::kMuted)
-        .setSize({600, 56});
+        .setSize({860, 56});
     // Three buttons abreast, a finger's gap between them; their captions a size smaller
     // than a wider action button's, to leave each a margin.
     constexpr float kThird = 290, kStep = kThird + 36;
@@ -244,7 +248,7 @@ void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
     b.text(root, "DealVerdictText", "", {0, 35}, ui::kBodyText - 2, ui::kGold)
         .setSize({kTextWidth, 60});
     b.text(root, "DealNumberText", "", {0, -40}, ui::kSmallestText + 2, ui::kMuted)
-        .setSize({600, 56});
+        .setSize({860, 56});
     const float buttons = ui::actionRowY(spec.size.y);
     h.YouLoseRestartButton =
         &ui::actionButton(b.engine_, "YouLoseRestartButton", root, art::ButtonColor::Green,
@@ -350,6 +354,8 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     h.DealNumberPop =
         &b.panel({"DealNumberPop", "Deal Number", kDealNumberSize, triggers::kDealNumber});
     made.dealNumber = buildDealNumber(engine, catalog, *h.DealNumberPop, *h.NewGamePop, controller);
+    made.difficulty =
+        buildDifficultyChoice(engine, *h.NewGamePop, kDifficultyY, controller.dealPicker);
     buildQuitPanel(b, h, *made.quit);
     made.statistics = buildStatistics(engine, catalog, h, controller);
     made.themes = buildThemes(engine, catalog, h, *canvases.references, controller);

@@ -10,6 +10,7 @@
 #include "scene/DealNumberBuilder.h"
 #include "scene/SettingsBuilder.h"
 #include "scene/ThemeBuilder.h"
+#include "screens/DifficultyChoice.h"
 #include "screens/HowToPlayScript.h"
 #include "screens/LayoutsPopManager.h"
 #include "screens/NewGamePop.h"
@@ -45,6 +46,7 @@ struct Panels {
     std::unique_ptr<LayoutsPopManager> layouts;
     std::unique_ptr<HowToPlayScript> howToPlay;
     std::unique_ptr<DealNumberPop> dealNumber;
+    std::unique_ptr<DifficultyChoice> difficulty;
 };
 
 /// Seconds of the opening and the closing clip of every panel.

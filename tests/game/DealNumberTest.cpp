@@ -262,6 +262,35 @@ TEST(WinnableDealsOnly, TheSettingsSwitchKeepsItInThePreferencesNotTheRecord) {
     EXPECT_TRUE(game.gm().dealPicker.winnableOnly());
 }
 
+TEST(Difficulty, NewDealsComeOfTheGradeChosenOnTheNewGamePopupAndTheChoiceIsKept) {
+    GameHarness game(8);
+    game.dealLayout(0);
+    gameManagerScript& gm = game.gm();
+    EXPECT_EQ(gm.dealPicker.difficulty(), Difficulty::Any);
+    for (const auto& [tab, grade] :
+         {std::pair{"DifficultyHard", "Hard"}, std::pair{"DifficultyEasy", "Easy"},
+          std::pair{"DifficultyMedium", "Medium"}}) {
+        SCOPED_TRACE(tab);
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(game.press("NewGameButton"));
+            game.advance(0.5);
+            ASSERT_TRUE(game.press(tab));
+            ASSERT_TRUE(game.press("NewDealButton"));
+            game.advance(kDealSettles);
+            EXPECT_EQ(gradeOf(0, *gm.dealPicker.current()), grade);
+            ASSERT_TRUE(gm.dealPicker.currentGrade());
+            EXPECT_EQ(std::string(gradeName(*gm.dealPicker.currentGrade())), grade);
+        }
+    }
+    const std::string record = readFile(game.dataDir() / "save.json");
+    EXPECT_EQ(record.find("Difficulty"), std::string::npos);
+    game.restart();
+    EXPECT_EQ(game.gm().dealPicker.difficulty(), Difficulty::Medium);
+    // A value that names no difficulty deals as Any.
+    game.app().engine().preferences.setInt(DealPicker::kDifficultyKey, 9);
+    EXPECT_EQ(game.gm().dealPicker.difficulty(), Difficulty::Any);
+}
+
 TEST(DealNumberEntry, TheBackKeyClosesItWithThePopupUnderIt) {
     GameHarness game(6);
     game.dealNew();
