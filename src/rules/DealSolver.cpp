@@ -1,5 +1,6 @@
 #include "rules/DealSolver.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "rules/CardPositions.h"
@@ -199,27 +200,26 @@ bool DealSolver::dominated(int p, std::uint32_t playable) const {
 // it and the next; along any stretch of that ring, the cards needing support may not
 // outnumber the supports around them.
 bool DealSolver::lacksPredecessors(int stockLeft, int topRank) const {
-    // Twice round the ring, so that every stretch is one run of entries: need[k] holds the
-    // cards of rank kRing[k] still to play, support[k] the possible supports of the ranks
-    // kRing[k] and kRing[k + 1] (the rank between them).
+    // Twice round the ring, so that every stretch is one run of entries: with need[k] the
+    // cards of rank kRing[k] still to play and support[k] the possible supports of the
+    // ranks kRing[k] and kRing[k + 1] (the rank between them), a stretch from `start` to k
+    // lacks supports when the sum of need - support over it exceeds support[start - 1].
+    // As running sums, gap[k + 1] - gap[start] > support[start - 1].
     static constexpr std::array<int, kRanks> kRing{0, 2, 4, 6, 8, 10, 12, 1, 3, 5, 7, 9, 11};
-    std::array<int, 2 * kRanks> need{};
-    std::array<int, 2 * kRanks> support{};
+    std::array<int, kRanks> support{};
+    std::array<int, 2 * kRanks + 1> gap{};
     const std::array<std::uint8_t, kRanks>& stock = stockCount_[stockLeft];
     for (int k = 0; k < kRanks; ++k) {
         const int between = kRing[k] == 12 ? 0 : kRing[k] + 1;
-        need[k] = need[k + kRanks] = layoutLeft_[kRing[k]];
-        support[k] = support[k + kRanks] =
-            layoutLeft_[between] + stock[between] + (between == topRank ? 1 : 0);
+        support[k] = layoutLeft_[between] + stock[between] + (between == topRank ? 1 : 0);
+        gap[k + 1] = gap[k] + layoutLeft_[kRing[k]] - support[k];
     }
+    for (int k = kRanks; k < 2 * kRanks; ++k)
+        gap[k + 1] = gap[k] + gap[k - kRanks + 1] - gap[k - kRanks];
     for (int start = 1; start <= kRanks; ++start) {
-        int needed = 0;
-        int supports = support[start - 1];
-        for (int k = start; k < start + kRanks - 1; ++k) {
-            needed += need[k];
-            supports += support[k];
-            if (needed > supports) return true;
-        }
+        int highest = gap[start + 1];
+        for (int k = start + 2; k < start + kRanks; ++k) highest = std::max(highest, gap[k]);
+        if (highest - gap[start] > support[start - 1]) return true;
     }
     return false;
 }
