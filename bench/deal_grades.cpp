@@ -1,8 +1,9 @@
 // Grades and the game's solve per layout over many numbered deals, on several threads:
 // the share of each grade (at a limit a hundred times the game's, so few stay unknown),
 // the share the game's limit leaves unknown, and the time one solve takes at that limit
-// (mean, 99th percentile, maximum). Each benchmark runs once; the figures are its counters
-// (times in milliseconds, shares in percent).
+// (mean, 99th percentile, maximum), as CPU time of its thread, so that a busy machine
+// stretches it less than the wall clock. Each benchmark runs once; the figures are its
+// counters (times in milliseconds, shares in percent).
 //
 //   build/release/bench/deal_grades                   # 100,000 deals a layout, 8 threads
 //   GRADE_DEALS=2000 GRADE_THREADS=4 build/release/bench/deal_grades
@@ -12,8 +13,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <numeric>
 #include <thread>
 #include <vector>
@@ -24,7 +25,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Milliseconds of CPU time the calling thread has used.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 constexpr std::int64_t kGradingLimit = 100 * DealSolver::kDefaultNodeLimit;
 
@@ -59,10 +65,9 @@ void Grades(benchmark::State& state) {
             DealGrader grader(kGradingLimit);
             for (std::uint32_t i; (i = next++) < deals;) {
                 const SolverTable table = freshTable(layout, i + 1);
-                const Clock::time_point start = Clock::now();
+                const double start = threadMilliseconds();
                 const Verdict verdict = game.solve(table).verdict;
-                figures[i].milliseconds =
-                    std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                figures[i].milliseconds = threadMilliseconds() - start;
                 figures[i].unknownAtGameLimit = verdict == Verdict::Unknown;
                 figures[i].grade = grader.grade(table);
             }

@@ -49,8 +49,13 @@ DealGrade gradeByDefinition(const SolverTable& table) {
 }  // namespace
 
 TEST(DealGrade, EveryLayoutsDealsAreGradedByTheDefinitions) {
-    // Enough deals of each layout that every grade occurs.
+    // Enough deals of each layout that every grade occurs (a sanitizer build, slower, runs
+    // fewer of them).
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr std::array<std::uint32_t, 6> kDeals{30, 10, 30, 10, 20, 10};
+#else
     constexpr std::array<std::uint32_t, 6> kDeals{80, 30, 80, 30, 50, 30};
+#endif
     DealGrader grader(200'000'000);
     std::set<DealGrade> seen;
     for (int layout = 0; layout < layouts::kLayoutCount; ++layout) {
