@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kRanks = 13;
+// The top rank of a table whose top no face-up card fits (see search).
+constexpr int kNoRank = kRanks;
 
 int up(int rank) {
     return (rank + 1) % kRanks;
@@ -230,6 +232,9 @@ bool DealSolver::search(std::uint32_t cleared, std::uint32_t faceUp, int stockLe
         gaveUp_ = true;
         return false;
     }
+    // A top that no face-up card fits leaves only the draw, whatever its rank: all such
+    // tops are one table, and none of them holds a card.
+    if ((faceUp & neighbourCards_[topRank]) == 0) topRank = kNoRank;
     const std::uint64_t key = keyOf(cleared, stockLeft, topRank);
     if (lost_.lost(key, stockLeft)) return false;
     if (lacksPredecessors(stockLeft, topRank) || hasDeadCard(cleared, stockLeft, topRank)) {
