@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "rules/DealGrade.h"
 #include "rules/DealNumber.h"
 #include "rules/DealSolver.h"
 #include "rules/LayoutCatalog.h"
@@ -13,8 +14,9 @@ std::string solveReport(int layout, std::uint32_t deal) {
     std::array<int, DeckOrder::kDeckSize> values{};
     std::copy(order.begin(), order.end(), values.begin());
     // A player can wait a little longer than a new deal can.
-    DealSolver solver(50 * DealSolver::kDefaultNodeLimit);
-    const Solution solution = solver.solve(SolverTable::fresh(layout, values));
+    constexpr std::int64_t kLimit = 50 * DealSolver::kDefaultNodeLimit;
+    const SolverTable table = SolverTable::fresh(layout, values);
+    const Solution solution = DealSolver(kLimit).solve(table);
     std::ostringstream out;
     out << data.name << " deal " << deal << ": ";
     switch (solution.verdict) {
@@ -23,6 +25,7 @@ std::string solveReport(int layout, std::uint32_t deal) {
             out << "press (" << data.cardTurnCheck() << " and above draw from the stock):";
             for (int position : solution.line) out << ' ' << position;
             out << '\n';
+            out << "grade: " << gradeName(DealGrader(kLimit).grade(table)) << '\n';
             break;
         case Verdict::NotWinnable:
             out << "not winnable\n";

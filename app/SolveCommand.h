@@ -5,5 +5,6 @@
 #include <string>
 
 /// Lines naming the deal and its verdict and, for a winnable deal, the positions to press
-/// in order (those of the stock draw a card); `layout` 0-5, `deal` a valid deal number.
+/// in order (those of the stock draw a card) and its grade; `layout` 0-5, `deal` a valid
+/// deal number.
 std::string solveReport(int layout, std::uint32_t deal);

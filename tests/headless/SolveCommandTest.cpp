@@ -33,6 +33,7 @@ TEST(SolveCommand, TheLineItPrintsWinsThatDealInTheHeadlessRunner) {
         << out;
     const std::vector<int> presses = pressesOf(out);
     ASSERT_FALSE(presses.empty());
+    EXPECT_NE(out.find("\ngrade: "), std::string::npos) << out;
 
     // Pressed at leisure, and as quickly as a drawn card takes to fly twice over: every
     // press is taken (none reported "ignored").
