@@ -62,9 +62,7 @@ std::uint32_t DealPicker::drawGraded(int layout, engine::Random& random, DealGra
             currentGrade_ = grade;
             return number;
         }
-        const bool winnable =
-            grade == DealGrade::Easy || grade == DealGrade::Medium || grade == DealGrade::Hard;
-        if (winnable && !firstWinnable) {
+        if (verdictOf(grade) == Verdict::Winnable && !firstWinnable) {
             firstWinnable = number;
             currentGrade_ = grade;
         }
