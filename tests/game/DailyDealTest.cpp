@@ -12,6 +12,7 @@
 #include "records/DealHistory.h"
 #include "records/GameValues.h"
 #include "rules/DailyDeal.h"
+#include "rules/DealGrade.h"
 #include "rules/DealNumber.h"
 #include "rules/DealSolver.h"
 #include "rules/DealState.h"
@@ -62,6 +63,9 @@ TEST(DailyDeal, AWinCountsAsAnyDealsAndForItsDayAndComesBackAfterARestart) {
     const Solution solution = DealSolver(DailyDeal::kNodeLimit)
                                   .solve(SolverTable::fresh(gm.gameTempValueSave.layout, values));
     ASSERT_EQ(solution.verdict, Verdict::Winnable);
+    // The deal's grade follows its day and number.
+    const DealGrade grade =
+        DealGrader(200'000'000).grade(SolverTable::fresh(gm.gameTempValueSave.layout, values));
     // A restart halfway through: the resumed deal still counts for its day.
     const std::size_t half = solution.line.size() / 2;
     for (std::size_t k = 0; k < half; ++k) {
@@ -78,9 +82,10 @@ TEST(DailyDeal, AWinCountsAsAnyDealsAndForItsDayAndComesBackAfterARestart) {
     ASSERT_TRUE(game.gm().deal.cleared());
     EXPECT_EQ(game.gm().totalWins(), winsBefore + 1);
     game.advance(12);  // the win sequence and its panel
-    EXPECT_EQ(
-        game.object("YouWinPop/DealNumberText").text()->text(),
-        "Daily Deal 2027-01-03 \u00b7 Deal " + std::to_string(*game.gm().dealPicker.current()));
+    EXPECT_EQ(game.object("YouWinPop/DealNumberText").text()->text(),
+              "Daily Deal 2027-01-03 \u00b7 Deal " +
+                  std::to_string(*game.gm().dealPicker.current()) + " \u00b7 " +
+                  std::string(gradeName(grade)));
 
     game.restart();
     game.waitForSplash();
