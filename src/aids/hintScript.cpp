@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <utility>
 
+#include "controller/DealReview.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
+#include "platform/Text.h"
 #include "rules/CardPositions.h"
 #include "rules/DealState.h"
 #include "screens/downHudReference.h"
@@ -14,7 +16,8 @@
 namespace {
 
 constexpr double kFlightSeconds = 0.5;
-constexpr double kStepSeconds = 0.6;  // a little longer than the flight: it rests on the pile
+constexpr double kStepSeconds = 0.6;    // a little longer than the flight: it rests on the pile
+constexpr double kNoticeSeconds = 3.5;  // long enough to read two lines
 
 }  // namespace
 
@@ -44,7 +47,14 @@ void hintScript::hintCoverButton() {
     hintEnumerator.stop();
     parkHintObject();
     hintObject->setActive(false);
+    if (hintNotice) hintNotice->setActive(false);
     hintCover->setActive(false);
+}
+
+std::string hintScript::noWinText(std::optional<int> undos) {
+    if (!undos) return "This deal cannot be won,\neven from its start.";
+    const std::string moves = *undos == 1 ? "1 move" : std::to_string(*undos) + " moves";
+    return "No winning line from here.\nUndo " + moves + " to get back on one.";
 }
 
 engine::Routine hintScript::hintMoveCards() {
@@ -52,7 +62,38 @@ engine::Routine hintScript::hintMoveCards() {
     // The hint judges the table at rest: a card still flying may change the top, and a
     // card still turning over is not yet among the cards that can be played.
     while (!gm.motion.settled()) co_await engine::Engine::wait(0);
-    const std::vector<int> positions = gm.deal.playablePositions();
+    // A table taken back or shown by the lose panel is not the player's to be hinted.
+    if (gm.review.busy()) co_return;
+    DealReview::Advice advice;
+    if (gm.review.winningHints()) {
+        gm.review.startAdvice();
+        for (;;) {
+            if (std::optional<DealReview::Advice> answer = gm.review.adviceStep()) {
+                advice = *answer;
+                break;
+            }
+            co_await engine::Engine::wait(0);
+        }
+        // A move made while the solver thought is a new table: the ordinary hint for it.
+        while (!gm.motion.settled()) co_await engine::Engine::wait(0);
+    }
+    using Kind = DealReview::Advice::Kind;
+    if (advice.kind == Kind::draw) {
+        popUpHandlerScript->hintDrawCardDisplay();
+        co_return;
+    }
+    if ((advice.kind == Kind::undo || advice.kind == Kind::neverWinnable) && hintNotice) {
+        hintNotice->text()->setText(
+            noWinText(advice.kind == Kind::undo ? std::optional<int>(advice.undos) : std::nullopt));
+        hintCover->setActive(true);
+        hintNotice->setActive(true);
+        co_await engine::Wait{kNoticeSeconds};
+        hintNotice->setActive(false);
+        hintCover->setActive(false);
+        co_return;
+    }
+    const std::vector<int> positions =
+        advice.kind == Kind::play ? std::vector<int>{advice.position} : gm.deal.playablePositions();
     gm.hintList.clear();
     for (int p : positions) gm.hintList.push_back(gm.cardPositionSave[p]);
     if (positions.empty()) {

@@ -20,6 +20,11 @@ void timerScript::StartTimer() {
     timer();
 }
 
+void timerScript::resumeTimer() {
+    if (isTimerRunning && scheduler)
+        scheduler->invokeRepeating(owner, kTick, 1, 1, [this] { timer(); });
+}
+
 void timerScript::stopTimer() {
     if (scheduler) scheduler->cancelInvoke(owner, kTick);
 }

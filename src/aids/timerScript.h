@@ -27,6 +27,9 @@ class timerScript {
     void StartTimer();
     /// Cancels the ticking; `isTimerRunning` is left as it is.
     void stopTimer();
+    /// Ticks again every second from now, when the clock has run in this deal (a stopped
+    /// deal taken back up); a clock that never started stays at rest.
+    void resumeTimer();
     /// A new deal: stops, clears to 0:00 (shown on `hudReference`, which it keeps).
     void resetTimer(topHudReferences* hudReference);
     /// Shows the restored `Min`:`Sec` on the top bar (resume).

@@ -52,6 +52,15 @@ void gameManagerScript::CardClickedTrigger(int cardValue, int cardPosition) {
     // still enabled until the table is cleared, and a draw then would disturb the
     // gathering of the stock.
     if (gameTempValueSave.saveValue != 1) return;
+    pressCard(cardValue, cardPosition);
+}
+
+void gameManagerScript::pressForShow(int cardPosition) {
+    if (cardPosition < 0 || cardPosition >= static_cast<int>(cards.size())) return;
+    pressCard(GetCardValueWithPosition(cardPosition), cardPosition);
+}
+
+void gameManagerScript::pressCard(int cardValue, int cardPosition) {
     // An undo lands by taking the last entry off UndoList and setting the top card from
     // what is left; a card played or drawn while the undone card is still flying back
     // would be that last entry instead, and the lists would no longer describe the
@@ -117,7 +126,8 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     }
     // The deal is won, and saved, as its last card leaves the layout; the card joins the open
     // pile after that, and then flies there.
-    if (deal.cleared()) youWinFunction();
+    // A line shown on a deal already lost wins nothing.
+    if (deal.cleared() && gameTempValueSave.saveValue == 1) youWinFunction();
     const int formerTop = deal.openPileTop();
     deal.playToPile(cardPosition);
     engine_.start(&self_, playFlight(cardPosition, formerTop, cardValue, angle));

@@ -5,6 +5,7 @@
 
 #include "controller/BackgroundSolver.h"
 #include "controller/DealPicker.h"
+#include "controller/DealReview.h"
 #include "controller/GameScreens.h"
 #include "controller/PlayAids.h"
 #include "controller/WinCelebrations.h"
@@ -147,6 +148,25 @@ void gameManagerScript::showLosePop() {
     gameScreens->showDealFacts(DealPicker::withGrade(dealFactsText(), endGrade_), {});
     gameScreens->YouLoosePopOn();
     askDealGrade(true);
+    review.explainLoss();
+}
+
+void gameManagerScript::showEndedTable() {
+    for (int p = 0; p <= kOpenPile; ++p) cards[p]->object().setActive(true);
+    // Of the open pile only its top shows.
+    for (int p : UndoList) cards[p]->object().setActive(false);
+    cards[kOpenPile]->object().setActive(false);
+    cards[deal.openPileTop()]->object().setActive(true);
+    layCardsOnSlots();
+    cardsOffSlots_ = false;
+}
+
+void gameManagerScript::takeBackEndedDeal() {
+    gameTempValueSave.saveValue = 1;
+    for (engine::SceneObject* aid : {&gameScreens->HintButton(), &gameScreens->UndoButton()})
+        aid->addButton().setEnabled(true);
+    playAids->resumeClock();
+    playAids->ResetAutomaticHint();
 }
 
 void gameManagerScript::askDealGrade(bool verdictToo) {

@@ -6,6 +6,7 @@
 // BgInteraction), so the controller never includes them.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Routine.h"
@@ -59,6 +60,12 @@ class GameScreens {
     /// The win and lose panels show the deal's number and the lose panel whether the deal
     /// could have been won; an empty text shows nothing.
     virtual void showDealFacts(const std::string& number, const std::string& verdict) = 0;
+    /// The lose panel says until which move the deal could still be won and offers the way
+    /// back there and a showing of a winning line; none: it shows neither.
+    virtual void showWinningLine(std::optional<int> moves) = 0;
+    /// After a line shown to its end: the table is empty and the New Game popup offers the
+    /// next deal, New Game asking for attention under it, Hint and Undo off.
+    virtual void offerNextDeal() = 0;
     /// Shows the rate prompt; false (and nothing shown) when it cannot be shown, because
     /// a prompt the player could not leave would trap the game.
     virtual bool showRatePrompt() = 0;

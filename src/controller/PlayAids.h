@@ -34,6 +34,8 @@ class PlayAids {
     virtual void startClockOnMove() = 0;
     /// The deal has ended: the clock stops where it is.
     virtual void stopTimer() = 0;
+    /// An ended deal taken back up: a clock that had run goes on from where it stopped.
+    virtual void resumeClock() = 0;
     /// A new deal: the clock stands at 0:00, not running.
     virtual void resetTimer() = 0;
     /// The clock's minutes and seconds.

@@ -1,6 +1,7 @@
 // The table's arrangement: where the slots of every layout lie for the orientation and
 // the screen at hand, and the cards of the deal in play following them.
 
+#include "controller/DealReview.h"
 #include "controller/LayoutModes.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
@@ -27,8 +28,8 @@ void gameManagerScript::arrangeTable(const layouts::Arrangement& arrangement) {
     }
     // Cards in flight or shaking land where they set off for, or shake about where they
     // were: the table waits for them, and a deal being dealt or gathered is left alone.
-    const bool inPlay = gameTempValueSave.saveValue == 1 && !cardPositionSave.empty() &&
-                        !dealing_.running() && !winShow_.running();
+    const bool inPlay = (gameTempValueSave.saveValue == 1 || review.busy()) &&
+                        !cardPositionSave.empty() && !dealing_.running() && !winShow_.running();
     if (cardsOffSlots_ && inPlay && motion.flights() == 0 &&
         motion.count(MotionTracker::Motion::shake) == 0) {
         layCardsOnSlots();

@@ -11,6 +11,7 @@
 
 #include "controller/BackgroundSolver.h"
 #include "controller/DealPicker.h"
+#include "controller/DealReview.h"
 #include "controller/GameScreens.h"
 #include "controller/LayoutModes.h"
 #include "controller/PlayAids.h"
@@ -36,11 +37,13 @@ bool gameManagerScript::isHowToPlayFtue = false;
 gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject& self)
     : deal_(std::make_unique<DealState>()),
       dealPicker_(std::make_unique<DealPicker>(engine.preferences, engine.log)),
+      review_(std::make_unique<DealReview>(*this)),
       gameValues_(std::make_unique<GameValues>()),
       gameValuesImp_(std::make_unique<GameValuesImp>()),
       saveData_(std::make_unique<saveDataScript>(engine.storage, engine.log, engine.settings)),
       deal(*deal_),
       dealPicker(*dealPicker_),
+      review(*review_),
       lastCardVAlue(deal.lists().lastCardVAlue),
       gameTempValueSave(*gameValues_),
       gameTempValuesImp(*gameValuesImp_),
@@ -258,6 +261,7 @@ bool gameManagerScript::startDeal(DealStart how) {
     delayedName_.stop();
     endSolver_->cancel();
     endGrade_ = DealGrade::Unknown;
+    review.stop();
     // A deal lost a moment ago has its panel still to come; the new deal takes its place.
     engine_.scheduler.cancelInvoke(&self_, "showLosePop");
     cardShuffle(isreplay);

@@ -37,6 +37,7 @@ class SceneObject;
 class DealState;
 class BackgroundSolver;
 class DealPicker;
+class DealReview;
 struct GameValues;
 struct GameValuesImp;
 class saveDataScript;
@@ -86,6 +87,7 @@ class gameManagerScript {
     // What the references below name; declared first, so that they are made first.
     std::unique_ptr<DealState> deal_;
     std::unique_ptr<DealPicker> dealPicker_;
+    std::unique_ptr<DealReview> review_;
     std::unique_ptr<GameValues> gameValues_;
     std::unique_ptr<GameValuesImp> gameValuesImp_;
     std::unique_ptr<saveDataScript> saveData_;
@@ -96,6 +98,8 @@ class gameManagerScript {
     DealState& deal;
     /// Deal numbers and the winnable-deals choice, kept in the preference store.
     DealPicker& dealPicker;
+    /// The solver beside the player: hints that win, and the lose panel's winning line.
+    DealReview& review;
     /// The play aids and the screens around the table, which sit above the controller;
     /// every request the controller makes of them goes through these two (the scene
     /// implements them). The component fields below record the scene's wiring.
@@ -247,6 +251,9 @@ class gameManagerScript {
     /// card flying back by undo once it is back. A press on a card that nothing of this
     /// will make pressable does not wait.
     bool cardPressWaits(int cardPosition) const;
+    /// A press on the card at `cardPosition` as the player's, also on a deal that has ended:
+    /// a winning line shown on a lost deal (a deal not in play is never counted as won).
+    void pressForShow(int cardPosition);
     /// The card's rank index 0-12 when it may go onto the open pile's top card, else 13.
     int checkForPossibleMove(int cardValue) const;
     /// Card value `cardValue`'s picture in the selected face set (shared); null when the
@@ -275,6 +282,14 @@ class gameManagerScript {
     void loseCheck();
     /// Shows the win panel, or the rate prompt every `rateUsInterval` wins.
     void enableRateUsWinPop();
+    /// The cards of the deal that has just ended lie on the table again as it was left
+    /// (the lose panel hid them), on the slots of the table at hand.
+    void showEndedTable();
+    /// The ended deal is the player's again (taken back to a table that can be won): in
+    /// play, the clock going on, Hint and Undo back.
+    void takeBackEndedDeal();
+    /// Hides all 52 cards (the table after a deal's end).
+    void cardRearrangeFN();
     /// Total won deals over all six layouts.
     int totalWins() const;
     /// Posts the total wins to the leaderboard when there are any and the player is
@@ -351,6 +366,8 @@ class gameManagerScript {
     /// The setting "game.deal" (--deal N) deals that number as soon as the game has started.
     void startRequestedDeal();
     // card play
+    /// What a press on a card does once the deal has been found to take it.
+    void pressCard(int cardValue, int cardPosition);
     void topCardProcessing(int cardValue, int cardPosition);
     // The card motions (the play's flight, the draw, the shakes, the flips) are routines on
     // `self_` that await the cards' own tweens, so a new deal, which cancels them all, ends
@@ -388,7 +405,6 @@ class gameManagerScript {
     bool loseCheckerFunction() const;
     void loseCountCheck();
     void showLosePop();
-    void cardRearrangeFN();
     /// Adds the deal just ended to the history and, when it is the Daily Deal, to its day.
     void recordFinishedDeal(bool won);
     /// The grade stored with a finished deal: of its deal from the start.

@@ -8,6 +8,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "screens/downHudReference.h"
+#include "screens/popUpsHandler.h"
 
 namespace {
 
@@ -153,6 +154,7 @@ void AidsBuilder::wire(gameManagerScript& controller) {
     timer.scoreManager = &score;
     hint.managerScript = &controller;
     hint.popUpHandlerScript = controller.popUpsHandlerScript;
+    hint.hintNotice = controller.popUpsHandlerScript->hintNotice;
     autoHint.hintScriptReference = &hint;
     autoHint.clock = &engine_.clock;
     const int idle = engine_.settings.integer("AutoHintTimeInterval", kIdleHintSeconds);

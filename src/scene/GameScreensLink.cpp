@@ -113,6 +113,14 @@ void GameScreensLink::showDealFacts(const std::string& number, const std::string
     }
 }
 
+void GameScreensLink::showWinningLine(std::optional<int> moves) {
+    gm_.popUpsHandlerScript->showWinningLine(moves);
+}
+
+void GameScreensLink::offerNextDeal() {
+    gm_.popUpsHandlerScript->offerNextDeal();
+}
+
 bool GameScreensLink::showRatePrompt() {
     engine::SceneObject* prompt = gm_.popUpsHandlerScript->RateUsPop;
     if (!panel::canBeLeft(prompt)) return false;

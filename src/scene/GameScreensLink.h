@@ -39,6 +39,8 @@ class GameScreensLink : public GameScreens {
     void YouLoosePopOn() override;
     void closeDealChoices() override;
     void showDealFacts(const std::string& number, const std::string& verdict) override;
+    void showWinningLine(std::optional<int> moves) override;
+    void offerNextDeal() override;
     bool showRatePrompt() override;
     engine::SceneObject& hintDrawCard() override;
     void initLayoutScreens() override;

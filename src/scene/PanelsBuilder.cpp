@@ -238,17 +238,28 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
 
 void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
     const PanelSpec spec{
-        "GameOVerPop", "No More Moves", {kDealPanelWidth, 720}, triggers::kYouLose};
+        "GameOVerPop", "No More Moves", {kDealPanelWidth, 960}, triggers::kYouLose};
     SceneObject& root = b.panel(spec);
     constexpr float kTextWidth = kDealPanelWidth - 60;
-    b.text(root, "Message", "The stock is empty and\nno card can be played.", {0, 150},
+    b.text(root, "Message", "The stock is empty and\nno card can be played.", {0, 270},
            ui::kBodyText, ui::kMuted)
         .setSize({kTextWidth, ui::kBodyText * 2.6f});
     // Whether the deal could have been won, and its number (the controller fills both).
-    b.text(root, "DealVerdictText", "", {0, 35}, ui::kBodyText - 2, ui::kGold)
+    b.text(root, "DealVerdictText", "", {0, 160}, ui::kBodyText - 2, ui::kGold)
         .setSize({kTextWidth, 60});
-    b.text(root, "DealNumberText", "", {0, -40}, ui::kSmallestText + 2, ui::kMuted)
+    b.text(root, "DealNumberText", "", {0, 95}, ui::kSmallestText + 2, ui::kMuted)
         .setSize({860, 56});
+    // Until which move the deal could still be won, and the ways back to that table; shown
+    // only for a deal that could have been won.
+    pop.WinningLineText = &b.text(root, "WinningLineText", "", {0, 20}, ui::kBodyText - 2);
+    pop.WinningLineText->setSize({kTextWidth, 60});
+    constexpr float kLineRowY = -110;
+    pop.BackToLineButton =
+        &ui::actionButton(b.engine_, "BackToLineButton", root, art::ButtonColor::Orange, "Go Back",
+                          {-ui::kActionPairX, kLineRowY});
+    pop.ShowMeButton = &ui::actionButton(b.engine_, "ShowMeButton", root, art::ButtonColor::Purple,
+                                         "Show Me", {ui::kActionPairX, kLineRowY});
+    pop.showWinningLine(std::nullopt);
     const float buttons = ui::actionRowY(spec.size.y);
     h.YouLoseRestartButton =
         &ui::actionButton(b.engine_, "YouLoseRestartButton", root, art::ButtonColor::Green,
@@ -346,10 +357,22 @@ Panels buildPanels(engine::Engine& engine, const art::Catalog& catalog, const Ca
     plate.raycastTarget = false;
     hint.setActive(false);
     h.hintDrawCard = &hint;
+    // A hint in words, over the middle of the table; like the draw notice it takes no press.
+    constexpr engine::Vec2 kNoticePlate{960, 170};
+    SceneObject& notice =
+        b.text(*canvases.popups, "hintNotice", "", {0, 0}, ui::kBodyText, ui::kLight);
+    notice.setSize(kNoticePlate);
+    engine::Image& noticePlate = notice.addImage();
+    noticePlate.setPicture(art::UiPictures::panel(kNoticePlate.x, kNoticePlate.y));
+    noticePlate.raycastTarget = false;
+    notice.setActive(false);
+    h.hintNotice = &notice;
 
     buildPlaceholders(b, h);
     buildWinPanel(b, h, *made.youWin);
     buildLosePanel(b, h, *made.youLose);
+    made.youLose->review = &controller.review;
+    made.youLose->Init();
     buildNewGame(b, h, *made.newGame);
     h.DealNumberPop =
         &b.panel({"DealNumberPop", "Deal Number", kDealNumberSize, triggers::kDealNumber});

@@ -44,6 +44,10 @@ void PlayAidsLink::startClockOnMove() {
     if (!clock.isTimerRunning) clock.StartTimer();
 }
 
+void PlayAidsLink::resumeClock() {
+    gm_.timerScriptReference->resumeTimer();
+}
+
 void PlayAidsLink::stopTimer() {
     gm_.timerScriptReference->stopTimer();
 }

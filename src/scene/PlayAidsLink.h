@@ -25,6 +25,7 @@ class PlayAidsLink : public PlayAids {
 
     void startClockOnMove() override;
     void stopTimer() override;
+    void resumeClock() override;
     void resetTimer() override;
     int clockMinutes() const override;
     int clockSeconds() const override;

@@ -32,11 +32,13 @@ struct Setting {
     bool besidePrevious = false;  // may share the line of the setting before it
 };
 
-const std::array<Setting, 9> kSettings{{
+const std::array<Setting, 10> kSettings{{
     {"Orientation", "OrientationButton", &SettingsPanelScript::OrientationButton,
      Control::Orientation},
     {"Automatic Hint", "AutomaticHintButton", &SettingsPanelScript::AutomaticHintButton,
      Control::Toggle},
+    {"Hints That Win", "WinningHintsButton", &SettingsPanelScript::WinningHintsButton,
+     Control::Toggle, true},
     {"Card Animation", "AnimationButton", &SettingsPanelScript::AnimationButton, Control::Toggle},
     // The animation speed steps through its three values on a button that names the one in
     // use, where a switch would stand.
@@ -162,12 +164,31 @@ SceneObject& control(engine::Engine& engine, SceneObject& line, const Setting& s
     return *made;
 }
 
-// One setting on `width` of a line, centred at `x`: its caption at the left, its control at
-// the right.
+// A caption of several words on two lines, broken at the space that keeps the longer line
+// shortest (for a setting that shares its line).
+std::string onTwoLines(const std::string& caption) {
+    std::size_t best = std::string::npos;
+    std::size_t longest = caption.size();
+    for (std::size_t at = caption.find(' '); at != std::string::npos;
+         at = caption.find(' ', at + 1)) {
+        const std::size_t longer = std::max(at, caption.size() - at - 1);
+        if (longer < longest) {
+            longest = longer;
+            best = at;
+        }
+    }
+    std::string broken = caption;
+    if (best != std::string::npos) broken[best] = '\n';
+    return broken;
+}
+
+// One setting on `width` of a line, centred at `x`: its caption at the left (on two lines
+// when it shares the line), its control at the right.
 void setting(engine::Engine& engine, SceneObject& line, const Setting& s, float x, float width,
-             SettingsPanelScript& script, AnimationSpeed& speed, const Layout& at) {
+             bool shared, SettingsPanelScript& script, AnimationSpeed& speed, const Layout& at) {
     SceneObject& caption =
-        ui::label(engine, std::string(s.name) + "Caption", line, s.caption, {x, 0}, at.captionSize);
+        ui::label(engine, std::string(s.name) + "Caption", line,
+                  shared ? onTwoLines(s.caption) : std::string(s.caption), {x, 0}, at.captionSize);
     caption.setSize({width - 2 * kInset, at.line.y});
     caption.text()->setAlignment(engine::TextAlign::Left);
     SceneObject& made = control(engine, line, s, x, width, at, speed);
@@ -203,7 +224,7 @@ void buildLines(engine::Engine& engine, SceneObject& content, const Lines& all, 
         const float width = at.line.x / static_cast<float>(count);
         for (std::size_t k = 0; k < count; ++k) {
             const float x = -at.line.x / 2 + width * (static_cast<float>(k) + 0.5f);
-            setting(engine, line, kSettings[first + k], x, width, script, speed, at);
+            setting(engine, line, kSettings[first + k], x, width, count > 1, script, speed, at);
         }
         if (down > 0) {
             // A faint rule between the lines of a column.
@@ -246,6 +267,7 @@ std::unique_ptr<SettingsPanelScript> build(engine::Engine& engine, const art::Ca
     s.gameManagerScript = &controller;
     s.gameValues = &controller.gameTempValueSave;
     s.dealPicker = &controller.dealPicker;
+    s.dealReview = &controller.review;
     s.gameManagerObject = &controller.self();
     s.OnOffSprite = {art::SettingsPictures::toggle(false), art::SettingsPictures::toggle(true)};
     s.OrientationSprites = {art::SettingsPictures::orientation(false),

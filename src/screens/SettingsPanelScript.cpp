@@ -1,6 +1,7 @@
 #include "screens/SettingsPanelScript.h"
 
 #include "controller/DealPicker.h"
+#include "controller/DealReview.h"
 #include "controller/LayoutModes.h"
 #include "controller/PlayAids.h"
 #include "platform/Engine.h"
@@ -55,6 +56,7 @@ void SettingsPanelScript::buttonListners() {
     panel::onClick(SoundButton, [this] { SoundButtonFunction(); });
     panel::onClick(EndAnimation, [this] { EndAnimationButtonFunction(); });
     panel::onClick(WinnableDealsButton, [this] { winnableDealsButtonFunction(); });
+    panel::onClick(WinningHintsButton, [this] { winningHintsButtonFunction(); });
     panel::onClick(StatisticsButton, [this] { statisticsButtonFuntion(); });
     panel::onClick(LayoutButton, [this] { layoutButtonFunction(); });
     panel::onClick(HowToPlay, [this] { howToPlayButtonFN(); });
@@ -91,6 +93,7 @@ void SettingsPanelScript::initialButtonSpriteSetup() {
     show(SoundButton, OnOffSprite, record.Sound == 1);
     show(EndAnimation, OnOffSprite, record.EndAnimation);
     if (dealPicker) show(WinnableDealsButton, OnOffSprite, dealPicker->winnableOnly());
+    if (dealReview) show(WinningHintsButton, OnOffSprite, dealReview->winningHints());
 }
 
 void SettingsPanelScript::AddCloseButtonFunctionHowToPLayFtue() {
@@ -236,4 +239,10 @@ void SettingsPanelScript::winnableDealsButtonFunction() {
     if (dealPicker == nullptr) return;
     dealPicker->setWinnableOnly(!dealPicker->winnableOnly());
     show(WinnableDealsButton, OnOffSprite, dealPicker->winnableOnly());
+}
+
+void SettingsPanelScript::winningHintsButtonFunction() {
+    if (dealReview == nullptr) return;
+    dealReview->setWinningHints(!dealReview->winningHints());
+    show(WinningHintsButton, OnOffSprite, dealReview->winningHints());
 }

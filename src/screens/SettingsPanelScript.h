@@ -2,7 +2,8 @@
 // The settings panel's component; the portrait and the landscape panel each carry one.
 // Seven switches change the game record at once (orientation, automatic hint, card
 // animation, left-hand mode, music, sound, win celebration), an eighth the preference
-// "winnable deals only", and all show their state; five
+// "winnable deals only", a ninth the preference "hints that win", and all show their
+// state; five
 // buttons swap the panel for the theme panel, the statistics panel, the layout picker or
 // the how-to-play panel through the panel controller, or show the leaderboard. The close
 // buttons of those sub-panels are wired here too, so each of them leads back to the
@@ -18,6 +19,7 @@ class Engine;
 class SceneObject;
 }  // namespace engine
 class DealPicker;
+class DealReview;
 struct GameValues;
 class popUpsHandler;
 class orientationDetector;
@@ -39,6 +41,8 @@ class SettingsPanelScript {
     /// Switch: new deals only among those the solver proves winnable (a preference, not a
     /// record field).
     engine::SceneObject* WinnableDealsButton = nullptr;
+    /// Switch: hints follow a winning line (a preference, not a record field).
+    engine::SceneObject* WinningHintsButton = nullptr;
     engine::SceneObject* SettingsDone = nullptr;   ///< closes the panel
     engine::SceneObject* SettingsClose = nullptr;  ///< closes the panel
     /// Closes the panel too (a tap beside it); enabled only while the panel is fully open.
@@ -71,6 +75,8 @@ class SettingsPanelScript {
     /// winnable-deals switch it holds.
     GameValues* gameValues = nullptr;
     DealPicker* dealPicker = nullptr;
+    /// The holder of the hints-that-win switch.
+    DealReview* dealReview = nullptr;
     /// The component of the other orientation's panel, which the orientation switch
     /// shows in this one's place (wired by the scene).
     SettingsPanelScript* otherInstance = nullptr;
@@ -132,6 +138,7 @@ class SettingsPanelScript {
     void SoundButtonFunction();
     void EndAnimationButtonFunction();
     void winnableDealsButtonFunction();
+    void winningHintsButtonFunction();
     /// Mirrors the current layout for the record's hand mode.
     void lefthandModeLayout();
 

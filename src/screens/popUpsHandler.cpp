@@ -9,6 +9,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/GameValues.h"
+#include "screens/NewGamePop.h"
 #include "screens/PanelObject.h"
 #include "screens/PanelTriggers.h"
 #include "screens/YouLosePop.h"
@@ -353,6 +354,24 @@ void popUpsHandler::closeDealChoices() {
 }
 
 void popUpsHandler::backToEmptyTable() {
+    emptyTable();
+    showAds();
+}
+
+void popUpsHandler::showWinningLine(std::optional<int> moves) {
+    if (youLosePopScript) youLosePopScript->showWinningLine(moves);
+}
+
+void popUpsHandler::offerNextDeal() {
+    emptyTable();
+    clearForNewGame();
+    NewGamePopOn();
+    if (newGamePopScript && newGamePopScript->ReplayButton &&
+        newGamePopScript->ReplayButton->button())
+        newGamePopScript->ReplayButton->button()->setInteractable(!host_.ReplayList.empty());
+}
+
+void popUpsHandler::emptyTable() {
     canvasReferenceScript.EnableCanvas();
     // The table stays empty until New Game is pressed, so that button asks for attention
     // and the aids that need a deal stop reacting.
@@ -362,7 +381,6 @@ void popUpsHandler::backToEmptyTable() {
         for (engine::SceneObject* aid : {bar->HintButton, bar->UndoButton})
             if (aid && aid->button()) aid->button()->setEnabled(false);
     }
-    showAds();
 }
 
 void popUpsHandler::YouWinrestartLevel() {

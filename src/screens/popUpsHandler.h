@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,8 @@ class popUpsHandler : public RateUsHost {
     engine::SceneObject* YouLoseCloseButton = nullptr;
     /// The draw-a-card hint text; orientation sets its font size, the hand mode its side.
     engine::SceneObject* hintDrawCard = nullptr;
+    /// A hint in words (a text over the table, the hint component fills and shows it).
+    engine::SceneObject* hintNotice = nullptr;
     /// The game controller; set by Init from the object this controller shares with it.
     gameManagerScript* managerScript = nullptr;
     /// Animator of the portrait settings panel; wired by the scene, read by nobody.
@@ -116,6 +119,12 @@ class popUpsHandler : public RateUsHost {
     void youWinCheck();
     /// Shows "draw a card" over the stock for one second (restarts a display in progress).
     void hintDrawCardDisplay();
+
+    /// The lose panel shows the last move on a winning line, or not (none).
+    void showWinningLine(std::optional<int> moves);
+    /// The table is empty after a line shown to its end: New Game asks for attention, Hint
+    /// and Undo are off, and the New Game popup offers the next deal.
+    void offerNextDeal();
 
     /// Whether a panel is open over the table; the quit panel and the New Game popup
     /// count only with `countQuitAndNewGame`.
@@ -202,6 +211,9 @@ class popUpsHandler : public RateUsHost {
     /// or, when the controller refuses the deal, nothing changes.
     void dealAgain(engine::SceneObject* endPanel, bool isreplay);
     void backToEmptyTable();
+    /// The bars' state of an empty table: input on, New Game asking for attention, Hint and
+    /// Undo off.
+    void emptyTable();
     engine::Routine hintCardDisplayTime();
     /// Closes every registered panel of `roles` that is up: through its closing clip, or at
     /// once without one.
