@@ -120,12 +120,12 @@ engine::Routine DealReview::replay(bool thenShow) {
     for (engine::SceneObject* aid :
          {&gm_.gameScreens->HintButton(), &gm_.gameScreens->UndoButton()})
         aid->addButton().setEnabled(false);
-    while (gm_.UndoList.size() > moves) {
+    // An undone card leaves the pile's list when it lands: count once the table is at rest.
+    for (;;) {
         while (!gm_.motion.settled()) co_await engine::Engine::wait(0);
+        if (gm_.UndoList.size() <= moves) break;
         gm_.playAids->undoButtonFunction();
-        co_await engine::Engine::wait(0);
     }
-    while (!gm_.motion.settled()) co_await engine::Engine::wait(0);
     if (!thenShow) {
         gm_.takeBackEndedDeal();
         co_return;

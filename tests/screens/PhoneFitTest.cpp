@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "aids/hintScript.h"
 #include "celebrations/EndAnimationManager.h"
 #include "celebrations/IEndAnimation.h"
 #include "controller/gameManagerScript.h"
@@ -24,6 +25,7 @@
 #include "game/DesignedDeals.h"
 #include "platform/Engine.h"
 #include "platform/LocalDevice.h"
+#include "platform/Text.h"
 #include "records/DealHistory.h"
 #include "records/GameValues.h"
 #include "scene/GameApp.h"
@@ -139,6 +141,17 @@ std::vector<Screen> everyScreen() {
              popups(h).YouwinPopPanelOn();
          }},
         {"Lose", [](GameHarness& h) { popups(h).YouLoosePopOn(); }},
+        {"LoseOnALine",
+         [](GameHarness& h) {
+             popups(h).YouLoosePopOn();
+             popups(h).showWinningLine(24);
+         }},
+        {"HintInWords",
+         [](GameHarness& h) {
+             engine::SceneObject& notice = h.object("hintNotice");
+             notice.text()->setText(hintScript::noWinText(12));
+             notice.setActive(true);
+         }},
         {"RateUs",
          [](GameHarness& h) {
              engine::SceneObject& prompt = h.object("RateUsPop");
