@@ -115,7 +115,8 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     card.setAsLastSibling();
     playAids->CardClickedIncrementScore();
     moveScriptReference->incrementMoves();
-    playAids->startClockOnMove();
+    // A line shown on a deal that has ended does not run its clock.
+    if (gameTempValueSave.saveValue == 1) playAids->startClockOnMove();
     cards[cardPosition]->button().setEnabled(false);
     LayoutModes::with(*this, gameTempValueSave.layout, [cardPosition](auto& mode, auto&) {
         mode.CheckForOpeningCards(cardPosition);
@@ -162,7 +163,7 @@ engine::Routine gameManagerScript::sideCardIdentification(int cardValue, int car
     drawn->object().setAsLastSibling();
     CardTurnOver(cardValue, cardPosition);
     moveScriptReference->incrementMoves();
-    playAids->startClockOnMove();
+    if (gameTempValueSave.saveValue == 1) playAids->startClockOnMove();
     co_await engine_.tweener.move(drawn->object(), GameCardPosition[kOpenPile]->worldPosition(),
                                   kDrawFlight);
     letPressesThrough(*drawn, false);

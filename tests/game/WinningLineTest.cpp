@@ -290,10 +290,13 @@ TEST(LostOnALine, ShowMePlaysAWinningLineThatCountsForNothing) {
     const GameValues before = gm.gameTempValueSave;
     const int wins = gm.totalWins();
     ASSERT_FALSE(play.game.active("NewGamePop"));
+    const std::string clock = play.game.dump()["clock"];
     ASSERT_TRUE(play.game.press("ShowMeButton"));
     ASSERT_TRUE(advanceUntil(
         play.game, [&] { return play.game.active("NewGamePop"); }, 90));
     EXPECT_TRUE(gm.deal.cleared()) << "the line was shown to its end";
+    play.game.advance(3);
+    EXPECT_EQ(std::string(play.game.dump()["clock"]), clock) << "the lost deal's clock stays";
     EXPECT_EQ(gm.totalWins(), wins);
     EXPECT_EQ(play.losses(), before.loseCount);
     EXPECT_EQ(gm.gameTempValueSave.SaveStrek, 0);
