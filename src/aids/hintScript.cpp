@@ -52,7 +52,7 @@ void hintScript::hintCoverButton() {
 }
 
 std::string hintScript::noWinText(std::optional<int> undos) {
-    if (!undos) return "This deal cannot be won,\neven from its start.";
+    if (!undos) return "This deal cannot be won.";
     const std::string moves = *undos == 1 ? "1 move" : std::to_string(*undos) + " moves";
     return "No winning line from here.\nUndo " + moves + " to get back on one.";
 }

@@ -64,7 +64,7 @@ class GameScreens {
     /// back there and a showing of a winning line; none: it shows neither.
     virtual void showWinningLine(std::optional<int> moves) = 0;
     /// After a line shown to its end: the table is empty and the New Game popup offers the
-    /// next deal, New Game asking for attention under it, Hint and Undo off.
+    /// next deal (unless a panel is up), New Game asking for attention, Hint and Undo off.
     virtual void offerNextDeal() = 0;
     /// Shows the rate prompt; false (and nothing shown) when it cannot be shown, because
     /// a prompt the player could not leave would trap the game.

@@ -364,7 +364,8 @@ void popUpsHandler::showWinningLine(std::optional<int> moves) {
 
 void popUpsHandler::offerNextDeal() {
     emptyTable();
-    clearForNewGame();
+    // A panel the player opened meanwhile (the quit panel, the New Game popup) stays.
+    if (panelOpen()) return;
     NewGamePopOn();
     if (newGamePopScript && newGamePopScript->ReplayButton &&
         newGamePopScript->ReplayButton->button())

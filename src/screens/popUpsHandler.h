@@ -123,7 +123,7 @@ class popUpsHandler : public RateUsHost {
     /// The lose panel shows the last move on a winning line, or not (none).
     void showWinningLine(std::optional<int> moves);
     /// The table is empty after a line shown to its end: New Game asks for attention, Hint
-    /// and Undo are off, and the New Game popup offers the next deal.
+    /// and Undo are off, and the New Game popup offers the next deal unless a panel is up.
     void offerNextDeal();
 
     /// Whether a panel is open over the table; the quit panel and the New Game popup

@@ -352,7 +352,8 @@ TEST_P(PressesWhileShown, LeaveOneWholeDealAndTheLossCountedOnce) {
         EXPECT_TRUE(gm.UndoList.empty());
     } else if (std::string(c.button) == "ShowMeButton") {
         EXPECT_TRUE(gm.deal.cleared());
-        EXPECT_TRUE(play.game.active("NewGamePop"));
+        // The popup offers the next deal, unless the player brought up the quit panel.
+        EXPECT_NE(play.game.active("NewGamePop"), play.game.active("QuitPop"));
         EXPECT_EQ(gm.gameTempValueSave.saveValue, 0);
     } else {
         EXPECT_EQ(gm.gameTempValueSave.saveValue, 1);
