@@ -33,7 +33,7 @@ constexpr double kDealSettles = 4;
 // Longer than a flight to the pile and a flip, so that every card pressed has landed.
 constexpr double kBetweenPresses = 0.6;
 // Winnable deals per layout whose hints are followed to the end.
-constexpr int kHintedDealsPerLayout = 2;
+constexpr int kHintedDealsPerLayout = 4;
 
 SolverTable startOf(const gameManagerScript& gm) {
     std::array<int, 52> values{};

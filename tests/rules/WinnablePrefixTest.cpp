@@ -13,7 +13,12 @@
 
 namespace {
 
+// Games per layout; the plain search is slow under a sanitizer, which plays a few.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kGamesPerLayout = 3;
+#else
 constexpr int kGamesPerLayout = 10;
+#endif
 // Large enough that every table of the test is answered in one solve, so the steps count
 // the tables asked about.
 constexpr std::int64_t kNoLimit = 200'000'000;
