@@ -237,37 +237,50 @@ void buildWinPanel(Builder& b, popUpsHandler& h, YouwinPop& pop) {
 }
 
 void buildLosePanel(Builder& b, popUpsHandler& h, YouLosePop& pop) {
+    // The winning line's text and buttons take a band of their own, the panel taller by it
+    // only while they show.
+    constexpr float kHeight = 720, kLineBand = 240;
     const PanelSpec spec{
-        "GameOVerPop", "No More Moves", {kDealPanelWidth, 960}, triggers::kYouLose};
+        "GameOVerPop", "No More Moves", {kDealPanelWidth, kHeight + kLineBand}, triggers::kYouLose};
     SceneObject& root = b.panel(spec);
     constexpr float kTextWidth = kDealPanelWidth - 60;
-    b.text(root, "Message", "The stock is empty and\nno card can be played.", {0, 270},
-           ui::kBodyText, ui::kMuted)
-        .setSize({kTextWidth, ui::kBodyText * 2.6f});
+    SceneObject& message = b.text(root, "Message", "The stock is empty and\nno card can be played.",
+                                  {}, ui::kBodyText, ui::kMuted);
+    message.setSize({kTextWidth, ui::kBodyText * 2.6f});
     // Whether the deal could have been won, and its number (the controller fills both).
-    b.text(root, "DealVerdictText", "", {0, 160}, ui::kBodyText - 2, ui::kGold)
-        .setSize({kTextWidth, 60});
-    b.text(root, "DealNumberText", "", {0, 95}, ui::kSmallestText + 2, ui::kMuted)
-        .setSize({860, 56});
-    // Until which move the deal could still be won, and the ways back to that table; shown
-    // only for a deal that could have been won.
-    pop.WinningLineText = &b.text(root, "WinningLineText", "", {0, 20}, ui::kBodyText - 2);
+    SceneObject& verdict = b.text(root, "DealVerdictText", "", {}, ui::kBodyText - 2, ui::kGold);
+    verdict.setSize({kTextWidth, 60});
+    SceneObject& number = b.text(root, "DealNumberText", "", {}, ui::kSmallestText + 2, ui::kMuted);
+    number.setSize({860, 56});
+    // Until which move the deal could still be won, and the ways back to that table.
+    pop.WinningLineText = &b.text(root, "WinningLineText", "", {}, ui::kBodyText - 2);
     pop.WinningLineText->setSize({kTextWidth, 60});
-    constexpr float kLineRowY = -110;
-    pop.BackToLineButton =
-        &ui::actionButton(b.engine_, "BackToLineButton", root, art::ButtonColor::Orange, "Go Back",
-                          {-ui::kActionPairX, kLineRowY});
-    pop.ShowMeButton = &ui::actionButton(b.engine_, "ShowMeButton", root, art::ButtonColor::Purple,
-                                         "Show Me", {ui::kActionPairX, kLineRowY});
+    pop.BackToLineButton = &ui::actionButton(b.engine_, "BackToLineButton", root,
+                                             art::ButtonColor::Orange, "Go Back", {});
+    pop.ShowMeButton =
+        &ui::actionButton(b.engine_, "ShowMeButton", root, art::ButtonColor::Purple, "Show Me", {});
+    h.YouLoseRestartButton = &ui::actionButton(b.engine_, "YouLoseRestartButton", root,
+                                               art::ButtonColor::Green, "New Deal", {});
+    h.YouLoseReplayButton = &ui::actionButton(b.engine_, "YouLoseReplayButton", root,
+                                              art::ButtonColor::Blue, "Replay", {});
+    SceneObject& cross = b.closeCross(root, "YouLoseCloseButton");
+    h.YouLoseCloseButton = &cross;
+    pop.arrange = [&root, &cross, &message, &verdict, &number, &pop, &h](bool withLine) {
+        const float height = withLine ? kHeight + kLineBand : kHeight;
+        ui::resizePanel(root, {kDealPanelWidth, height}, cross);
+        const float top = height / 2;
+        message.setLocalPosition({0, top - 210});
+        verdict.setLocalPosition({0, top - 325});
+        number.setLocalPosition({0, top - 400});
+        pop.WinningLineText->setLocalPosition({0, top - 480});
+        for (float side : {-1.0f, 1.0f}) {
+            SceneObject* line = side < 0 ? pop.BackToLineButton : pop.ShowMeButton;
+            SceneObject* deal = side < 0 ? h.YouLoseRestartButton : h.YouLoseReplayButton;
+            line->setLocalPosition({side * ui::kActionPairX, top - 610});
+            deal->setLocalPosition({side * ui::kActionPairX, ui::actionRowY(height)});
+        }
+    };
     pop.showWinningLine(std::nullopt);
-    const float buttons = ui::actionRowY(spec.size.y);
-    h.YouLoseRestartButton =
-        &ui::actionButton(b.engine_, "YouLoseRestartButton", root, art::ButtonColor::Green,
-                          "New Deal", {-ui::kActionPairX, buttons});
-    h.YouLoseReplayButton =
-        &ui::actionButton(b.engine_, "YouLoseReplayButton", root, art::ButtonColor::Blue, "Replay",
-                          {ui::kActionPairX, buttons});
-    h.YouLoseCloseButton = &b.closeCross(root, "YouLoseCloseButton");
     pop.panel = &root;
     YouLosePop* events = &pop;
     Builder::onEnds(

@@ -20,6 +20,7 @@ void YouLosePop::showWinningLine(std::optional<int> moves) {
     if (moves) panel::setText(WinningLineText, lineText(*moves));
     for (engine::SceneObject* shown : {WinningLineText, BackToLineButton, ShowMeButton})
         if (shown) shown->setActive(moves.has_value());
+    if (arrange) arrange(moves.has_value());
 }
 
 void YouLosePop::leaveFor(bool (DealReview::*goBack)()) {

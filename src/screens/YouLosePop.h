@@ -3,6 +3,7 @@
 // have been won, says until which move the player was on a winning line, with a button
 // that takes the table back there and one that shows a winning line from there.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,9 @@ class YouLosePop {
     engine::SceneObject* ShowMeButton = nullptr;
     /// Where the winning line is looked for, taken back to and shown.
     DealReview* review = nullptr;
+    /// Lays the panel out with the winning line's band (true) or without it (the scene's
+    /// arrangement of its objects).
+    std::function<void(bool withLine)> arrange;
 
     /// Start-up, once wired: the two buttons' click handlers.
     void Init();
