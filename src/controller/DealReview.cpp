@@ -31,6 +31,11 @@ void DealReview::setWinningHints(bool on) {
     gm_.host().preferences.setInt(kWinningHintsKey, on ? 1 : 0);
 }
 
+DealSolver& DealReview::solver() {
+    if (!solver_) solver_ = std::make_unique<DealSolver>();
+    return *solver_;
+}
+
 WinnablePrefix DealReview::prefixOfDeal() const {
     std::array<int, DeckOrder::kDeckSize> values{};
     const std::vector<int>& order = gm_.cardPositionSave;
@@ -48,7 +53,7 @@ std::optional<DealReview::Advice> DealReview::adviceStep() {
     using Kind = WinnablePrefix::Answer::Kind;
     // A move made meanwhile makes the question another one.
     if (!advice_ || gm_.UndoList != adviceMoves_) return Advice{};
-    const std::optional<WinnablePrefix::Answer> answer = advice_->step(solver_);
+    const std::optional<WinnablePrefix::Answer> answer = advice_->step(solver());
     if (!answer) return std::nullopt;
     advice_.reset();
     const int moves = static_cast<int>(adviceMoves_.size());
@@ -74,7 +79,7 @@ engine::Routine DealReview::explain() {
     WinnablePrefix prefix = prefixOfDeal();
     const int moves = static_cast<int>(gm_.UndoList.size());
     for (;;) {
-        if (std::optional<WinnablePrefix::Answer> answer = prefix.step(solver_)) {
+        if (std::optional<WinnablePrefix::Answer> answer = prefix.step(solver())) {
             if (answer->kind == Kind::winnable && answer->moves < moves) {
                 lineMoves_ = answer->moves;
                 line_ = answer->line;

@@ -9,6 +9,7 @@
 // Both questions are asked of the moves the open pile records (`UndoList`) and answered by
 // halving over them (WinnablePrefix), one bounded solve a frame.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -79,8 +80,12 @@ class DealReview {
     /// Waits for every motion to settle.
     engine::Routine settled();
 
+    /// The solver, made on first use: its table of lost positions is a few megabytes that a
+    /// player who never asks needs nothing of.
+    DealSolver& solver();
+
     gameManagerScript& gm_;
-    DealSolver solver_;
+    std::unique_ptr<DealSolver> solver_;
     std::optional<WinnablePrefix> advice_;
     std::vector<int> adviceMoves_;  // the moves of the table the advice is about
     engine::RoutineHandle explaining_;
