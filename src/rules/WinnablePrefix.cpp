@@ -37,7 +37,7 @@ int WinnablePrefix::nextProbe() const {
 
 std::optional<WinnablePrefix::Answer> WinnablePrefix::step(DealSolver& solver) {
     using Kind = Answer::Kind;
-    if (stepsLeft_ <= 0) return Answer{};
+    if (stepsLeft_ <= 0) return Answer{};  // a search given no budget
     const bool resuming = probe_.has_value();
     const int probe = resuming ? *probe_ : nextProbe();
     const SolverTable table = tableAfter(start_, moves_, static_cast<std::size_t>(probe));
@@ -45,8 +45,7 @@ std::optional<WinnablePrefix::Answer> WinnablePrefix::step(DealSolver& solver) {
     --stepsLeft_;
     if (solution.verdict == Verdict::Unknown) {
         probe_ = probe;
-        if (stepsLeft_ == 0) return Answer{};
-        return std::nullopt;
+        return stepsLeft_ == 0 ? std::optional<Answer>(Answer{}) : std::nullopt;
     }
     probe_.reset();
     if (solution.verdict == Verdict::Winnable) {
@@ -58,5 +57,6 @@ std::optional<WinnablePrefix::Answer> WinnablePrefix::step(DealSolver& solver) {
     const bool settled = !lost_ || (winnable_ && *lost_ - *winnable_ == 1);
     if (winnable_ && settled) return Answer{Kind::winnable, *winnable_, line_};
     if (lost_ == 0) return Answer{Kind::neverWinnable, 0, {}};
-    return std::nullopt;
+    // The budget is spent with the question still open.
+    return stepsLeft_ == 0 ? std::optional<Answer>(Answer{}) : std::nullopt;
 }
