@@ -116,8 +116,6 @@ void BM_RenderedFrame(benchmark::State& state) {
     SDL_Renderer* r = window.renderer();
     auto frame = [&] {
         app.frame(kFrame);
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
         renderer.draw(app.engine().scene);
         SDL_RenderPresent(r);  // where the software renderer does its drawing
     };

@@ -46,11 +46,9 @@ inline bool near(Rgb a, Rgb b, int tolerance = 8) {
            std::abs(a.b - b.b) <= tolerance;
 }
 
-/// Draws `scene` once over a cleared frame and reads the frame back (before presenting it).
+/// Draws `scene` once and reads the frame back (before presenting it).
 inline std::vector<std::uint32_t> drawAndRead(sdl::Window& window, sdl::SceneRenderer& renderer,
                                               const engine::Scene& scene) {
-    SDL_SetRenderDrawColor(window.renderer(), 0, 0, 0, 255);
-    SDL_RenderClear(window.renderer());
     renderer.draw(scene);
     auto pixels = window.readPixels();
     SDL_RenderPresent(window.renderer());

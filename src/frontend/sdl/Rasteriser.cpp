@@ -43,8 +43,8 @@ void selectFont(cairo_t* cr, float pixelSize, bool bold) {
 
 Rasteriser::Rasteriser(SDL_Renderer* renderer)
     : renderer_(renderer),
-      scratch_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
-      measure_(cairo_create(scratch_)) {
+      measureSurface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1)),
+      measure_(cairo_create(measureSurface_)) {
     // Finding and opening the fonts (Fontconfig reads its whole configuration first) takes
     // a good part of the first frame; it happens here on the side while the first pictures
     // are drawn, and the first text finds the faces ready.
@@ -71,9 +71,10 @@ Rasteriser::Rasteriser(SDL_Renderer* renderer)
 
 Rasteriser::~Rasteriser() {
     dropCopiesWhere([](const auto&) { return true; });
+    if (scratch_) SDL_DestroyTexture(scratch_);
     fontWarmUp_.join();
     cairo_destroy(measure_);
-    cairo_surface_destroy(scratch_);
+    cairo_surface_destroy(measureSurface_);
 }
 
 Raster Rasteriser::picture(const engine::Picture& picture, float scale) {
@@ -119,36 +120,103 @@ void Rasteriser::release(const Raster& raster) {
     SDL_DestroyTexture(texture);
 }
 
+namespace {
+
+Uint32 packed(SDL_Color c) {
+    return (Uint32{c.r} << 24) | (Uint32{c.g} << 16) | (Uint32{c.b} << 8) | c.a;
+}
+
+}  // namespace
+
+std::size_t Rasteriser::CopyHash::operator()(const CopyKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.source) ^
+                    (static_cast<std::size_t>(k.width) * 0x9e3779b1u + k.height) ^
+                    (static_cast<std::size_t>(k.tint) << 7);
+    for (float v : k.shape) h = h * 1000003u ^ std::hash<float>()(v);
+    return h;
+}
+
 SDL_Texture* Rasteriser::sizedCopy(const Raster& raster, int width, int height, SDL_Color tint) {
     if (!software_ || width <= 0 || height <= 0) return nullptr;
-    const CopyKey key{
-        textureOf(raster), width, height,
-        (Uint32{tint.r} << 24) | (Uint32{tint.g} << 16) | (Uint32{tint.b} << 8) | tint.a};
+    return keptCopy({textureOf(raster), width, height, packed(tint), {}},
+                    [&] { return makeCopy(raster, width, height, tint); });
+}
+
+SDL_Texture* Rasteriser::drawnCopy(const Raster& raster, int width, int height, SDL_Color tint,
+                                   const Shape& shape, const std::function<void()>& draw) {
+    if (!software_ || width <= 0 || height <= 0) return nullptr;
+    return keptCopy({textureOf(raster), width, height, packed(tint), shape},
+                    [&] { return paintCopy(width, height, draw); });
+}
+
+SDL_Texture* Rasteriser::keptCopy(const CopyKey& key, const std::function<SDL_Texture*()>& make) {
     auto [entry, first] = copies_.try_emplace(key, Copy{nullptr, 0, frame_});
     Copy& copy = entry->second;
     copy.lastUsed = frame_;
     if (copy.texture || first) return copy.texture;
-    copy.texture = makeCopy(raster, width, height, tint);
+    copy.texture = make();
     if (!copy.texture) {
         copies_.erase(entry);
         return nullptr;
     }
-    copy.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    copy.bytes = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
     copyBytes_ += copy.bytes;
     ++copyCount_;
     return copy.texture;
 }
 
+SDL_Texture* Rasteriser::paintCopy(int width, int height, const std::function<void()>& draw) {
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, copy) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    draw();
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    return copy;
+}
+
 SDL_Texture* Rasteriser::makeCopy(const Raster& raster, int width, int height, SDL_Color tint) {
-    SDL_Texture* source = textureOf(raster);
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (copy && stretchInto(raster, copy, width, height, tint)) return copy;
+    if (copy) SDL_DestroyTexture(copy);
+    return nullptr;
+}
+
+SDL_Texture* Rasteriser::stretched(const Raster& raster, int width, int height, SDL_Color tint) {
+    if (!software_ || width <= 0 || height <= 0) return nullptr;
+    int w = 0, h = 0;
+    if (scratch_) SDL_QueryTexture(scratch_, nullptr, nullptr, &w, &h);
+    if (w < width || h < height) {
+        if (scratch_) SDL_DestroyTexture(scratch_);
+        scratch_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                              std::max(w, width), std::max(h, height));
+        if (!scratch_) return nullptr;
+    }
+    return stretchInto(raster, scratch_, width, height, tint) ? scratch_ : nullptr;
+}
+
+bool Rasteriser::stretchInto(const Raster& raster, SDL_Texture* into, int width, int height,
+                             SDL_Color tint) {
+    SDL_Texture* source = textureOf(raster);
+    const SDL_Rect area{0, 0, width, height};
     void* from = nullptr;
     void* to = nullptr;
     int fromPitch = 0, toPitch = 0;
-    bool made = copy && SDL_LockTexture(source, nullptr, &from, &fromPitch) == 0;
+    bool made = SDL_LockTexture(source, nullptr, &from, &fromPitch) == 0;
     if (made) {
-        made = SDL_LockTexture(copy, nullptr, &to, &toPitch) == 0;
+        made = SDL_LockTexture(into, &area, &to, &toPitch) == 0;
         if (made) {
             SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(
                 from, raster.width, raster.height, 32, fromPitch, SDL_PIXELFORMAT_ARGB8888);
@@ -158,15 +226,11 @@ SDL_Texture* Rasteriser::makeCopy(const Raster& raster, int width, int height, S
             SDL_FreeSurface(src);
             SDL_FreeSurface(dst);
             if (made) multiply(static_cast<unsigned char*>(to), toPitch, width, height, tint);
-            SDL_UnlockTexture(copy);
+            SDL_UnlockTexture(into);
         }
         SDL_UnlockTexture(source);
     }
-    if (!made) {
-        if (copy) SDL_DestroyTexture(copy);
-        return nullptr;
-    }
-    return copy;
+    return made;
 }
 
 void Rasteriser::endFrame() {

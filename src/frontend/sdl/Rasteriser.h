@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -53,6 +54,19 @@ class Rasteriser : public frontend::RasterMaker {
     /// size or tint changes every frame (a panel scaling open, a text fading) is not copied
     /// anew every frame. Null where no copy is made (yet), or not on the software renderer.
     SDL_Texture* sizedCopy(const Raster& raster, int width, int height, SDL_Color tint);
+    /// What a sprite of `raster` paints that is not an upright copy of it (a turned card, a
+    /// picture cut to the screen), as the renderer paints it: `shape` tells one such drawing
+    /// from another at the same size and tint, and `draw` paints it into a cleared texture of
+    /// `width` x `height` pixels (the current target while it runs). Made and kept on the
+    /// terms of sizedCopy: a sprite that holds still is painted once and then only blended.
+    using Shape = std::array<float, 12>;
+    SDL_Texture* drawnCopy(const Raster& raster, int width, int height, SDL_Color tint,
+                           const Shape& shape, const std::function<void()>& draw);
+    /// `raster` stretched to `width` x `height` and multiplied by `tint` now, into the top
+    /// left of a scratch texture that the next call overwrites: what a sprite whose size
+    /// changes every frame is drawn from, so that the renderer only blends it. Null where it
+    /// cannot be made, or not on the software renderer.
+    SDL_Texture* stretched(const Raster& raster, int width, int height, SDL_Color tint);
     /// Ends a drawn frame: lets go of the copies unused for kCopyIdleFrames frames and,
     /// beyond kCopyBudgetBytes, of those unused in this frame; forgets the copies asked for
     /// once and not this frame.
@@ -92,14 +106,11 @@ class Rasteriser : public frontend::RasterMaker {
         SDL_Texture* source;
         int width, height;
         Uint32 tint;  // 0xRRGGBBAA
+        Shape shape;  // zeros for a sized copy
         friend bool operator==(const CopyKey&, const CopyKey&) = default;
     };
     struct CopyHash {
-        std::size_t operator()(const CopyKey& k) const {
-            return std::hash<const void*>()(k.source) ^
-                   (static_cast<std::size_t>(k.width) * 0x9e3779b1u + k.height) ^
-                   (static_cast<std::size_t>(k.tint) << 7);
-        }
+        std::size_t operator()(const CopyKey& k) const;
     };
     struct Copy {
         SDL_Texture* texture;  ///< null while asked for only once
@@ -109,15 +120,24 @@ class Rasteriser : public frontend::RasterMaker {
     /// Destroys the copies for which `drop(copy)` holds.
     template <class Drop>
     void dropCopiesWhere(Drop drop);
+    /// The copy kept under `key`, made by `make` (null on failure) on the terms of sizedCopy.
+    SDL_Texture* keptCopy(const CopyKey& key, const std::function<SDL_Texture*()>& make);
     /// `raster` stretched to `width` x `height` and multiplied by `tint`; null on failure.
     SDL_Texture* makeCopy(const Raster& raster, int width, int height, SDL_Color tint);
+    /// Stretches `raster` into the top left `width` x `height` pixels of `into` (streaming)
+    /// and multiplies them by `tint`.
+    bool stretchInto(const Raster& raster, SDL_Texture* into, int width, int height,
+                     SDL_Color tint);
+    /// A cleared target texture of that size painted by `draw`; null on failure.
+    SDL_Texture* paintCopy(int width, int height, const std::function<void()>& draw);
 
     SDL_Renderer* renderer_;
     std::unordered_map<CopyKey, Copy, CopyHash> copies_;
     std::size_t copyBytes_ = 0;
     std::size_t copyCount_ = 0;
     std::uint64_t frame_ = 1;
-    cairo_surface_t* scratch_;  // for measuring text
+    SDL_Texture* scratch_ = nullptr;   // see stretched
+    cairo_surface_t* measureSurface_;  // for measuring text
     cairo_t* measure_;
     std::thread fontWarmUp_;
     int maxSide_ = 4096;

@@ -29,6 +29,11 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::draw(const engine::Scene& scene) {
     const frontend::DrawList& list = walk_.walk(scene, frontend::SceneWalk::Covered::Skipped);
     screenSize_ = {static_cast<float>(list.width), static_cast<float>(list.height)};
+    // Nothing of the last frame shows through a first picture that covers the screen.
+    if (list.items.empty() || !coversScreen(list, list.items[0], true)) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     const std::size_t drawn = rasteriser_.software() ? drawUnderlay(list) : 0;
     for (std::size_t i = drawn; i < list.items.size(); ++i) drawItem(list, list.items[i]);
     resetClip();
@@ -51,11 +56,18 @@ void SceneRenderer::drawItem(const frontend::DrawList& list, const frontend::Dra
             fillUpright(item.opaque, toPixels, sprite);
             continue;
         }
-        if (texture && rasteriser_.software() && upright(toPixels)) {
+        const Quad quad = quadOf(toPixels, sprite);
+        if (!quad.visible) continue;
+        if (texture && rasteriser_.software()) {
             flush(texture);  // what came before it goes first
-            if (copyUpright(*item.raster, item.opaque, toPixels, sprite)) continue;
+            if (upright(toPixels) && copyUpright(*item.raster, item.opaque, toPixels, sprite)) {
+                continue;
+            }
+            if (!item.clip && copyQuad(*item.raster, item.opaque, quad)) continue;
+            SDL_SetTextureBlendMode(texture,
+                                    item.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         }
-        appendQuad(toPixels, sprite);
+        append(quad);
     }
     flush(texture);
 }
@@ -135,12 +147,53 @@ std::size_t SceneRenderer::drawUnderlay(const frontend::DrawList& list) {
     // is known by its count and what lay under it.
     const bool kept =
         underlay_.texture && underlay_.count == count && underlay_.under == lastUnder_;
-    if (!kept && !captureUnderlay(list, count)) return 0;
+    if (!kept && !captureUnderlay(list, count, !dimmingHeld)) return 0;
+    if (!dimmingHeld && drawDimmed(list.spritesOf(list.items[dim])[0].tint)) return dim + 1;
     SDL_RenderCopy(renderer_, underlay_.texture, nullptr, nullptr);
     return count;
 }
 
-bool SceneRenderer::captureUnderlay(const frontend::DrawList& list, std::size_t count) {
+bool SceneRenderer::drawDimmed(engine::Color fill) {
+    const int width = static_cast<int>(screenSize_.x), height = static_cast<int>(screenSize_.y);
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (underlay_.pixels.size() != pixels) return false;
+    int w = 0, h = 0;
+    if (underlay_.dimmed) SDL_QueryTexture(underlay_.dimmed, nullptr, nullptr, &w, &h);
+    if (w != width || h != height) {
+        if (underlay_.dimmed) SDL_DestroyTexture(underlay_.dimmed);
+        underlay_.dimmed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!underlay_.dimmed) return false;
+        SDL_SetTextureBlendMode(underlay_.dimmed, SDL_BLENDMODE_NONE);
+    }
+    void* locked = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(underlay_.dimmed, nullptr, &locked, &pitch) != 0) return false;
+    // The fill over what lies under it, in one pass: each channel c*a + d*(1 - a), two
+    // channels to a multiplication.
+    const SDL_Color c = toSdl(fill);
+    const std::uint32_t a = c.a + (c.a >> 7);  // 0..256
+    const std::uint32_t keep = 256 - a;
+    const std::uint32_t redBlue = ((std::uint32_t{c.r} << 16) | c.b) * a;
+    const std::uint32_t green = (std::uint32_t{c.g} << 8) * a;
+    const std::uint32_t* from = underlay_.pixels.data();
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(locked) +
+                                                     static_cast<std::ptrdiff_t>(y) * pitch);
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t d = *from++;
+            const std::uint32_t rb = (((d & 0xff00ffu) * keep + redBlue) >> 8) & 0xff00ffu;
+            const std::uint32_t g = (((d & 0x00ff00u) * keep + green) >> 8) & 0x00ff00u;
+            row[x] = 0xff000000u | rb | g;
+        }
+    }
+    SDL_UnlockTexture(underlay_.dimmed);
+    SDL_RenderCopy(renderer_, underlay_.dimmed, nullptr, nullptr);
+    return true;
+}
+
+bool SceneRenderer::captureUnderlay(const frontend::DrawList& list, std::size_t count,
+                                    bool keepPixels) {
     int width = 0, height = 0;
     if (underlay_.texture) SDL_QueryTexture(underlay_.texture, nullptr, nullptr, &width, &height);
     if (width != list.width || height != list.height) {
@@ -157,6 +210,15 @@ bool SceneRenderer::captureUnderlay(const frontend::DrawList& list, std::size_t 
     }
     for (std::size_t i = 0; i < count; ++i) drawItem(list, list.items[i]);
     resetClip();
+    // While the fill over it changes (a backdrop fading in), each frame dims these pixels.
+    underlay_.pixels.clear();
+    if (keepPixels) {
+        underlay_.pixels.resize(static_cast<std::size_t>(list.width) * list.height);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                 underlay_.pixels.data(), list.width * 4) != 0) {
+            underlay_.pixels.clear();
+        }
+    }
     SDL_SetRenderTarget(renderer_, target);
     underlay_.count = count;
     underlay_.under = lastUnder_;
@@ -165,8 +227,10 @@ bool SceneRenderer::captureUnderlay(const frontend::DrawList& list, std::size_t 
 
 void SceneRenderer::Underlay::forget() {
     if (texture) SDL_DestroyTexture(texture);
-    texture = nullptr;
+    if (dimmed) SDL_DestroyTexture(dimmed);
+    texture = dimmed = nullptr;
     count = 0;
+    pixels.clear();
 }
 
 bool SceneRenderer::upright(const engine::Affine2& toPixels) {
@@ -260,52 +324,106 @@ bool SceneRenderer::copyUpright(const frontend::Raster& raster, bool opaque,
     // Until there is a copy, the raster is stretched and tinted over the same pixels.
     const SDL_Color tint = toSdl(sprite.tint);
     const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    SDL_Texture* texture = untinted && raster.width == to.w && raster.height == to.h
-                               ? textureOf(raster)
-                               : rasteriser_.sizedCopy(raster, to.w, to.h, tint);
-    const SDL_Color mod = texture ? SDL_Color{255, 255, 255, 255} : tint;
-    if (!texture) texture = textureOf(raster);
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
-    SDL_SetTextureAlphaMod(texture, mod.a);
-    SDL_RenderCopy(renderer_, texture, nullptr, &to);
+    if (untinted && raster.width == to.w && raster.height == to.h) {
+        SDL_Texture* texture = textureOf(raster);
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderCopy(renderer_, texture, nullptr, &to);
+        return true;
+    }
+    // Until there is a copy kept (a sprite whose size or tint changes every frame: a panel
+    // scaling open, a text fading), one is made for this draw alone into scratch memory.
+    SDL_Texture* copy = rasteriser_.sizedCopy(raster, to.w, to.h, tint);
+    if (!copy) copy = rasteriser_.stretched(raster, to.w, to.h, tint);
+    if (!copy) return false;
+    const SDL_Rect from{0, 0, to.w, to.h};
+    SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, copy, &from, &to);
     return true;
 }
 
-void SceneRenderer::appendQuad(const engine::Affine2& toPixels, const frontend::Sprite& sprite) {
+SceneRenderer::Quad SceneRenderer::quadOf(const engine::Affine2& toPixels,
+                                          const frontend::Sprite& sprite) const {
     // Texture row 0 is the picture's top, which is local max y.
-    Vec2 corners[4] = {{sprite.min.x, sprite.max.y},
-                       {sprite.max.x, sprite.max.y},
-                       {sprite.max.x, sprite.min.y},
-                       {sprite.min.x, sprite.min.y}};
-    SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Quad quad{{{sprite.min.x, sprite.max.y},
+               {sprite.max.x, sprite.max.y},
+               {sprite.max.x, sprite.min.y},
+               {sprite.min.x, sprite.min.y}},
+              {{0, 0}, {1, 0}, {1, 1}, {0, 1}},
+              toSdl(sprite.tint),
+              {},
+              false};
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (Vec2& corner : corners) {
+    for (Vec2& corner : quad.corners) {
         corner = toPixels.apply(corner);
         lo = {std::min(lo.x, corner.x), std::min(lo.y, corner.y)};
         hi = {std::max(hi.x, corner.x), std::max(hi.y, corner.y)};
     }
-    if (hi.x <= 0 || hi.y <= 0 || lo.x >= screenSize_.x || lo.y >= screenSize_.y) return;
+    if (hi.x <= 0 || hi.y <= 0 || lo.x >= screenSize_.x || lo.y >= screenSize_.y) return quad;
     // An upright quad reaching past the screen is cut to it, its texture coordinates with
     // it: the software renderer would otherwise scale the whole quad into a scratch surface
     // first (a backdrop sized for every window shape, a bar wider than the screen).
     const bool upright = toPixels.b == 0 && toPixels.c == 0;
     if (upright && (lo.x < 0 || lo.y < 0 || hi.x > screenSize_.x || hi.y > screenSize_.y)) {
         // Pixel x follows the texture's u alone and pixel y its v alone.
-        const float x0 = corners[0].x, x1 = corners[1].x;  // where u is 0 and 1
-        const float y0 = corners[0].y, y1 = corners[3].y;  // where v is 0 and 1
+        const float x0 = quad.corners[0].x, x1 = quad.corners[1].x;  // where u is 0 and 1
+        const float y0 = quad.corners[0].y, y1 = quad.corners[3].y;  // where v is 0 and 1
         for (int i = 0; i < 4; ++i) {
-            Vec2& p = corners[i];
+            Vec2& p = quad.corners[i];
             p = {std::clamp(p.x, 0.0f, screenSize_.x), std::clamp(p.y, 0.0f, screenSize_.y)};
-            uv[i] = {(p.x - x0) / (x1 - x0), (p.y - y0) / (y1 - y0)};
+            quad.uv[i] = {(p.x - x0) / (x1 - x0), (p.y - y0) / (y1 - y0)};
         }
+        lo = {std::max(lo.x, 0.0f), std::max(lo.y, 0.0f)};
+        hi = {std::min(hi.x, screenSize_.x), std::min(hi.y, screenSize_.y)};
     }
-    const SDL_Color color = toSdl(sprite.tint);
+    // The whole pixels it touches, on the screen.
+    const int x0 = std::max(0, static_cast<int>(std::floor(lo.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(lo.y)));
+    const int x1 = std::min(static_cast<int>(screenSize_.x), static_cast<int>(std::ceil(hi.x)));
+    const int y1 = std::min(static_cast<int>(screenSize_.y), static_cast<int>(std::ceil(hi.y)));
+    quad.box = {x0, y0, x1 - x0, y1 - y0};
+    quad.visible = quad.box.w > 0 && quad.box.h > 0;
+    return quad;
+}
+
+void SceneRenderer::append(const Quad& quad, Vec2 offset) {
     const int first = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i) {
-        vertices_.push_back(SDL_Vertex{{corners[i].x, corners[i].y}, color, uv[i]});
+        const Vec2 p = quad.corners[i] - offset;
+        vertices_.push_back(SDL_Vertex{{p.x, p.y}, quad.colour, quad.uv[i]});
     }
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+}
+
+bool SceneRenderer::copyQuad(const frontend::Raster& raster, bool opaque, const Quad& quad) {
+    // The quad as it lies on its box of pixels: the same corners there paint the same pixels.
+    const Vec2 origin{static_cast<float>(quad.box.x), static_cast<float>(quad.box.y)};
+    Rasteriser::Shape shape{};
+    for (int i = 0; i < 4; ++i) {
+        shape[static_cast<std::size_t>(2 * i)] = quad.corners[i].x - origin.x;
+        shape[static_cast<std::size_t>(2 * i + 1)] = quad.corners[i].y - origin.y;
+    }
+    // A quad cut to the screen differs from another by where it was cut.
+    shape[8] = quad.uv[0].x;
+    shape[9] = quad.uv[0].y;
+    shape[10] = quad.uv[2].x;
+    shape[11] = quad.uv[2].y;
+    SDL_Texture* texture = textureOf(raster);
+    SDL_Texture* copy =
+        rasteriser_.drawnCopy(raster, quad.box.w, quad.box.h, quad.colour, shape, [&] {
+            // Painted as it would be on the screen, its own pixels kept as they are (the copy is
+            // blended later, as the quad would have been).
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            append(quad, origin);
+            flush(texture);
+        });
+    if (!copy) return false;
+    // An opaque upright quad fills its whole box; anything else has see-through corners.
+    const bool filled = opaque && quad.uv[1].y == quad.uv[0].y;
+    SDL_SetTextureBlendMode(copy, filled ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(renderer_, copy, nullptr, &quad.box);
+    return true;
 }
 
 void SceneRenderer::flush(SDL_Texture* texture) {

@@ -26,7 +26,8 @@ class SceneRenderer {
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    /// Draws `scene` over the current target, whose pixel size must be the scene's screen size.
+    /// Draws `scene` as the whole of the current target, whose pixel size must be the scene's
+    /// screen size (black where nothing is drawn).
     /// A draw whose full-screen cover is lower than the last one's (the splash gone from over
     /// the table) lets go of the textures the last frames used and this one does not.
     void draw(const engine::Scene& scene);
@@ -55,8 +56,9 @@ class SceneRenderer {
     /// into a texture and copied whole while it stays the same. Draws that part of `list`
     /// (from a texture or not at all) and returns how many of its items it covers.
     std::size_t drawUnderlay(const frontend::DrawList& list);
-    /// Draws the first `count` items into the underlay texture; false when it cannot.
-    bool captureUnderlay(const frontend::DrawList& list, std::size_t count);
+    /// Draws the first `count` items into the underlay texture, and keeps its pixels too
+    /// when `keepPixels`; false when it cannot.
+    bool captureUnderlay(const frontend::DrawList& list, std::size_t count, bool keepPixels);
     /// True when `item` is one upright sprite over the whole screen, unclipped, opaque or not.
     bool coversScreen(const frontend::DrawList& list, const frontend::DrawItem& item,
                       bool opaque) const;
@@ -80,9 +82,22 @@ class SceneRenderer {
     /// false when it is to be drawn as a quad instead.
     bool copyUpright(const frontend::Raster& raster, bool opaque, const engine::Affine2& toPixels,
                      const frontend::Sprite& sprite);
-    /// Appends a sprite's two triangles to the batch (texture coordinates span the whole
-    /// texture).
-    void appendQuad(const engine::Affine2& toPixels, const frontend::Sprite& sprite);
+    /// A sprite's corners in pixels with their texture coordinates and colour, cut to the
+    /// screen where it is upright, and the box of whole pixels it touches there.
+    struct Quad {
+        engine::Vec2 corners[4];
+        SDL_FPoint uv[4];
+        SDL_Color colour;
+        SDL_Rect box;
+        bool visible;  ///< some of it lies on the screen
+    };
+    Quad quadOf(const engine::Affine2& toPixels, const frontend::Sprite& sprite) const;
+    /// Appends a quad's two triangles to the batch, moved by -`offset` pixels.
+    void append(const Quad& quad, engine::Vec2 offset = {});
+    /// Draws a quad of `raster` that is not an upright copy (turned, or cut to the screen)
+    /// from a copy of what it paints (see Rasteriser::drawnCopy), once there is one; false
+    /// when it is to be drawn as a quad instead.
+    bool copyQuad(const frontend::Raster& raster, bool opaque, const Quad& quad);
     /// Draws and empties the batch.
     void flush(SDL_Texture* texture);
     /// Clips to `clip` (whole pixels round it), or not at all.
@@ -101,10 +116,16 @@ class SceneRenderer {
         int width;
     };
     std::vector<Strip> strips_;
+    /// Draws the kept underlay (without its fill) dimmed by `fill`, a plain colour over the
+    /// whole screen, in one pass; false when it cannot.
+    bool drawDimmed(engine::Color fill);
+
     struct Underlay {
         SDL_Texture* texture = nullptr;
-        std::size_t count = 0;             ///< the items it holds
-        std::vector<std::uint32_t> under;  ///< the signature of what lies under the fill
+        std::size_t count = 0;              ///< the items it holds
+        std::vector<std::uint32_t> under;   ///< the signature of what lies under the fill
+        std::vector<std::uint32_t> pixels;  ///< its pixels, when it holds them without the fill
+        SDL_Texture* dimmed = nullptr;      ///< them under the fill as it stands
         void forget();
     };
     Underlay underlay_;

@@ -178,8 +178,6 @@ void WindowLoop::pressDue() {
 
 void WindowLoop::draw(bool screenshot) {
     SDL_Renderer* r = window_.renderer();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
     renderer_.draw(engine_.scene);
     pacer_.drawn();
     Uint64 screenshotTime = 0;
