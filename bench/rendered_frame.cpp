@@ -1,8 +1,9 @@
 // The cost of one whole frame as the window draws it on SDL's software renderer (the one a
 // machine without a GPU gets): the game's frame, the scene painted and presented. Run it
 // under SDL_VIDEODRIVER=offscreen. Arguments: the moment (0 the deal with its 52 cards
-// flying, 1 a card drawn flying to the open pile, 2 the New Game popup opening, 3 the
-// Castle and 4 the Star celebration at their busiest), then the window's width and height.
+// flying, 1 a card drawn flying to the open pile, 2 the New Game popup opening, 3 to 8 the
+// Castle, Crown, Shield, Smiley, Star and Sword celebrations at their busiest), then the
+// window's width and height.
 // The video driver is the offscreen one unless SDL_VIDEODRIVER names another.
 
 #include <benchmark/benchmark.h>
@@ -29,7 +30,8 @@ namespace {
 using bench::kFrame;
 using bench::press;
 
-enum Moment { kDeal, kFlight, kPanelOpening, kCastle, kStar };
+// The celebrations follow in their own order: Castle, Crown, Shield, Smiley, Star, Sword.
+enum Moment { kDeal, kFlight, kPanelOpening, kCastle, kSword = kCastle + 5 };
 
 // A moment of play to measure, brought about outside the timing, and how many seconds of
 // it are measured before it is brought about again.
@@ -68,12 +70,12 @@ Scenario scenarioFor(int moment, scene::GameApp& app) {
                     },
                     1.4};
         case kFlight:
-            // The stock's top card flies to the open pile and turns over; a new deal once
-            // the stock is spent.
+            // The stock's top card flies to the open pile and turns over; a new deal before
+            // the stock is spent (its last draw may lose the deal).
             return {[&app, newDeal] {
                         gameManagerScript& gm = app.controller();
                         app.advance(0.2, kFrame);
-                        if (gm.SideCardList.empty()) {
+                        if (gm.SideCardList.size() < 2) {
                             if (!newDeal()) return false;
                             app.advance(bench::kDealSettles, kFrame);
                         }
@@ -93,10 +95,8 @@ Scenario scenarioFor(int moment, scene::GameApp& app) {
                         return press(app, "NewGameButton");
                     },
                     0.3};
-        case kCastle:
-            return celebration(0);
         default:
-            return celebration(4);
+            return celebration(moment - kCastle);
     }
 }
 
@@ -150,7 +150,7 @@ void BM_RenderedFrame(benchmark::State& state) {
 }
 
 void moments(benchmark::internal::Benchmark* b) {
-    for (int moment : {kDeal, kFlight, kPanelOpening, kCastle, kStar}) {
+    for (int moment = kDeal; moment <= kSword; ++moment) {
         for (auto [w, h] : {std::pair{1280, 720}, std::pair{1080, 1920}}) b->Args({moment, w, h});
     }
 }

@@ -49,6 +49,21 @@ class SceneRendererTest : public sdltest::WindowTest {
         return sdltest::drawAndRead(window, renderer, engine.scene);
     }
     Rgb at(int x, int y) { return pixelAt(drawFrame(), kWidth, x, y); }
+    /// How many pixels (of every third row and column) of `kept` differ from the scene drawn
+    /// whole by a renderer of its own.
+    int differingFromAFreshDrawing(const std::vector<std::uint32_t>& kept) {
+        sdl::SceneRenderer fresh(window.renderer());
+        const auto drawn = sdltest::drawAndRead(window, fresh, engine.scene);
+        int differing = 0;
+        for (int y = 0; y < kHeight; y += 3) {
+            for (int x = 0; x < kWidth; x += 3) {
+                differing +=
+                    sdltest::near(pixelAt(kept, kWidth, x, y), pixelAt(drawn, kWidth, x, y), 2) ? 0
+                                                                                                : 1;
+            }
+        }
+        return differing;
+    }
 
     SceneObject& table = engine.scene.create("table");
     SceneObject& felt = engine.scene.create("felt", &table);
@@ -356,19 +371,44 @@ TEST_F(SceneRendererTest, WhatLiesUnderADimmingBackdropIsDrawnAsItStandsWhetherK
             SCOPED_TRACE(testing::Message()
                          << "change " << (&change - changes) << ", frame " << frame);
             change(frame);
-            const auto kept = drawFrame();
-            sdl::SceneRenderer fresh(window.renderer());
-            const auto drawn = sdltest::drawAndRead(window, fresh, engine.scene);
-            int differing = 0;
-            for (int y = 0; y < kHeight; y += 3) {
-                for (int x = 0; x < kWidth; x += 3) {
-                    differing +=
-                        sdltest::near(pixelAt(kept, kWidth, x, y), pixelAt(drawn, kWidth, x, y), 2)
-                            ? 0
-                            : 1;
-                }
-            }
-            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(differingFromAFreshDrawing(drawFrame()), 0);
+        }
+    }
+}
+
+TEST_F(SceneRendererTest, AFramePaintedOnlyWhereItChangedMatchesOneDrawnWhole) {
+    SceneObject& other = engine.scene.create("other", &table);
+    other.setSize({120, 180});
+    other.addImage().setPicture(card.image()->picture());
+    other.setLocalPosition({60, 30});
+    // Each over a few frames, some holding still for a frame or two (turned or cut sprites
+    // are then drawn from copies): a move, quarter and odd turns, a fade, a card hidden and
+    // shown, the two cards trading places in the drawing order, a card half off the screen.
+    const std::function<void(int)> changes[] = {
+        [&](int frame) {
+            card.setLocalPosition({frame * 45.0f - 300, frame * 10.0f});
+        },
+        [&](int frame) { card.setLocalRotation(frame < 3 ? 90.0f * frame : 270.0f); },
+        [&](int frame) { other.setLocalRotation(frame / 2 * 33.0f); },
+        [&](int frame) {
+            other.image()->setColor({1, 1, 1, 1 - 0.15f * frame});
+        },
+        [&](int frame) { other.setActive(frame % 3 != 1); },
+        [&](int frame) {
+            if (frame % 2 == 1) other.setSiblingIndex(0);
+            if (frame % 2 == 0) card.setSiblingIndex(0);
+            felt.setSiblingIndex(0);
+        },
+        [&](int frame) {
+            card.setLocalPosition({940.0f - frame * 10, 0});
+        },
+    };
+    for (const auto& change : changes) {
+        for (int frame = 0; frame < 6; ++frame) {
+            SCOPED_TRACE(testing::Message()
+                         << "change " << (&change - changes) << ", frame " << frame);
+            change(frame);
+            EXPECT_EQ(differingFromAFreshDrawing(drawFrame()), 0);
         }
     }
 }

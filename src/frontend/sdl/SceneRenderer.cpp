@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace sdl {
 
@@ -29,14 +30,44 @@ SceneRenderer::~SceneRenderer() {
 void SceneRenderer::draw(const engine::Scene& scene) {
     const frontend::DrawList& list = walk_.walk(scene, frontend::SceneWalk::Covered::Skipped);
     screenSize_ = {static_cast<float>(list.width), static_cast<float>(list.height)};
+    // The software renderer's frame stays in the window's memory: only the pixels of what
+    // changed are painted again, unless that is most of the screen.
+    damaged_.reset();
+    if (rasteriser_.software()) {
+        const frontend::PixelRect damage = damage_.update(list, walk_.rasterisations());
+        if (damage.empty()) return endFrame();
+        if (damage.area() * 2 < static_cast<long long>(list.width) * list.height) {
+            damaged_ = SDL_Rect{damage.x0, damage.y0, damage.x1 - damage.x0, damage.y1 - damage.y0};
+            clip_ = damaged_;
+            SDL_RenderSetClipRect(renderer_, &*damaged_);
+        }
+    }
     // Nothing of the last frame shows through a first picture that covers the screen.
     if (list.items.empty() || !coversScreen(list, list.items[0], true)) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        if (damaged_) {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(renderer_, &*damaged_);
+        } else {
+            SDL_RenderClear(renderer_);
+        }
     }
     const std::size_t drawn = rasteriser_.software() ? drawUnderlay(list) : 0;
-    for (std::size_t i = drawn; i < list.items.size(); ++i) drawItem(list, list.items[i]);
+    const frontend::PixelRect damage =
+        damaged_ ? frontend::PixelRect{damaged_->x, damaged_->y, damaged_->x + damaged_->w,
+                                       damaged_->y + damaged_->h}
+                 : frontend::PixelRect{0, 0, list.width, list.height};
+    for (std::size_t i = drawn; i < list.items.size(); ++i) {
+        const frontend::DrawItem& item = list.items[i];
+        if (damaged_ && frontend::FrameDamage::boxOf(list, item).cut(damage).empty()) continue;
+        drawItem(list, item);
+    }
+    damaged_.reset();
     resetClip();
+    endFrame();
+}
+
+void SceneRenderer::endFrame() {
     walk_.endFrame();
     rasteriser_.endFrame();
 }
@@ -73,8 +104,7 @@ void SceneRenderer::drawItem(const frontend::DrawList& list, const frontend::Dra
 }
 
 void SceneRenderer::resetClip() {
-    if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
-    clip_.reset();
+    clipTo(std::nullopt);
 }
 
 bool SceneRenderer::coversScreen(const frontend::DrawList& list, const frontend::DrawItem& item,
@@ -208,6 +238,10 @@ bool SceneRenderer::captureUnderlay(const frontend::DrawList& list, std::size_t 
         underlay_.forget();
         return false;
     }
+    // The whole of it, whatever this frame paints again; a texture target starts unclipped,
+    // and the screen's clip comes back with the screen.
+    const std::optional<SDL_Rect> damaged = std::exchange(damaged_, std::nullopt);
+    const std::optional<SDL_Rect> screenClip = std::exchange(clip_, std::nullopt);
     for (std::size_t i = 0; i < count; ++i) drawItem(list, list.items[i]);
     resetClip();
     // While the fill over it changes (a backdrop fading in), each frame dims these pixels.
@@ -220,6 +254,8 @@ bool SceneRenderer::captureUnderlay(const frontend::DrawList& list, std::size_t 
         }
     }
     SDL_SetRenderTarget(renderer_, target);
+    damaged_ = damaged;
+    clip_ = screenClip;
     underlay_.count = count;
     underlay_.under = lastUnder_;
     return true;
@@ -441,12 +477,15 @@ void SceneRenderer::flush(SDL_Texture* texture) {
 }
 
 void SceneRenderer::clipTo(const std::optional<frontend::PixelBox>& box) {
-    std::optional<SDL_Rect> clip;
+    std::optional<SDL_Rect> clip = damaged_;
     if (box) {
         clip = SDL_Rect{static_cast<int>(std::floor(box->x0)),
                         static_cast<int>(std::floor(box->y0)), 0, 0};
         clip->w = std::max(0, static_cast<int>(std::ceil(box->x1)) - clip->x);
         clip->h = std::max(0, static_cast<int>(std::ceil(box->y1)) - clip->y);
+        SDL_Rect cut{};
+        if (damaged_ && !SDL_IntersectRect(&*clip, &*damaged_, &cut)) cut = {0, 0, 0, 0};
+        if (damaged_) clip = cut;
     }
     const bool same =
         clip.has_value() == clip_.has_value() && (!clip || SDL_RectEquals(&*clip, &*clip_));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontend/core/DrawList.h"
+#include "frontend/core/FrameDamage.h"
 #include "frontend/core/SceneWalk.h"
 #include "frontend/sdl/Rasteriser.h"
 #include "platform/Scene.h"
@@ -36,6 +37,10 @@ class SceneRenderer {
     /// per such draw; returns how many rasters it made.
     std::uint64_t prepareHidden(const engine::Scene& scene) { return walk_.prepareCovered(scene); }
 
+    /// Paints the whole screen at the next draw: what the window showed is gone (exposed,
+    /// restored).
+    void redrawAll() { damage_.forget(); }
+
     /// Pictures and texts rasterised so far: each costs a Cairo drawing and an upload.
     std::uint64_t rasterisations() const { return walk_.rasterisations(); }
     /// The textures kept between frames.
@@ -48,6 +53,8 @@ class SceneRenderer {
     static constexpr std::size_t kMaxStrips = 8;
 
   private:
+    /// Ends a frame painted or left as it was.
+    void endFrame();
     /// Draws one item of `list`.
     void drawItem(const frontend::DrawList& list, const frontend::DrawItem& item);
     void resetClip();
@@ -109,7 +116,9 @@ class SceneRenderer {
     engine::Vec2 screenSize_;  // pixels
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::optional<SDL_Rect> clip_;
+    std::optional<SDL_Rect> clip_;     // as the renderer has it
+    frontend::FrameDamage damage_;     // on the software renderer
+    std::optional<SDL_Rect> damaged_;  // what this frame paints again, when not all
     struct Strip {
         SDL_Color colour;
         SDL_Texture* texture;

@@ -125,6 +125,7 @@ bool WindowLoop::step() {
                 break;
             case InputBridge::Outcome::Redraw:
                 pacer_.redraw();
+                renderer_.redrawAll();
                 break;
             case InputBridge::Outcome::None:
                 break;
