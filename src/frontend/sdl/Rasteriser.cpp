@@ -116,6 +116,7 @@ Raster Rasteriser::text(const engine::Text& text, float pixelSize) {
 
 void Rasteriser::release(const Raster& raster) {
     SDL_Texture* texture = textureOf(raster);
+    solidParts_.erase(texture);
     dropCopiesWhere([texture](const auto& entry) { return entry.first.source == texture; });
     SDL_DestroyTexture(texture);
 }
@@ -231,6 +232,54 @@ bool Rasteriser::stretchInto(const Raster& raster, SDL_Texture* into, int width,
         SDL_UnlockTexture(source);
     }
     return made;
+}
+
+SDL_Rect Rasteriser::solidPart(const Raster& raster) {
+    SDL_Texture* texture = textureOf(raster);
+    const auto known = solidParts_.find(texture);
+    if (known != solidParts_.end()) return known->second;
+    SDL_Rect found{};
+    void* pixels = nullptr;
+    int pitch = 0;
+    const int w = raster.width, h = raster.height;
+    if (software_ && static_cast<long long>(w) * h >= kSolidPartPixels &&
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        auto solid = [&](int x, int y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const unsigned char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+            return (row[x] >> 24) == 0xff;
+        };
+        // Each row's run of solid pixels through the centre column; then the rows round the
+        // centre row whose runs, cut to one another, give the largest rectangle.
+        const int cx = w / 2, cy = h / 2;
+        std::vector<int> left(static_cast<std::size_t>(h), 0),
+            right(static_cast<std::size_t>(h), 0);
+        for (int y = 0; y < h; ++y) {
+            if (!solid(cx, y)) continue;
+            int l = cx, r = cx + 1;
+            while (l > 0 && solid(l - 1, y)) --l;
+            while (r < w && solid(r, y)) ++r;
+            left[static_cast<std::size_t>(y)] = l;
+            right[static_cast<std::size_t>(y)] = r;
+        }
+        int l = 0, r = w;
+        long long best = 0;
+        for (int d = 0; cy - d >= 0 && cy + d < h; ++d) {
+            for (int y : {cy - d, cy + d}) {
+                l = std::max(l, left[static_cast<std::size_t>(y)]);
+                r = std::min(r, right[static_cast<std::size_t>(y)]);
+            }
+            const long long area = static_cast<long long>(r - l) * (2 * d + 1);
+            if (r <= l) break;
+            if (area > best) {
+                best = area;
+                found = {l, cy - d, r - l, 2 * d + 1};
+            }
+        }
+        SDL_UnlockTexture(texture);
+    }
+    solidParts_.emplace(texture, found);
+    return found;
 }
 
 void Rasteriser::endFrame() {

@@ -67,6 +67,10 @@ class Rasteriser : public frontend::RasterMaker {
     /// changes every frame is drawn from, so that the renderer only blends it. Null where it
     /// cannot be made, or not on the software renderer.
     SDL_Texture* stretched(const Raster& raster, int width, int height, SDL_Color tint);
+    /// A rectangle of `raster`'s pixels that are all fully opaque, large among those round
+    /// its centre (a card's face inside its round corners); empty for a small raster or one
+    /// with a see-through centre. Worked out once a raster, on the software renderer.
+    SDL_Rect solidPart(const Raster& raster);
     /// Ends a drawn frame: lets go of the copies unused for kCopyIdleFrames frames and,
     /// beyond kCopyBudgetBytes, of those unused in this frame; forgets the copies asked for
     /// once and not this frame.
@@ -76,6 +80,8 @@ class Rasteriser : public frontend::RasterMaker {
 
     static constexpr std::uint64_t kCopyIdleFrames = 30;
     static constexpr std::size_t kCopyBudgetBytes = std::size_t{64} << 20;
+    /// Rasters of fewer pixels are blended whole.
+    static constexpr long long kSolidPartPixels = 1 << 14;
 
     /// Rasters of at least this many pixels a thread are drawn in bands on several threads.
     static constexpr long long kBandPixels = 1 << 17;
@@ -133,6 +139,7 @@ class Rasteriser : public frontend::RasterMaker {
 
     SDL_Renderer* renderer_;
     std::unordered_map<CopyKey, Copy, CopyHash> copies_;
+    std::unordered_map<SDL_Texture*, SDL_Rect> solidParts_;
     std::size_t copyBytes_ = 0;
     std::size_t copyCount_ = 0;
     std::uint64_t frame_ = 1;

@@ -360,23 +360,60 @@ bool SceneRenderer::copyUpright(const frontend::Raster& raster, bool opaque,
     // Until there is a copy, the raster is stretched and tinted over the same pixels.
     const SDL_Color tint = toSdl(sprite.tint);
     const bool untinted = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    SDL_Texture* copy = nullptr;
     if (untinted && raster.width == to.w && raster.height == to.h) {
-        SDL_Texture* texture = textureOf(raster);
-        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_RenderCopy(renderer_, texture, nullptr, &to);
+        copy = textureOf(raster);
+        SDL_SetTextureColorMod(copy, 255, 255, 255);
+        SDL_SetTextureAlphaMod(copy, 255);
+    } else {
+        // Until there is a copy kept (a sprite whose size or tint changes every frame: a
+        // panel scaling open, a text fading), one is made for this draw alone into scratch
+        // memory.
+        copy = rasteriser_.sizedCopy(raster, to.w, to.h, tint);
+        if (!copy) copy = rasteriser_.stretched(raster, to.w, to.h, tint);
+        if (!copy) return false;
+    }
+    // What lies well inside the raster's solid part is copied without blending, the rest
+    // around it blended.
+    SDL_Rect solid{};
+    if (!opaque && tint.a == 255) solid = solidPart(raster, to);
+    const SDL_Rect parts[] = {
+        solid,
+        {0, 0, to.w, solid.y},
+        {0, solid.y + solid.h, to.w, to.h - solid.y - solid.h},
+        {0, solid.y, solid.x, solid.h},
+        {solid.x + solid.w, solid.y, to.w - solid.x - solid.w, solid.h},
+    };
+    if (solid.w <= 0 || solid.h <= 0) {
+        SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect from{0, 0, to.w, to.h};
+        SDL_RenderCopy(renderer_, copy, &from, &to);
         return true;
     }
-    // Until there is a copy kept (a sprite whose size or tint changes every frame: a panel
-    // scaling open, a text fading), one is made for this draw alone into scratch memory.
-    SDL_Texture* copy = rasteriser_.sizedCopy(raster, to.w, to.h, tint);
-    if (!copy) copy = rasteriser_.stretched(raster, to.w, to.h, tint);
-    if (!copy) return false;
-    const SDL_Rect from{0, 0, to.w, to.h};
-    SDL_SetTextureBlendMode(copy, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, copy, &from, &to);
+    for (const SDL_Rect& part : parts) {
+        if (part.w <= 0 || part.h <= 0) continue;
+        SDL_SetTextureBlendMode(copy, &part == parts ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        const SDL_Rect onScreen{to.x + part.x, to.y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, copy, &part, &onScreen);
+    }
     return true;
+}
+
+SDL_Rect SceneRenderer::solidPart(const frontend::Raster& raster, const SDL_Rect& to) {
+    const SDL_Rect inRaster = rasteriser_.solidPart(raster);
+    if (inRaster.w <= 0 || inRaster.h <= 0) return {};
+    // Its pixels at the sprite's size, a pixel further in for the filtering.
+    const double sx = static_cast<double>(to.w) / raster.width;
+    const double sy = static_cast<double>(to.h) / raster.height;
+    const int x0 = static_cast<int>(std::ceil(inRaster.x * sx)) + 1;
+    const int y0 = static_cast<int>(std::ceil(inRaster.y * sy)) + 1;
+    const int x1 = static_cast<int>(std::floor((inRaster.x + inRaster.w) * sx)) - 1;
+    const int y1 = static_cast<int>(std::floor((inRaster.y + inRaster.h) * sy)) - 1;
+    // Five copies for a small gain are not worth it.
+    if (static_cast<long long>(x1 - x0) * (y1 - y0) * 3 < static_cast<long long>(to.w) * to.h) {
+        return {};
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 SceneRenderer::Quad SceneRenderer::quadOf(const engine::Affine2& toPixels,

@@ -99,6 +99,9 @@ class SceneRenderer {
         bool visible;  ///< some of it lies on the screen
     };
     Quad quadOf(const engine::Affine2& toPixels, const frontend::Sprite& sprite) const;
+    /// The part of an upright sprite of `raster` copied to `to` (its own pixels, from its
+    /// top left) that is solid in every pixel; empty where that is too little to matter.
+    SDL_Rect solidPart(const frontend::Raster& raster, const SDL_Rect& to);
     /// Appends a quad's two triangles to the batch, moved by -`offset` pixels.
     void append(const Quad& quad, engine::Vec2 offset = {});
     /// Draws a quad of `raster` that is not an upright copy (turned, or cut to the screen)
