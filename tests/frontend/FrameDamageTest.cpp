@@ -58,6 +58,10 @@ TEST(FrameDamage, PaintsEverythingWhenTheFrameMayBeGone) {
     EXPECT_EQ(damage.update(squares({{&kCard, 20}}), 3), whole) << "a raster was made";
     damage.forget();
     EXPECT_EQ(damage.update(squares({{&kCard, 20}}), 3), whole) << "forgotten";
+    damage.update(squares({{&kCard, 20}}), 3);
+    damage.paintAgain({5, 5, 9, 9});
+    EXPECT_EQ(damage.update(squares({{&kCard, 20}}), 3), (PixelRect{5, 5, 9, 9})) << "asked for";
+    EXPECT_TRUE(damage.update(squares({{&kCard, 20}}), 3).empty()) << "only once";
     DrawList wider = squares({{&kCard, 20}});
     wider.width = 300;
     EXPECT_EQ(damage.update(wider, 3), (PixelRect{0, 0, 300, 100})) << "resized";

@@ -2,6 +2,7 @@
 // and after a deal the cards are on it.
 
 #include "WindowFixture.h"
+#include "celebrations/EndAnimationManager.h"
 #include "frontend/sdl/WindowLoop.h"
 #include "scene/GameApp.h"
 
@@ -82,3 +83,45 @@ TEST_F(GameWindowTest, TheTableShowsAtOnceAndTheCardsAfterADeal) {
 }
 
 }  // namespace
+
+TEST_F(GameWindowTest, FramesPaintedOnlyWhereTheyChangedMatchDrawingsOfTheWhole) {
+    if (!window.softwareRenderer()) GTEST_SKIP() << "only the software renderer keeps its frame";
+    sdl::SceneRenderer& renderer = loop.renderer();
+    int compared = 0;
+    // Plays `seconds` of game time, drawing each frame, and draws every tenth again whole.
+    auto play = [&](double seconds, const char* what) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            engine.frame(1.0 / 60);
+            const auto painted = sdltest::drawAndRead(window, renderer, engine.scene);
+            if (frame % 10 != 0) continue;
+            renderer.redrawAll();
+            const auto whole = sdltest::drawAndRead(window, renderer, engine.scene);
+            int differing = 0;
+            for (int y = 0; y < kHeight; y += 2) {
+                for (int x = 0; x < kWidth; x += 2) {
+                    differing += sdltest::near(sdltest::pixelAt(painted, kWidth, x, y),
+                                               sdltest::pixelAt(whole, kWidth, x, y), 2)
+                                     ? 0
+                                     : 1;
+                }
+            }
+            ++compared;
+            ASSERT_EQ(differing, 0) << what << ", frame " << frame;
+        }
+    };
+    // The splash, the deal with the first-time help, the New Game popup opening and the
+    // Castle over it.
+    engine::SceneObject* newDeal = engine.scene.find("NewDealButton");
+    ASSERT_NE(newDeal, nullptr);
+    while (!engine.input.canPress(*newDeal) && engine.clock.time() < 10) play(0.1, "the start");
+    ASSERT_TRUE(engine.pressObject(*newDeal));
+    play(4, "the deal and the first-time help");
+    for (const char* name : {"HowToPlayClose", "NewGameButton"}) {
+        engine::SceneObject* button = engine.scene.find(name);
+        ASSERT_TRUE(button && engine.pressObject(*button)) << name;
+        play(0.4, name);
+    }
+    app.scene().celebrations().manager->playAnimation(0);
+    play(6, "the Castle");
+    EXPECT_GT(compared, 50);
+}

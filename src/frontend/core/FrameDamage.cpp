@@ -1,8 +1,8 @@
 #include "frontend/core/FrameDamage.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace frontend {
 
@@ -16,12 +16,9 @@ class Hash {
   public:
     template <class T>
     void add(T value) {
+        static_assert(sizeof(T) <= 8);
         std::uint64_t bits = 0;
-        if constexpr (sizeof(T) == 4) {
-            bits = std::bit_cast<std::uint32_t>(value);
-        } else {
-            bits = std::bit_cast<std::uint64_t>(value);
-        }
+        std::memcpy(&bits, &value, sizeof(T));
         for (int i = 0; i < 8; ++i) {
             hash_ = (hash_ ^ ((bits >> (8 * i)) & 0xff)) * 0x100000001b3ull;
         }
@@ -121,6 +118,8 @@ PixelRect FrameDamage::update(const DrawList& list, std::uint64_t rasterisations
             }
         }
     }
+    damage = damage.joined(again_);
+    again_ = {};
     last_ = std::move(now);
     width_ = list.width;
     height_ = list.height;

@@ -31,6 +31,8 @@ class FrameDamage {
     PixelRect update(const DrawList& list, std::uint64_t rasterisations);
     /// The next update damages the whole screen (what was painted is gone: a window exposed).
     void forget() { valid_ = false; }
+    /// The next update damages `box` too (painted with a stand-in this time).
+    void paintAgain(const PixelRect& box) { again_ = again_.joined(box); }
 
     /// The pixels `item` may touch: its sprites' boxes (a pixel more for filtering), cut to
     /// its clip and the screen.
@@ -45,6 +47,7 @@ class FrameDamage {
 
     std::vector<Mark> last_;
     int width_ = 0, height_ = 0;
+    PixelRect again_;
     std::uint64_t rasterisations_ = 0;
     bool valid_ = false;
 };

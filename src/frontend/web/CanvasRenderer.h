@@ -1,12 +1,13 @@
 #pragma once
 // Paints the scene's draw list (see SceneWalk) on the page's canvas: each item's rectangles
 // from its raster (offscreen canvases made by CanvasRasteriser and kept) or in plain colour,
-// cut to its clip.
+// cut to its clip; a frame paints again only where something changed (see FrameDamage).
 
 #include <cstdint>
 #include <optional>
 
 #include "frontend/core/DrawList.h"
+#include "frontend/core/FrameDamage.h"
 #include "frontend/core/SceneWalk.h"
 #include "frontend/web/CanvasRasteriser.h"
 #include "platform/Scene.h"
@@ -28,6 +29,7 @@ class CanvasRenderer {
     CanvasRasteriser rasteriser_;
     frontend::SceneWalk walk_{rasteriser_};
     std::optional<frontend::PixelBox> clip_;
+    frontend::FrameDamage damage_;
 };
 
 }  // namespace web

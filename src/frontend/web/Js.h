@@ -41,14 +41,17 @@ void tp_text(const char* utf8, float x, float baseline, float size, int align, i
 /// out[0..2].
 void tp_text_metrics(const char* utf8, float size, int bold, float* out);
 
-// The screen: the page's canvas, drawn each frame over black.
+// The screen: the page's canvas, which keeps its pixels from frame to frame.
 int tp_canvas_width();
 int tp_canvas_height();
-void tp_frame_begin();
+/// Begins a frame that paints the pixel rectangle (x, y, w, h) again, over black: until the
+/// next frame every drawing is cut to it.
+void tp_frame_begin(int x, int y, int w, int h);
 /// Draws raster `id` stretched over the rectangle (x, y, w, h) of the space that the
 /// transform (a, b, c, d, e, f) maps to pixels (canvas order), at `alpha`, darkened to
-/// `brightness` (1: as painted).
-void tp_draw_raster(int id, float a, float b, float c, float d, float e, float f, float x, float y,
+/// `brightness` (1: as painted). Returns 1 when something stood in for the copy at that
+/// size that later frames draw (see tp_frame_begin: paint it again then).
+int tp_draw_raster(int id, float a, float b, float c, float d, float e, float f, float x, float y,
                     float w, float h, float alpha, float brightness);
 /// Fills the same kind of rectangle with a plain colour.
 void tp_fill_quad(float a, float b, float c, float d, float e, float f, float x, float y, float w,

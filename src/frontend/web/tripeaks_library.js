@@ -210,17 +210,23 @@ mergeInto(LibraryManager.library, {
   tp_canvas_width: function () { return Module.canvas.width; },
   tp_canvas_height: function () { return Module.canvas.height; },
   tp_frame_begin__deps: ['$TP'],
-  tp_frame_begin: function () {
+  tp_frame_begin: function (x, y, w, h) {
     if (!TP.screen) TP.screen = Module.canvas.getContext('2d', { alpha: false });
     var ctx = TP.screen;
+    if (TP.framed) ctx.restore();  // the last frame's rectangle
+    ctx.save();
+    TP.framed = true;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.filter = 'none';
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'low';
     TP.copiesLeft = TP.copiesPerFrame;
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
     ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, Module.canvas.width, Module.canvas.height);
+    ctx.fillRect(x, y, w, h);
   },
   tp_draw_raster__deps: ['$TP'],
   tp_draw_raster: function (id, a, b, c, d, e, f, x, y, w, h, alpha, brightness) {
@@ -235,12 +241,17 @@ mergeInto(LibraryManager.library, {
     var height = Math.min(raster.height, Math.round(Math.sqrt(c * c + d * d) * Math.abs(h)));
     var shade = Math.min(1, Math.max(0, brightness));
     var source = raster;
+    var standIn = 0;
     if (width >= 1 && height >= 1 && (shade < 1 || width !== raster.width || height !== raster.height)) {
       // A darkened raster at its own size, cheap to make, stands in until the copy comes.
-      source = TP.copyOf(id, raster, width, height, shade, false) ||
-        (shade < 1 ? TP.copyOf(id, raster, raster.width, raster.height, shade, true) : raster);
+      source = TP.copyOf(id, raster, width, height, shade, false);
+      if (!source) {
+        standIn = 1;
+        source = shade < 1 ? TP.copyOf(id, raster, raster.width, raster.height, shade, true) : raster;
+      }
     }
     ctx.drawImage(source, x, y, w, h);
+    return standIn;
   },
   tp_fill_quad__deps: ['$TP'],
   tp_fill_quad: function (a, b, c, d, e, f, x, y, w, h, r, g, bl, alpha) {
