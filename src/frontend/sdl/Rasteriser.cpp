@@ -72,6 +72,7 @@ Rasteriser::Rasteriser(SDL_Renderer* renderer)
 Rasteriser::~Rasteriser() {
     dropCopiesWhere([](const auto&) { return true; });
     if (scratch_) SDL_DestroyTexture(scratch_);
+    if (paintScratch_) SDL_DestroyTexture(paintScratch_);
     fontWarmUp_.join();
     cairo_destroy(measure_);
     cairo_surface_destroy(measureSurface_);
@@ -169,21 +170,43 @@ SDL_Texture* Rasteriser::keptCopy(const CopyKey& key, const std::function<SDL_Te
 SDL_Texture* Rasteriser::paintCopy(int width, int height, const std::function<void()>& draw) {
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!copy) return nullptr;
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    if (SDL_SetRenderTarget(renderer_, copy) != 0) {
-        SDL_DestroyTexture(copy);
-        return nullptr;
+    if (copy && paintInto(copy, width, height, draw)) return copy;
+    if (copy) SDL_DestroyTexture(copy);
+    return nullptr;
+}
+
+SDL_Texture* Rasteriser::painted(int width, int height, const std::function<void()>& draw) {
+    if (!software_ || width <= 0 || height <= 0) return nullptr;
+    int w = 0, h = 0;
+    if (paintScratch_) SDL_QueryTexture(paintScratch_, nullptr, nullptr, &w, &h);
+    if (w < width || h < height) {
+        if (paintScratch_) SDL_DestroyTexture(paintScratch_);
+        paintScratch_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              std::max(w, width), std::max(h, height));
+        if (!paintScratch_) return nullptr;
     }
+    return paintInto(paintScratch_, width, height, draw) ? paintScratch_ : nullptr;
+}
+
+bool Rasteriser::paintInto(SDL_Texture* into, int width, int height,
+                           const std::function<void()>& draw) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, into) != 0) return false;
     Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetRenderDrawBlendMode(renderer_, &blend);
+    const SDL_Rect area{0, 0, width, height};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
     draw();
     SDL_SetRenderTarget(renderer_, target);
-    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-    return copy;
+    SDL_SetTextureBlendMode(into, SDL_BLENDMODE_BLEND);
+    return true;
 }
 
 SDL_Texture* Rasteriser::makeCopy(const Raster& raster, int width, int height, SDL_Color tint) {

@@ -71,6 +71,9 @@ class Rasteriser : public frontend::RasterMaker {
     /// its centre (a card's face inside its round corners); empty for a small raster or one
     /// with a see-through centre. Worked out once a raster, on the software renderer.
     SDL_Rect solidPart(const Raster& raster);
+    /// What `draw` paints into a cleared `width` x `height` pixels at the top left of a
+    /// scratch target that the next call overwrites: a drawnCopy for this draw alone.
+    SDL_Texture* painted(int width, int height, const std::function<void()>& draw);
     /// Ends a drawn frame: lets go of the copies unused for kCopyIdleFrames frames and,
     /// beyond kCopyBudgetBytes, of those unused in this frame; forgets the copies asked for
     /// once and not this frame.
@@ -136,6 +139,9 @@ class Rasteriser : public frontend::RasterMaker {
                      SDL_Color tint);
     /// A cleared target texture of that size painted by `draw`; null on failure.
     SDL_Texture* paintCopy(int width, int height, const std::function<void()>& draw);
+    /// Clears the top left `width` x `height` pixels of the target texture `into` and paints
+    /// them with `draw`.
+    bool paintInto(SDL_Texture* into, int width, int height, const std::function<void()>& draw);
 
     SDL_Renderer* renderer_;
     std::unordered_map<CopyKey, Copy, CopyHash> copies_;
@@ -143,7 +149,8 @@ class Rasteriser : public frontend::RasterMaker {
     std::size_t copyBytes_ = 0;
     std::size_t copyCount_ = 0;
     std::uint64_t frame_ = 1;
-    SDL_Texture* scratch_ = nullptr;   // see stretched
+    SDL_Texture* scratch_ = nullptr;       // see stretched
+    SDL_Texture* paintScratch_ = nullptr;  // see painted
     cairo_surface_t* measureSurface_;  // for measuring text
     cairo_t* measure_;
     std::thread fontWarmUp_;

@@ -483,19 +483,24 @@ bool SceneRenderer::copyQuad(const frontend::Raster& raster, bool opaque, const 
     shape[10] = quad.uv[2].x;
     shape[11] = quad.uv[2].y;
     SDL_Texture* texture = textureOf(raster);
+    auto paint = [&] {
+        // Painted as it would be on the screen, its own pixels kept as they are (the copy is
+        // blended later, as the quad would have been).
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        append(quad, origin);
+        flush(texture);
+    };
     SDL_Texture* copy =
-        rasteriser_.drawnCopy(raster, quad.box.w, quad.box.h, quad.colour, shape, [&] {
-            // Painted as it would be on the screen, its own pixels kept as they are (the copy is
-            // blended later, as the quad would have been).
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            append(quad, origin);
-            flush(texture);
-        });
+        rasteriser_.drawnCopy(raster, quad.box.w, quad.box.h, quad.colour, shape, paint);
+    // One that moves or turns every frame is painted into scratch memory for this draw alone:
+    // one blend of its box instead of the renderer's surface and blend for each triangle.
+    if (!copy) copy = rasteriser_.painted(quad.box.w, quad.box.h, paint);
     if (!copy) return false;
     // An opaque upright quad fills its whole box; anything else has see-through corners.
     const bool filled = opaque && quad.uv[1].y == quad.uv[0].y;
     SDL_SetTextureBlendMode(copy, filled ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(renderer_, copy, nullptr, &quad.box);
+    const SDL_Rect from{0, 0, quad.box.w, quad.box.h};
+    SDL_RenderCopy(renderer_, copy, &from, &quad.box);
     return true;
 }
 
