@@ -177,3 +177,44 @@ TEST_F(SizedCopies, CarryTheirTint) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 200 x 200 picture: a solid rounded square inset by 20 with a hole of radius `hole` at its
+// centre (0: none).
+engine::PicturePtr roundedSquare(float hole) {
+    auto picture = std::make_shared<engine::Picture>();
+    picture->key = "test/rounded/" + std::to_string(hole);
+    picture->width = picture->height = 200;
+    picture->draw = [hole](engine::Painter& p) {
+        p.roundedRect(20, 20, 160, 160, 30);
+        if (hole > 0) {  // an arc the other way round cuts a hole
+            p.moveTo({100 + hole, 100});
+            p.arc({100, 100}, hole, 360, 0);
+            p.closePath();
+        }
+        p.fill(engine::Paint::solid({1, 1, 1, 1}));
+    };
+    return picture;
+}
+
+TEST_F(SizedCopies, ASolidPartIsOpaqueThroughoutAndMostOfThePicture) {
+    const sdl::Raster raster = rasteriser.picture(*roundedSquare(0), 1);
+    const SDL_Rect solid = rasteriser.solidPart(raster);
+    EXPECT_GT(solid.w * solid.h, 160 * 160 / 2);
+    void* pixels = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(sdl::textureOf(raster), nullptr, &pixels, &pitch), 0);
+    int seeThrough = 0;
+    for (int y = solid.y; y < solid.y + solid.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<unsigned char*>(pixels) + y * pitch);
+        for (int x = solid.x; x < solid.x + solid.w; ++x) seeThrough += (row[x] >> 24) != 0xff;
+    }
+    SDL_UnlockTexture(sdl::textureOf(raster));
+    EXPECT_EQ(seeThrough, 0);
+    const SDL_Rect none = rasteriser.solidPart(rasteriser.picture(*roundedSquare(30), 1));
+    EXPECT_TRUE(none.w <= 0 || none.h <= 0) << "a picture with a hole in its middle";
+}
+
+}  // namespace
