@@ -187,18 +187,33 @@ bool SceneRenderer::drawDimmed(engine::Color fill) {
     const int width = static_cast<int>(screenSize_.x), height = static_cast<int>(screenSize_.y);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (underlay_.pixels.size() != pixels) return false;
-    int w = 0, h = 0;
-    if (underlay_.dimmed) SDL_QueryTexture(underlay_.dimmed, nullptr, nullptr, &w, &h);
-    if (w != width || h != height) {
-        if (underlay_.dimmed) SDL_DestroyTexture(underlay_.dimmed);
-        underlay_.dimmed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STREAMING, width, height);
-        if (!underlay_.dimmed) return false;
-        SDL_SetTextureBlendMode(underlay_.dimmed, SDL_BLENDMODE_NONE);
-    }
-    void* locked = nullptr;
+    // The software renderer draws into the window's own memory: written there at once (what
+    // was queued before it drawn first), the pixels are not copied a second time.
+    SDL_Window* window =
+        damaged_ || SDL_GetRenderTarget(renderer_) ? nullptr : SDL_RenderGetWindow(renderer_);
+    SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
+    const bool direct = screen && screen->w == width && screen->h == height &&
+                        screen->format->BytesPerPixel == 4 && screen->format->Rmask == 0xff0000u &&
+                        screen->format->Gmask == 0x00ff00u && screen->format->Bmask == 0xffu &&
+                        !SDL_MUSTLOCK(screen);
+    void* into = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(underlay_.dimmed, nullptr, &locked, &pitch) != 0) return false;
+    if (direct) {
+        SDL_RenderFlush(renderer_);
+        into = screen->pixels;
+        pitch = screen->pitch;
+    } else {
+        int w = 0, h = 0;
+        if (underlay_.dimmed) SDL_QueryTexture(underlay_.dimmed, nullptr, nullptr, &w, &h);
+        if (w != width || h != height) {
+            if (underlay_.dimmed) SDL_DestroyTexture(underlay_.dimmed);
+            underlay_.dimmed = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STREAMING, width, height);
+            if (!underlay_.dimmed) return false;
+            SDL_SetTextureBlendMode(underlay_.dimmed, SDL_BLENDMODE_NONE);
+        }
+        if (SDL_LockTexture(underlay_.dimmed, nullptr, &into, &pitch) != 0) return false;
+    }
     // The fill over what lies under it, in one pass: each channel c*a + d*(1 - a), two
     // channels to a multiplication.
     const SDL_Color c = toSdl(fill);
@@ -208,15 +223,17 @@ bool SceneRenderer::drawDimmed(engine::Color fill) {
     const std::uint32_t green = (std::uint32_t{c.g} << 8) * a;
     const std::uint32_t* from = underlay_.pixels.data();
     for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(locked) +
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(into) +
                                                      static_cast<std::ptrdiff_t>(y) * pitch);
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t d = *from++;
+            const std::uint32_t d = from[x];
             const std::uint32_t rb = (((d & 0xff00ffu) * keep + redBlue) >> 8) & 0xff00ffu;
             const std::uint32_t g = (((d & 0x00ff00u) * keep + green) >> 8) & 0x00ff00u;
             row[x] = 0xff000000u | rb | g;
         }
+        from += width;
     }
+    if (direct) return true;
     SDL_UnlockTexture(underlay_.dimmed);
     SDL_RenderCopy(renderer_, underlay_.dimmed, nullptr, nullptr);
     return true;
