@@ -151,7 +151,7 @@ class Rasteriser : public frontend::RasterMaker {
     std::uint64_t frame_ = 1;
     SDL_Texture* scratch_ = nullptr;       // see stretched
     SDL_Texture* paintScratch_ = nullptr;  // see painted
-    cairo_surface_t* measureSurface_;  // for measuring text
+    cairo_surface_t* measureSurface_;      // for measuring text
     cairo_t* measure_;
     std::thread fontWarmUp_;
     int maxSide_ = 4096;
