@@ -23,7 +23,6 @@ SDL_Color toSdl(engine::Color c) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), rasteriser_(renderer) {}
 
 SceneRenderer::~SceneRenderer() {
-    for (const Strip& strip : strips_) SDL_DestroyTexture(strip.texture);
     underlay_.forget();
 }
 
@@ -312,15 +311,13 @@ void SceneRenderer::fillUpright(bool opaque, const engine::Affine2& toPixels,
     // Cut to the screen: a backdrop sized for every window shape blends only what shows.
     if (!onScreen(rect) || !SDL_IntersectRect(&rect, &screen, &rect)) return;
     const SDL_Color colour = toSdl(sprite.tint);
-    // The software renderer blends a filled rectangle a pixel at a time, several times
-    // slower than it blends a texture without alpha faded as a whole: a see-through fill (a
-    // backdrop dimming the screen) is copied from strips of its colour instead.
+    // A see-through fill on the software renderer is copied from strips of its colour.
     SDL_Texture* strip =
-        !opaque && colour.a < 255 && rasteriser_.software() ? stripOf(colour, rect.w) : nullptr;
+        !opaque && colour.a < 255 && rasteriser_.software() ? strips_.of(colour, rect.w) : nullptr;
     if (strip) {
         SDL_SetTextureAlphaMod(strip, colour.a);
-        for (int y = rect.y; y < rect.y + rect.h; y += kStripRows) {
-            const int rows = std::min(kStripRows, rect.y + rect.h - y);
+        for (int y = rect.y; y < rect.y + rect.h; y += ColourStrips::kRows) {
+            const int rows = std::min(ColourStrips::kRows, rect.y + rect.h - y);
             const SDL_Rect from{0, 0, rect.w, rows}, to{rect.x, y, rect.w, rows};
             SDL_RenderCopy(renderer_, strip, &from, &to);
         }
@@ -329,40 +326,6 @@ void SceneRenderer::fillUpright(bool opaque, const engine::Affine2& toPixels,
     SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRect(renderer_, &rect);
-}
-
-SDL_Texture* SceneRenderer::stripOf(SDL_Color colour, int width) {
-    auto same = [colour](const Strip& strip) {
-        return strip.colour.r == colour.r && strip.colour.g == colour.g &&
-               strip.colour.b == colour.b;
-    };
-    auto found = std::find_if(strips_.begin(), strips_.end(), same);
-    if (found != strips_.end() && found->width >= width) return found->texture;
-    if (found != strips_.end()) {  // the screen has grown wider
-        SDL_DestroyTexture(found->texture);
-        strips_.erase(found);
-    }
-    if (strips_.size() >= kMaxStrips) {
-        SDL_DestroyTexture(strips_.front().texture);
-        strips_.erase(strips_.begin());
-    }
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                             SDL_TEXTUREACCESS_STREAMING, width, kStripRows);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-        if (texture) SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    const Uint32 pixel = (Uint32{colour.r} << 16) | (Uint32{colour.g} << 8) | colour.b;
-    for (int y = 0; y < kStripRows; ++y) {
-        Uint32* row = reinterpret_cast<Uint32*>(static_cast<unsigned char*>(pixels) + y * pitch);
-        std::fill(row, row + width, pixel);
-    }
-    SDL_UnlockTexture(texture);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    strips_.push_back({colour, texture, width});
-    return texture;
 }
 
 bool SceneRenderer::copyUpright(const frontend::Raster& raster, bool opaque,

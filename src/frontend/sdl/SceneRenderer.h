@@ -14,6 +14,7 @@
 #include "frontend/core/DrawList.h"
 #include "frontend/core/FrameDamage.h"
 #include "frontend/core/SceneWalk.h"
+#include "frontend/sdl/ColourStrips.h"
 #include "frontend/sdl/Rasteriser.h"
 #include "platform/Scene.h"
 
@@ -48,9 +49,6 @@ class SceneRenderer {
 
     /// Most screens' worth of pixels an upright sprite is copied at its own size.
     static constexpr float kMaxCopyScreens = 2;
-    /// Rows of a strip of plain colour (see fillUpright), and most colours kept in strips.
-    static constexpr int kStripRows = 64;
-    static constexpr std::size_t kMaxStrips = 8;
 
   private:
     /// Ends a frame painted or left as it was.
@@ -80,9 +78,6 @@ class SceneRenderer {
     bool onScreen(const SDL_Rect& rect) const;
     /// Fills an upright sprite of plain colour, cut to the screen.
     void fillUpright(bool opaque, const engine::Affine2& toPixels, const frontend::Sprite& sprite);
-    /// A texture without alpha of kStripRows rows of `colour`, at least `width` wide; null
-    /// where it cannot be made.
-    SDL_Texture* stripOf(SDL_Color colour, int width);
     /// Draws an upright sprite of `raster` (on the software renderer) from a texture of
     /// exactly its size on screen and tint, so the renderer only copies or blends it, once
     /// there is one (see Rasteriser::sizedCopy), or else stretched over the same pixels;
@@ -122,12 +117,7 @@ class SceneRenderer {
     std::optional<SDL_Rect> clip_;     // as the renderer has it
     frontend::FrameDamage damage_;     // on the software renderer
     std::optional<SDL_Rect> damaged_;  // what this frame paints again, when not all
-    struct Strip {
-        SDL_Color colour;
-        SDL_Texture* texture;
-        int width;
-    };
-    std::vector<Strip> strips_;
+    ColourStrips strips_{renderer_};
     /// Draws the kept underlay (without its fill) dimmed by `fill`, a plain colour over the
     /// whole screen, in one pass; false when it cannot.
     bool drawDimmed(engine::Color fill);
