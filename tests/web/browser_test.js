@@ -343,7 +343,9 @@ function nativeLine() {
     const layout = JSON.parse(out.trim().split('\n').pop()).GameValues.layout;
     const number = JSON.parse(fs.readFileSync(path.join(dataDir, 'preferences.json'), 'utf8')).DealNumber;
     const solved = execFileSync(nativeGame, ['--solve', String(layout), String(number)], { encoding: 'utf8' });
-    return solved.slice(solved.indexOf('):') + 2).trim().split(/\s+/).map(Number);
+    // The line of presses; other lines (the deal's grade) follow it.
+    const presses = solved.split('\n').find((l) => l.startsWith('press'));
+    return presses.slice(presses.indexOf('):') + 2).trim().split(/\s+/).map(Number);
   } finally {
     fs.rmSync(dataDir, { recursive: true, force: true });
   }
