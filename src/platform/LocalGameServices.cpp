@@ -1,23 +1,8 @@
 #include "platform/LocalGameServices.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {
-
-namespace {
-
-// The other players of the house leaderboard, so that the local player has a place on it.
-const std::vector<LeaderboardEntry>& housePlayers() {
-    static const std::vector<LeaderboardEntry> players{
-        {"Marguerite", 480, false, 0}, {"Jonas", 265, false, 0}, {"Aiko", 150, false, 0},
-        {"Samir", 90, false, 0},       {"Lena", 52, false, 0},   {"Tomás", 31, false, 0},
-        {"Priya", 18, false, 0},       {"Oskar", 9, false, 0},   {"Wen", 4, false, 0},
-        {"Ruth", 1, false, 0}};
-    return players;
-}
-
-}  // namespace
 
 LocalGameServices::LocalGameServices(Storage& storage, Log& log, Device& device,
                                      ServiceDelivery& delivery, Behaviour behaviour)
@@ -45,31 +30,30 @@ void LocalGameServices::reportScore(long long score, const std::string& leaderbo
 }
 
 std::vector<LeaderboardEntry> LocalGameServices::rows(const std::string& leaderboardId) const {
-    std::vector<LeaderboardEntry> all = housePlayers();
-    if (const std::optional<long long> best = file_.best(leaderboardId))
-        all.push_back({"You", *best, true, 0});
-    // Ties go to the local player, as a board ranks the newest equal score first.
-    std::stable_sort(all.begin(), all.end(),
-                     [](const LeaderboardEntry& a, const LeaderboardEntry& b) {
-                         if (a.score != b.score) return a.score > b.score;
-                         return a.isLocalPlayer && !b.isLocalPlayer;
-                     });
-    for (std::size_t i = 0; i < all.size(); ++i) all[i].rank = static_cast<int>(i) + 1;
-    std::vector<LeaderboardEntry> shown(all.begin(),
-                                        all.begin() + std::min<std::size_t>(kTopRows, all.size()));
-    const auto own = std::find_if(all.begin(), all.end(),
-                                  [](const LeaderboardEntry& e) { return e.isLocalPlayer; });
-    if (own != all.end() && own->rank > kTopRows) shown.push_back(*own);
-    return shown;
+    const std::optional<long long> best = file_.best(leaderboardId);
+    if (!best) return {};
+    return {{"You", *best, true, 1}};
 }
 
 void LocalGameServices::showLeaderboardUI(const std::string& leaderboardId) {
     if (!signedIn_) return;
+    boardId_ = leaderboardId;
     if (presentLeaderboard) {
-        presentLeaderboard(rows(leaderboardId));
+        presentLeaderboard();
     } else {
         log_.info("leaderboard: no screen to show it on");
     }
+}
+
+void LocalGameServices::loadBoard(Board board, std::function<void(BoardRows)> done) {
+    BoardRows answer;
+    if (board == Board::daily) {
+        answer.message = "Daily Deal rankings need the online game services";
+    } else {
+        answer.rows = rows(boardId_);
+        if (answer.rows.empty()) answer.message = "No won deals yet: win a deal!";
+    }
+    delivery_.after(0, [answer = std::move(answer), done = std::move(done)] { done(answer); });
 }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // The local stand-in for the game-services SDK: signing in succeeds when the device
 // reports a connection (or fails when told to), posted scores are kept in the data folder
 // (LeaderboardFile), and the leaderboard screen is whatever the front end's scene hands
-// it, shown with a few house players around the local one.
+// it. A board of one device has one player on it: the screen shows the local player's own
+// figures and nobody else.
 
 #include <functional>
 #include <string>
@@ -21,29 +22,26 @@ class LocalGameServices : public GameServices {
         double answerSeconds = 0.4;  ///< from a request to its answer
         bool failSignIn = false;     ///< every sign-in fails
     };
-    /// Rows on the leaderboard screen: the best ones, then the local player's own if lower.
-    static constexpr int kTopRows = 8;
-
     /// Everything must outlive the services.
     LocalGameServices(Storage& storage, Log& log, Device& device, ServiceDelivery& delivery,
                       Behaviour behaviour);
 
     Behaviour behaviour;
-    /// Shows the leaderboard screen with these rows. Set by the scene; without one the
-    /// request only logs.
-    std::function<void(const std::vector<LeaderboardEntry>& rows)> presentLeaderboard;
 
     void activate() override { activated_ = true; }
     void authenticate(std::function<void(bool success)> done) override;
     bool isAuthenticated() const override { return signedIn_; }
     void reportScore(long long score, const std::string& leaderboardId,
                      std::function<void(bool success)> done) override;
+    /// Nothing to verify against on this device: the won deals are counted by reportScore.
+    void reportResult(const DealResult&) override {}
     void showLeaderboardUI(const std::string& leaderboardId) override;
+    /// The wins board is the local player's best total; there is no Daily Deal ranking here.
+    void loadBoard(Board board, std::function<void(BoardRows)> done) override;
 
     /// The player signs out outside the game (tests).
     void signOut() { signedIn_ = false; }
-    /// The rows of a leaderboard screen: the house players and the local player's best,
-    /// highest first, ranked; the local player's row comes last when it is below the top.
+    /// The rows of a leaderboard screen: the local player's best, when there is one.
     std::vector<LeaderboardEntry> rows(const std::string& leaderboardId) const;
     /// Scores posted (accepted or not) and sign-ins asked for so far.
     int reportsReceived() const { return reports_; }
@@ -51,6 +49,7 @@ class LocalGameServices : public GameServices {
 
   private:
     Log& log_;
+    std::string boardId_;  // the board the screen was last asked for
     Device& device_;
     ServiceDelivery& delivery_;
     LeaderboardFile file_;

@@ -81,8 +81,10 @@ void GameApp::connectServiceScreens() {
         advert->show(std::move(closed));
     };
     LeaderboardPanel* board = screens.leaderboard.get();
-    games_->presentLeaderboard = [board](const std::vector<engine::LeaderboardEntry>& rows) {
-        board->show(rows);
+    engine::GameServices* games = games_.get();
+    games->presentLeaderboard = [board] { board->open(); };
+    board->load = [games](engine::Board which, std::function<void(engine::BoardRows)> done) {
+        games->loadBoard(which, std::move(done));
     };
     UpdatePromptPanel* update = screens.updatePrompt.get();
     updates_->presentUpdate = [update](const engine::AppUpdateInfo& info,

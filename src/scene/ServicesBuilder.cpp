@@ -1,5 +1,6 @@
 #include "scene/ServicesBuilder.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,11 @@ constexpr Vec2 kPosterSize{800, 1000};
 // enough for the 943 units a 21:9 screen shows from top to bottom.
 constexpr Vec2 kLeaderboardSize{1020, 900};
 constexpr Vec2 kUpdateSize{1020, 640};
-constexpr float kRowHeight = 56;
-constexpr int kRows = 9;
+// The rows stand between the tabs and the Done button, clear of both.
+constexpr float kRowHeight = 48;
+constexpr int kRows = 8;
+constexpr float kTabsY = 235;
+constexpr float kTabWidth = 420;
 // Each star its own finger-sized target, a gap between neighbours.
 constexpr float kStarSize = ui::kTouchTarget;
 constexpr float kStarStep = kStarSize + 24;
@@ -105,7 +109,7 @@ std::unique_ptr<HouseAdvertPanel> buildHouseAdvert(engine::Engine& engine,
 
 LeaderboardPanel::Row leaderboardRow(engine::Engine& engine, SceneObject& parent, int index,
                                      float y) {
-    constexpr Vec2 kRow{900, kRowHeight - 8};
+    constexpr Vec2 kRow{900, kRowHeight - 6};
     LeaderboardPanel::Row row;
     row.root = &ui::object(engine, "Row" + std::to_string(index + 1), parent, {0, y}, kRow);
     row.plate = &ui::picture(engine, "Highlight", *row.root, ui::solid({1.0f, 0.84f, 0.42f, 0.22f}),
@@ -113,15 +117,29 @@ LeaderboardPanel::Row leaderboardRow(engine::Engine& engine, SceneObject& parent
     row.plate->image()->raycastTarget = false;
     auto cell = [&](const char* name, float x, float width, engine::TextAlign align) {
         SceneObject& made =
-            ui::label(engine, name, *row.root, "", {x, 0}, ui::kBodyText - 2, ui::kLight, true);
+            ui::label(engine, name, *row.root, "", {x, 0}, ui::kSmallestText + 2, ui::kLight, true);
         made.setSize({width, kRow.y});
         made.text()->setAlignment(align);
         return &made;
     };
-    row.rank = cell("Rank", -370, 100, engine::TextAlign::Right);
-    row.player = cell("Player", -50, 480, engine::TextAlign::Left);
-    row.score = cell("Score", 330, 200, engine::TextAlign::Right);
+    row.rank = cell("Rank", -380, 90, engine::TextAlign::Right);
+    row.player = cell("Player", -80, 460, engine::TextAlign::Left);
+    row.score = cell("Score", 310, 260, engine::TextAlign::Right);
+    row.root->setActive(false);
     return row;
+}
+
+LeaderboardPanel::Tab leaderboardTab(engine::Engine& engine, SceneObject& parent, const char* name,
+                                     const char* caption, float x) {
+    LeaderboardPanel::Tab tab;
+    tab.button = &ui::actionButton(engine, name, parent, art::ButtonColor::Blue, caption,
+                                   {x, kTabsY}, kTabWidth);
+    // A gold bar along the chosen tab's foot.
+    tab.mark = &ui::picture(engine, "Chosen", *tab.button, ui::solid(ui::kGold),
+                            {0, -ui::kTouchTarget / 2 + 14}, {kTabWidth - 80, 10});
+    tab.mark->image()->raycastTarget = false;
+    tab.mark->setActive(false);
+    return tab;
 }
 
 std::unique_ptr<LeaderboardPanel> buildLeaderboard(engine::Engine& engine,
@@ -129,23 +147,22 @@ std::unique_ptr<LeaderboardPanel> buildLeaderboard(engine::Engine& engine,
                                                    SceneObject& canvas) {
     SceneObject& root = screen(engine, canvas, "LeaderboardPanel", "Leaderboard", kLeaderboardSize,
                                0.7f, "LeaderboardBackdrop");
-    const float top = kLeaderboardSize.y / 2;
-    // The other names on this device's board are the house's, not real players.
-    ui::label(engine, "Subtitle", root, "Won deals, all layouts \u00b7 sample rivals",
-              {0, top - 150}, ui::kSmallestText + 2, ui::kMuted)
-        .setSize({kLeaderboardSize.x - 60, 48});
+    const std::array<LeaderboardPanel::Tab, 2> tabs{
+        leaderboardTab(engine, root, "WinsTab", "Won deals", -ui::kActionPairX),
+        leaderboardTab(engine, root, "DailyTab", "Daily Deal", ui::kActionPairX)};
     std::vector<LeaderboardPanel::Row> rows;
-    const float firstRow = top - 214;
+    const float firstRow = kTabsY - ui::kTouchTarget / 2 - 12 - kRowHeight / 2;
     for (int i = 0; i < kRows; ++i)
         rows.push_back(
             leaderboardRow(engine, root, i, firstRow - kRowHeight * static_cast<float>(i)));
-    SceneObject& empty = ui::label(engine, "NoScores", root, "No scores yet: win a deal!", {0, 0},
-                                   ui::kBodyText, ui::kMuted);
+    SceneObject& message = ui::label(engine, "BoardMessage", root, "", {0, firstRow - 120},
+                                     ui::kBodyText, ui::kMuted);
+    message.setSize({kLeaderboardSize.x - 80, 60});
     SceneObject& done = ui::actionButton(engine, "LeaderboardDone", root, art::ButtonColor::Green,
                                          "Done", {0, ui::actionRowY(kLeaderboardSize.y)});
     SceneObject& close = ui::closeCross(engine, catalog, "LeaderboardClose", root);
     return std::make_unique<LeaderboardPanel>(
-        engine, root, std::move(rows), empty,
+        engine, root, std::move(rows), message, tabs,
         std::vector<SceneObject*>{&done, &close, root.find("LeaderboardBackdrop")});
 }
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "services/LeaderBoard.h"
@@ -29,6 +30,16 @@ void winADeal(GameHarness& game) {
     playTheWin(game);
 }
 
+// The player names on the board's active rows, top first.
+std::vector<std::string> listedPlayers(GameHarness& game) {
+    std::vector<std::string> names;
+    for (int row = 1; row <= 8; ++row) {
+        const std::string at = "LeaderboardPanel/Row" + std::to_string(row);
+        if (game.active(at)) names.push_back(textOf(game, at + "/Player"));
+    }
+    return names;
+}
+
 TEST(Leaderboard, AWinIsPostedOnceAndTheBoardListsItAfterARestart) {
     GameHarness game;
     game.advance(kAnswer);
@@ -43,18 +54,44 @@ TEST(Leaderboard, AWinIsPostedOnceAndTheBoardListsItAfterARestart) {
     game.advance(kAnswer);
     ASSERT_TRUE(game.gm().leaderBoard->IsLoggedIn);
     game.gm().ShowLeaderBoardFn();
+    game.advance(kAnswer);
     ASSERT_TRUE(game.active("LeaderboardPanel"));
-    bool listed = false;
-    for (int row = 1; row <= 9; ++row) {
-        const std::string at = "LeaderboardPanel/Row" + std::to_string(row);
-        if (!game.active(at) || textOf(game, at + "/Player") != "You") continue;
-        listed = true;
-        EXPECT_EQ(textOf(game, at + "/Score"), "1");
-        EXPECT_TRUE(game.active(at + "/Highlight")) << "the player's own row stands out";
-    }
-    EXPECT_TRUE(listed);
+    ASSERT_EQ(listedPlayers(game), std::vector<std::string>{"You"});
+    EXPECT_EQ(textOf(game, "LeaderboardPanel/Row1/Score"), "1");
+    EXPECT_TRUE(game.active("LeaderboardPanel/Row1/Highlight")) << "the player's own row stands out";
     ASSERT_TRUE(game.press("LeaderboardDone"));
     EXPECT_FALSE(game.active("LeaderboardPanel"));
+}
+
+// A board of one device has nobody on it but its player: no invented rivals, on either
+// board, with or without a win.
+TEST(Leaderboard, TheLocalBoardShowsNobodyButThePlayer) {
+    struct Case {
+        const char* tab;
+        bool won;
+        std::vector<std::string> players;
+        const char* message;  ///< shown instead of rows; empty: rows
+    };
+    const Case cases[] = {
+        {"WinsTab", false, {}, "No won deals yet: win a deal!"},
+        {"WinsTab", true, {"You"}, ""},
+        {"DailyTab", true, {}, "Daily Deal rankings need the online game services"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tab) + (c.won ? " after a win" : " before a win"));
+        GameHarness game;
+        game.advance(kAnswer);
+        if (c.won) winADeal(game);
+        game.advance(kAnswer);
+        game.gm().ShowLeaderBoardFn();
+        ASSERT_TRUE(game.press(c.tab));
+        game.advance(kAnswer);
+        EXPECT_EQ(listedPlayers(game), c.players);
+        EXPECT_EQ(game.active("LeaderboardPanel/BoardMessage"), *c.message != 0);
+        if (*c.message) {
+            EXPECT_EQ(textOf(game, "LeaderboardPanel/BoardMessage"), c.message);
+        }
+    }
 }
 
 // How the player came to be signed out, and how they get back in.
@@ -135,8 +172,7 @@ TEST(Leaderboard, ADamagedBoardFileIsSetAsideAndTheGamePlaysOn) {
     EXPECT_EQ(asideCopies, 1) << "kept, never overwritten";
     winADeal(game);
     game.advance(kAnswer);
-    EXPECT_EQ(game.app().gameServices().rows("total-wins").size(), 9u)
-        << "the house players and you";
+    EXPECT_EQ(game.app().gameServices().rows("total-wins").size(), 1u) << "your own row alone";
 }
 
 }  // namespace
