@@ -8,6 +8,7 @@
 #include "controller/moveScript.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/GameServices.h"
 #include "records/GameValues.h"
 #include "rules/CardPositions.h"
 #include "rules/DealState.h"
@@ -54,6 +55,7 @@ void undoScript::Start() {
 
 void undoScript::beginUndo(int position, bool isTopCard) {
     managerScript->motion.start(position, MotionTracker::Motion::undoFlight);
+    managerScript->notePress(engine::Press::kUndo);
     score->undoDecrementor(isTopCard);
 }
 

@@ -12,6 +12,7 @@
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
 #include "records/GameValues.h"
+#include "records/PressLog.h"
 #include "rules/CardPositions.h"
 #include "rules/DealState.h"
 #include "rules/PlayRule.h"
@@ -112,6 +113,7 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     card.setLocalScale({1, 1});
     card.setLocalRotation(0);
     deal.playFromLayout(cardPosition);
+    notePress(cardPosition);
     card.setAsLastSibling();
     playAids->CardClickedIncrementScore();
     moveScriptReference->incrementMoves();
@@ -132,6 +134,10 @@ void gameManagerScript::topCardProcessing(int cardValue, int cardPosition) {
     const int formerTop = deal.openPileTop();
     deal.playToPile(cardPosition);
     engine_.start(&self_, playFlight(cardPosition, formerTop, cardValue, angle));
+}
+
+void gameManagerScript::notePress(int position) {
+    pressLog.press(position, engine_.clock.time());
 }
 
 engine::Routine gameManagerScript::playFlight(int cardPosition, int formerTop, int cardValue,
@@ -155,6 +161,7 @@ engine::Routine gameManagerScript::sideCardIdentification(int cardValue, int car
     const int formerTop = deal.openPileTop();
     cardPassAway();
     deal.draw();
+    notePress(cardPosition);
     motion.start(cardPosition, MotionTracker::Motion::drawFlight);
     letPressesThrough(*drawn, true);
     layStock(kStockTop);

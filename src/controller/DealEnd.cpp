@@ -14,7 +14,9 @@
 #include "controller/moveScript.h"
 #include "platform/Engine.h"
 #include "records/LayoutStatistics.h"
+#include "records/PressLog.h"
 #include "rules/CardPositions.h"
+#include "rules/DealNumber.h"
 #include "rules/DealState.h"
 #include "rules/PlayRule.h"
 #include "services/LeaderBoard.h"
@@ -26,6 +28,12 @@ constexpr double kGatherStep = 0.05;
 constexpr double kTableClearedShow = 4.25;
 constexpr double kLosePanelDelay = 0.5;
 
+// The date whose Daily Deal `deal` on `layout` is, "YYYY-MM-DD"; empty for any other deal.
+// The game has no Daily Deal yet, so every deal is an ordinary one.
+std::string dailyDateOf(int /*layout*/, std::uint32_t /*deal*/) {
+    return {};
+}
+
 }  // namespace
 
 void gameManagerScript::youWinFunction() {
@@ -34,11 +42,36 @@ void gameManagerScript::youWinFunction() {
     recordChecks();
     gameTempValueSave.saveValue = 0;
     savedata();
+    // After the save that ends the deal on disk: a kill in between can then cost this
+    // result, but never post a deal that the next start resumes and ends again.
+    reportDealResult(true);
     recordFinishedDeal(true);
     gameScreens->DisableCanvas();
     playAids->stopTimer();
     reportScoreToLeaderBoard();
     askDealGrade(false);
+}
+
+void gameManagerScript::reportDealResult(bool won) {
+    const std::optional<std::uint32_t> number = dealPicker.current();
+    if (!number || DealNumber::order(*number) != cardPositionSave) {
+        engine_.log.info("This deal has no deal number; its result is not posted");
+        return;
+    }
+    if (!pressLog.whole()) {
+        engine_.log.info("This deal's presses are not all known; its result is not posted");
+        return;
+    }
+    engine::DealResult result;
+    result.layout = gameTempValueSave.layout;
+    result.deal = *number;
+    result.presses = pressLog.presses();
+    result.won = won;
+    result.score = gameTempValueSave.TripeaksScore;
+    result.moves = moveScriptReference->MoveCounter;
+    result.seconds = playAids->clockMinutes() * 60 + playAids->clockSeconds();
+    result.daily = dailyDateOf(result.layout, result.deal);
+    leaderBoard->ReportResult(result);
 }
 
 void gameManagerScript::reportScoreToLeaderBoard() {
@@ -130,6 +163,7 @@ void gameManagerScript::loseCheck() {
     gameScreens->DisableCanvas();
     gameTempValueSave.saveValue = 0;
     savedata();
+    reportDealResult(false);
     recordFinishedDeal(false);
     playAids->stopTimer();
     engine_.scheduler.invoke(&self_, "showLosePop", kLosePanelDelay, [this] { showLosePop(); });

@@ -15,6 +15,7 @@
 #include "records/DailyRecord.h"
 #include "records/DealHistory.h"
 #include "records/GameValuesImp.h"
+#include "records/PressLog.h"
 #include "records/SavedDeal.h"
 #include "records/saveDataScript.h"
 #include "rules/CardPositions.h"
@@ -53,6 +54,12 @@ void gameManagerScript::savedata() {
         }
     }
     s.saveBoth(gameTempValueSave, savePath, gameTempValuesImp, savePathImp);
+    // The press log goes with the save it belongs to: a resume checks that they agree.
+    if (gameTempValueSave.saveValue == 1) {
+        pressLog.save(cardPositionSave, engine_.clock.time());
+    } else {
+        pressLog.discard();
+    }
 }
 
 void gameManagerScript::saveValues() {
@@ -204,6 +211,8 @@ void gameManagerScript::loadValue() {
         card->object().addImage().setPicture(facePicture(value));
         card->button().setEnabled(true);
     }
+    // Before the deal can end: a deal lost at once is posted with its presses.
+    pressLog.resume(cardPositionSave, record.saveMoves, engine_.clock.time());
     // An empty stock is judged at once: with no card to play, the deal is lost.
     if (SideCardList.empty()) {
         loseCheck();

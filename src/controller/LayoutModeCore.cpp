@@ -10,6 +10,7 @@
 #include "controller/cardPrefabScript.h"
 #include "controller/cardSpinMover.h"
 #include "controller/gameManagerScript.h"
+#include "records/PressLog.h"
 #include "platform/Engine.h"
 #include "records/GameValues.h"
 #include "rules/CardPositions.h"
@@ -83,6 +84,7 @@ engine::Routine LayoutModeCore::moveAssignTheCards(gameManagerScript& gm) const 
     std::vector<int> order;
     for (const cardPrefabScript* card : gm.cards) order.push_back(card->cardValue());
     gm.deal.handOver(std::move(order));
+    gm.pressLog.begin(engine.clock.time());
     gm.gameScreens->EnableCanvas();
     gm.gameTempValueSave.saveValue = 1;
     gm.gameTempValueSave.layout = layout_.number;

@@ -26,6 +26,7 @@
 #include "records/GameValuesImp.h"
 #include "records/LayoutStatistics.h"
 #include "records/SavedDeal.h"
+#include "records/PressLog.h"
 #include "records/saveDataScript.h"
 #include "rules/DealState.h"
 #include "rules/DeckOrder.h"
@@ -41,6 +42,7 @@ gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject
       gameValues_(std::make_unique<GameValues>()),
       gameValuesImp_(std::make_unique<GameValuesImp>()),
       saveData_(std::make_unique<saveDataScript>(engine.storage, engine.log, engine.settings)),
+      pressLog_(std::make_unique<PressLog>(engine.storage, engine.log)),
       deal(*deal_),
       dealPicker(*dealPicker_),
       review(*review_),
@@ -48,6 +50,7 @@ gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject
       gameTempValueSave(*gameValues_),
       gameTempValuesImp(*gameValuesImp_),
       s(*saveData_),
+      pressLog(*pressLog_),
       winCheckCounter(deal.lists().winCheckCounter),
       SideCardList(deal.lists().SideCardList),
       OpenCardList(deal.lists().OpenCardList),

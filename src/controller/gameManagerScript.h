@@ -43,6 +43,7 @@ struct GameValuesImp;
 class saveDataScript;
 class DealHistory;
 class DailyRecord;
+class PressLog;
 class cardPrefabScript;
 class PlayAids;
 class GameScreens;
@@ -91,6 +92,7 @@ class gameManagerScript {
     std::unique_ptr<GameValues> gameValues_;
     std::unique_ptr<GameValuesImp> gameValuesImp_;
     std::unique_ptr<saveDataScript> saveData_;
+    std::unique_ptr<PressLog> pressLog_;
 
   public:
     /// The lists of the deal, and the only code that changes them; the deal's fields below
@@ -145,6 +147,8 @@ class gameManagerScript {
     AdMobIntrestitialAd* ADMobInterstitialObject = nullptr;
     /// The file reader of the two save files.
     saveDataScript& s;
+    /// Every press that changed the deal in play, timed; posted with its result.
+    PressLog& pressLog;
     /// Layout cards played to the open pile in this deal; the deal is won at cardTurnCheck.
     const int& winCheckCounter;
     /// The 52 slots of the current layout (the layout component's slot objects).
@@ -295,6 +299,10 @@ class gameManagerScript {
     /// Posts the total wins to the leaderboard when there are any and the player is
     /// signed in; otherwise nothing (no sign-in attempt).
     void reportScoreToLeaderBoard();
+    /// Hands the ended deal (its number, presses and figures) to the leaderboard, which
+    /// keeps it until the services have recorded it; a deal without a number or without
+    /// its whole press log cannot be verified and is not posted (logged).
+    void reportDealResult(bool won);
 
     // ---- the table's arrangement -------------------------------------------------------
     /// Where the slots of every layout lie: landscape until the scene places the table.
@@ -313,6 +321,8 @@ class gameManagerScript {
     /// Plays a random win celebration at once (a scene control's way to try one); when it
     /// ends the win panel or the rate prompt follows, as after a win.
     void PlayAAnimation();
+    /// A press that changed the deal: a layout or stock position, or Press::kUndo.
+    void notePress(int position);
     /// Asks the advert wrapper for an interstitial when `AdCounter` has reached
     /// `AdInterval` and none is loaded yet.
     void requestAds();

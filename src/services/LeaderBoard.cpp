@@ -36,6 +36,10 @@ void LeaderBoard::ReportToLeaderBoard(int win) {
     services_.reportScore(win, LeaderBoardId, [](bool) {});
 }
 
+void LeaderBoard::ReportResult(const engine::DealResult& result) {
+    services_.reportResult(result);
+}
+
 void LeaderBoard::ShowLeaderBoardUIFn() {
     if (!services_.isAuthenticated()) {
         // Signed out behind the game's back (or never signed in): without clearing the

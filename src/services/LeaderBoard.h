@@ -36,6 +36,9 @@ class LeaderBoard {
     void AuthenticateUser();
     /// Posts `win` as the player's score (the answer is ignored).
     void ReportToLeaderBoard(int win);
+    /// Hands a finished deal to the services, signed in or not: they keep it until it is
+    /// recorded.
+    void ReportResult(const engine::DealResult& result);
     /// Opens the leaderboard screen, or, when the player is not signed in, tries to sign in
     /// and shows nothing on this press.
     void ShowLeaderBoardUIFn();

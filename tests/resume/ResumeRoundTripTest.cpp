@@ -11,6 +11,7 @@
 #include "controller/gameManagerScript.h"
 #include "platform/Engine.h"
 #include "records/GameValues.h"
+#include "records/PressLog.h"
 #include "resume/RestartableGame.h"
 #include "rules/PlayRule.h"
 
@@ -88,6 +89,17 @@ void expectSameGame(RestartableGame& resumed, RestartableGame& running, const st
     ASSERT_EQ(nlohmann::json::diff(withoutTime(running.dump()), withoutTime(resumed.dump())),
               nlohmann::json::array());
     ASSERT_EQ(nlohmann::json::diff(running.table(), resumed.table()), nlohmann::json::array());
+    // The press log goes on too: the same presses, the saved ones at their own times.
+    const PressLog& kept = resumed.gm().pressLog;
+    const PressLog& log = running.gm().pressLog;
+    ASSERT_TRUE(kept.whole());
+    ASSERT_EQ(kept.presses().size(), log.presses().size());
+    long long last = 0;
+    for (std::size_t i = 0; i < log.presses().size(); ++i) {
+        EXPECT_EQ(kept.presses()[i].position, log.presses()[i].position) << "press " << i;
+        EXPECT_GE(kept.presses()[i].ms, last) << "press " << i;
+        last = kept.presses()[i].ms;
+    }
 }
 
 }  // namespace
@@ -121,7 +133,10 @@ TEST_P(ResumeRoundTrip, ASaveAtAnyMomentResumesTheSameTableAndPlaysOnAlike) {
         running.advance(frames * RestartableGame::kFrameStep);
         running.app().engine().setFocus(false);
 
+        const std::vector<engine::Press> saved = gm.pressLog.presses();
         RestartableGame resumed(seed, running.dataDir());
+        ASSERT_EQ(resumed.gm().pressLog.presses(), saved)
+            << "the presses and times saved; " << ::testing::PrintToString(resumed.log());
         // A restart stops the clock until the next move; the running game's clock is
         // stopped alike so that both count the same seconds from here on.
         gm.timerScriptReference->stopTimer();
