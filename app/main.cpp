@@ -1,10 +1,13 @@
 // tripeaks: parses the flags and hands the run to the window or the headless runner.
 
 #include <iostream>
+#include <memory>
+#include <utility>
 
 #include "Options.h"
 #include "SolveCommand.h"
 #include "frontend/headless/HeadlessRunner.h"
+#include "platform/CurlTransport.h"
 #ifdef TRIPEAKS_WINDOW
 #include "frontend/sdl/WindowApp.h"
 #endif
@@ -28,7 +31,14 @@ int main(int argc, char** argv) {
         std::cout << solveReport(options.solve->layout, options.solve->deal);
         return 0;
     }
-    if (options.headless) return headless::run(options.config, std::cin, std::cout);
+    if (options.headless) {
+        // The game services' answers come from libcurl's thread, between frames.
+        scene::FrontEndServices services;
+        services.transport = [](engine::Engine& engine, const std::string& url) {
+            return std::make_unique<engine::CurlTransport>(url, engine.mainThread);
+        };
+        return headless::run(options.config, std::cin, std::cout, std::move(services));
+    }
 #ifdef TRIPEAKS_WINDOW
     return sdl::run(options.config);
 #else

@@ -1,6 +1,7 @@
 #include "scene/GameApp.h"
 
 #include "platform/FrameDelivery.h"
+#include "platform/NetworkGameServices.h"
 #include "platform/SettingsFile.h"
 
 namespace scene {
@@ -64,10 +65,21 @@ void GameApp::makeServices(const FrontEndServices& frontEnd) {
     ads.loadSeconds = settings_.number("ads.loadSeconds", ads.loadSeconds);
     ads.failLoads = settings_.integer("ads.failLoads", 0) != 0;
     adverts_ = std::make_unique<engine::LocalAdNetwork>(*delivery_, ads);
-    engine::LocalGameServices::Behaviour games;
-    games.failSignIn = settings_.integer("games.failSignIn", 0) != 0;
-    games_ =
-        std::make_unique<engine::LocalGameServices>(*storage_, e.log, e.device, *delivery_, games);
+    const std::string url = settings_.text(kServicesUrlSetting, "");
+    if (!url.empty() && frontEnd.transport) transport_ = frontEnd.transport(e, url);
+    if (transport_) {
+        games_ = std::make_unique<engine::NetworkGameServices>(
+            *storage_, e.log, e.preferences, e.device, *delivery_, *transport_,
+            engine::NetworkGameServices::Options{});
+    } else {
+        if (!url.empty()) e.log.info("This build has no network; the local leaderboard serves");
+        engine::LocalGameServices::Behaviour games;
+        games.failSignIn = settings_.integer("games.failSignIn", 0) != 0;
+        auto local = std::make_unique<engine::LocalGameServices>(*storage_, e.log, e.device,
+                                                                 *delivery_, games);
+        localGames_ = local.get();
+        games_ = std::move(local);
+    }
     updates_ = std::make_unique<engine::LocalStoreUpdate>(
         e.log, e.device, *delivery_,
         engine::LocalStoreUpdate::Options{settings_.text("update.manifest", ""), TRIPEAKS_VERSION,

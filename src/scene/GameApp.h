@@ -9,6 +9,7 @@
 
 #include "art/Catalog.h"
 #include "platform/Engine.h"
+#include "platform/HttpTransport.h"
 #include "platform/LocalAdNetwork.h"
 #include "platform/LocalDevice.h"
 #include "platform/LocalGameServices.h"
@@ -34,6 +35,11 @@ struct FrontEndServices {
     /// Makes the background work (the window's worker thread); empty: a step a frame.
     std::function<std::unique_ptr<engine::BackgroundWork>(engine::Engine&)> background = {};
     engine::Storage* storage = nullptr;
+    /// Makes the way to the game services' server at the address of the setting
+    /// "services.url" (when it is set); none: the front end has no network, and the local
+    /// stand-in serves.
+    std::function<std::unique_ptr<engine::HttpTransport>(engine::Engine&, const std::string& url)>
+        transport = {};
 };
 
 class GameApp {
@@ -61,9 +67,15 @@ class GameApp {
     /// The headless stand-ins; null when the front end gave its own.
     engine::RecordingAudioOutput* recordingAudio() const { return ownAudio_.get(); }
     engine::LocalDevice* localDevice() const { return ownDevice_.get(); }
+    /// The setting naming the game services' server; unset, the local stand-in serves.
+    static constexpr const char* kServicesUrlSetting = "services.url";
+
     /// The local stand-ins of the three SDKs (tests switch their failures on).
     engine::LocalAdNetwork& adNetwork() const { return *adverts_; }
-    engine::LocalGameServices& gameServices() const { return *games_; }
+    /// The local game services; only while no server is set (services.url).
+    engine::LocalGameServices& gameServices() const { return *localGames_; }
+    /// The game services the game runs against: the server's, or the local stand-in.
+    engine::GameServices& services() const { return *games_; }
     engine::LocalStoreUpdate& storeUpdate() const { return *updates_; }
 
   private:
@@ -84,7 +96,9 @@ class GameApp {
     // After the engine, so that they go before its queue does (a worker thread stops).
     std::unique_ptr<engine::ServiceDelivery> delivery_;
     std::unique_ptr<engine::LocalAdNetwork> adverts_;
-    std::unique_ptr<engine::LocalGameServices> games_;
+    std::unique_ptr<engine::HttpTransport> transport_;
+    std::unique_ptr<engine::GameServices> games_;
+    engine::LocalGameServices* localGames_ = nullptr;
     std::unique_ptr<engine::LocalStoreUpdate> updates_;
     art::Catalog catalog_;
     std::unique_ptr<GameScene> scene_;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "frontend/headless/CommandRunner.h"
@@ -11,8 +12,9 @@
 
 namespace headless {
 
-int run(const scene::AppConfig& config, std::istream& in, std::ostream& out) {
-    scene::GameApp app(config);
+int run(const scene::AppConfig& config, std::istream& in, std::ostream& out,
+        scene::FrontEndServices frontEnd) {
+    scene::GameApp app(config, std::move(frontEnd));
     // The debug log goes to the --log file, else to standard error, as it is written;
     // the `log` command reads the same lines back.
     std::unique_ptr<std::ofstream> logFile;

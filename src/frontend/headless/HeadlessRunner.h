@@ -5,11 +5,13 @@
 #include <iosfwd>
 
 #include "scene/AppConfig.h"
+#include "scene/GameApp.h"
 
 namespace headless {
 
 /// Runs the start-up sequence, then every command of `in` until its end or `quit`;
-/// returns the process exit code.
-int run(const scene::AppConfig& config, std::istream& in, std::ostream& out);
+/// returns the process exit code. `frontEnd` may bring a way to the game services' server.
+int run(const scene::AppConfig& config, std::istream& in, std::ostream& out,
+        scene::FrontEndServices frontEnd = {});
 
 }  // namespace headless

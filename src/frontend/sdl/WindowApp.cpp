@@ -13,11 +13,21 @@
 #include "frontend/sdl/Window.h"
 #include "frontend/sdl/WindowDevice.h"
 #include "frontend/sdl/WindowLoop.h"
+#include "platform/CurlTransport.h"
 #include "platform/ThreadedBackgroundWork.h"
 #include "platform/ThreadedDelivery.h"
 #include "scene/GameApp.h"
 
 namespace sdl {
+
+namespace {
+
+std::unique_ptr<engine::HttpTransport> curlTransport(engine::Engine& engine,
+                                                     const std::string& url) {
+    return std::make_unique<engine::CurlTransport>(url, engine.mainThread);
+}
+
+}  // namespace
 
 namespace {
 // The window's own icon, for its title bar and the task switcher.
@@ -53,7 +63,8 @@ int run(const scene::AppConfig& config) {
                      },
                      [](engine::Engine& engine) {
                          return std::make_unique<engine::ThreadedBackgroundWork>(engine.mainThread);
-                     }});
+                     },
+                     nullptr, curlTransport});
         engine::Engine& engine = app.engine();
         logOutput.attach(engine.log);
         device.setLog(engine.log);
