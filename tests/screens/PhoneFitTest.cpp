@@ -30,6 +30,7 @@
 #include "records/GameValues.h"
 #include "scene/GameApp.h"
 #include "scene/GameScene.h"
+#include "scene/LeaderboardPanel.h"
 #include "screens/orientationDetector.h"
 #include "screens/popUpsHandler.h"
 #include "screens/ScreenRectChecks.h"
@@ -80,6 +81,18 @@ void press(GameHarness& h, const std::string& name) {
 // Shows a screen of the services (an advert, the leaderboard, the update prompt) as it lies.
 void show(GameHarness& h, const char* root) {
     for (engine::SceneObject* o = &h.object(root); o; o = o->parent()) o->setActive(true);
+}
+
+// The leaderboard as a full board shows it: seven top rows and the player's own below them.
+void fullBoard(GameHarness& h) {
+    scene::LeaderboardPanel& panel = *h.app().scene().services().leaderboard;
+    panel.load = {};  // these rows, not the local services' answer
+    panel.open();
+    engine::BoardRows board;
+    for (int rank = 1; rank <= 7; ++rank)
+        board.rows.push_back({"Wolfgang-Amadeus " + std::to_string(rank), 9999 - rank, false, rank});
+    board.rows.push_back({"You", 3, true, 12345});
+    panel.show(engine::Board::wins, board);
 }
 
 void celebrate(GameHarness& h, int index) {
@@ -159,6 +172,7 @@ std::vector<Screen> everyScreen() {
              prompt.animator()->enabled = false;
          }},
         {"Leaderboard", [](GameHarness& h) { show(h, "LeaderboardPanel"); }},
+        {"LeaderboardRows", fullBoard},
         {"UpdatePrompt", [](GameHarness& h) { show(h, "UpdatePrompt"); }},
         {"HouseAdvert", [](GameHarness& h) { show(h, "HouseAdvert"); }},
     };
@@ -259,6 +273,30 @@ TEST_P(PhoneFit, EveryControlReachableAndEveryTextReadable) {
     for (const Size size : c.portrait ? std::span(kPortrait) : std::span(kLandscape)) {
         measure(size, first);
         first = false;
+    }
+}
+
+// A board's rows never lie under its buttons (the tabs, Done, the close cross), the player's
+// own highlighted row at the foot included.
+TEST(LeaderboardRows, StandClearOfThePanelsButtonsAtEveryPortraitSize) {
+    GameHarness h;
+    h.gm().gameTempValueSave.orientation = 1;
+    h.gm().orientationScript->portraitOperations();
+    fullBoard(h);
+    for (const Size size : kPortrait) {
+        h.app().localDevice()->setScreenSize(size.width, size.height);
+        h.advance(0.1);
+        const ScreenRects rects = ScreenRects::of(h.app().engine(), h.gm());
+        int rowTexts = 0;
+        for (const ScreenText& text : rects.texts) {
+            if (!text.rect.name.starts_with("Row")) continue;
+            ++rowTexts;
+            for (const ScreenRect& button : rects.buttons)
+                EXPECT_FALSE(overlaps(text.rect, button))
+                    << size.width << "x" << size.height << ": " << describe(text.rect)
+                    << " under " << describe(button);
+        }
+        EXPECT_EQ(rowTexts, 8 * 3) << "eight rows of rank, name and score";
     }
 }
 
