@@ -2,6 +2,7 @@
 // seed), the data folder is the one it has mounted on IndexedDB.
 
 #include <iostream>
+#include <string>
 
 #include "../Options.h"
 #include "frontend/web/WebApp.h"
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
     }
     scene::AppConfig config = std::get<Options>(parsed).config;
     config.dataDir = "/data";
+    // The page takes nothing from its address but a seed, so the game services' server is
+    // the build's: -DTRIPEAKS_WEB_SERVICES_URL=https://... (none: the local leaderboard).
+    if (const std::string url = TRIPEAKS_WEB_SERVICES_URL; !url.empty())
+        config.settings.push_back({"services.url", url});
     web::start(config);
     return 0;
 }

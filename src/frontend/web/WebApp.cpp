@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/headless/StateDump.h"
+#include "frontend/web/FetchTransport.h"
 #include "frontend/web/Js.h"
 #include "frontend/web/PointerInput.h"
 #include "frontend/web/SyncedStorage.h"
@@ -21,10 +22,20 @@ namespace web {
 namespace {
 
 // Everything the page's calls reach; made once by start() and kept for the page's life.
+struct Running;
+Running* running = nullptr;
+
+// The game services' answers wake the page's loop, which sleeps while nothing moves.
+std::unique_ptr<engine::HttpTransport> fetchTransport(engine::Engine& engine,
+                                                      const std::string& url);
+
 struct Running {
     explicit Running(const scene::AppConfig& config)
         : storage(config.dataDir),
-          app(config, {.audio = &audio, .device = &device, .storage = &storage}) {}
+          app(config, {.audio = &audio,
+                       .device = &device,
+                       .storage = &storage,
+                       .transport = fetchTransport}) {}
 
     WebAudioOutput audio;
     WebDevice device;
@@ -36,7 +47,12 @@ struct Running {
     bool ended = false;
 };
 
-Running* running = nullptr;
+std::unique_ptr<engine::HttpTransport> fetchTransport(engine::Engine& engine,
+                                                      const std::string& url) {
+    return std::make_unique<FetchTransport>(url, engine.mainThread, [] {
+        if (running != nullptr && !running->ended) running->loop.wake();
+    });
+}
 
 void end() {
     if (running == nullptr || running->ended) return;
