@@ -6,6 +6,7 @@
 // figures and nobody else.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,12 @@ class LocalGameServices : public GameServices {
     bool isAuthenticated() const override { return signedIn_; }
     void reportScore(long long score, const std::string& leaderboardId,
                      std::function<void(bool success)> done) override;
-    /// Nothing to verify against on this device: the won deals are counted by reportScore.
-    void reportResult(const DealResult&) override {}
+    /// Nothing to verify against on this device (the won deals are counted by reportScore):
+    /// the result is only kept as the last one handed over.
+    void reportResult(const DealResult& result) override {
+        lastResult_ = result;
+        ++results_;
+    }
     void showLeaderboardUI(const std::string& leaderboardId) override;
     /// The wins board is the local player's best total; there is no Daily Deal ranking here.
     void loadBoard(Board board, std::function<void(BoardRows)> done) override;
@@ -46,6 +51,9 @@ class LocalGameServices : public GameServices {
     /// Scores posted (accepted or not) and sign-ins asked for so far.
     int reportsReceived() const { return reports_; }
     int signInsAsked() const { return signIns_; }
+    /// Finished deals handed over so far, and the last of them.
+    int resultsReceived() const { return results_; }
+    const std::optional<DealResult>& lastResult() const { return lastResult_; }
 
   private:
     Log& log_;
@@ -57,6 +65,8 @@ class LocalGameServices : public GameServices {
     bool signedIn_ = false;
     int reports_ = 0;
     int signIns_ = 0;
+    int results_ = 0;
+    std::optional<DealResult> lastResult_;
 };
 
 }  // namespace engine

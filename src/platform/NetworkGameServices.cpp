@@ -145,10 +145,13 @@ void NetworkGameServices::authenticate(std::function<void(bool success)> done) {
         createPlayer(answer);
         return;
     }
+    // A player the server knows stays signed in while the server cannot be reached, as a
+    // phone's services keep their sign-in: the results wait in the queue, and the board
+    // says there is no connection. Only a refusal of the credentials signs the player out.
     transport_.send(authorised("GET", "/v1/players/me"), [this, answer](const HttpAnswer& got) {
         if (!recorded(got.status))
-            log_.info("Could not sign in to the game services (" + whyOf(got) + ")");
-        answer(recorded(got.status));
+            log_.info("The game services did not confirm the player (" + whyOf(got) + ")");
+        answer(got.status != 401 && got.status != 403);
     });
 }
 

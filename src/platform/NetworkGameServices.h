@@ -7,7 +7,9 @@
 // or a "too many requests" keeps it for later: the next sign-in, the next deal, or a retry
 // after a wait that doubles with each failure. The total of won deals is what the server
 // counts from the verified wins, so reporting it only sends what is queued. The boards come
-// from the server; without a connection the screen says so in one line.
+// from the server; without a connection the screen says so in one line. A player once made
+// stays signed in while the server cannot be reached; only a refusal of the credentials
+// signs the player out.
 //
 // The logic is the same whatever carries the requests (HttpTransport).
 

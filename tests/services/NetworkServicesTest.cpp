@@ -274,6 +274,32 @@ TEST(NetworkServices, TheFirstSignInMakesThePlayerAndTheSecretNeverReachesTheLog
         EXPECT_EQ(line.text.find(kSecret), std::string::npos) << line.text;
 }
 
+// A player the server knows signs in even when the server cannot be reached (the board then
+// says so); only credentials the server refuses sign the player out.
+TEST(NetworkServices, AKnownPlayerSignsInUnlessTheServerRefusesTheCredentials) {
+    struct Case {
+        HttpAnswer answer;
+        bool signedIn;
+    };
+    const Case cases[] = {{ok(), true},
+                          {{0, "", "Connection refused", -1}, true},
+                          {{503, "", {}, -1}, true},
+                          {{401, R"({"error":"wrong secret"})", {}, -1}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer.status);
+        Fixture f;
+        f.knownPlayer();
+        ServicesRun run(f.bare, f.server);
+        f.server.answer = [&](const HttpRequest&) { return c.answer; };
+        bool answered = !c.signedIn;
+        run.services.authenticate([&](bool success) { answered = success; });
+        f.bare.advance(0.1);
+        EXPECT_EQ(answered, c.signedIn);
+        EXPECT_EQ(run.services.isAuthenticated(), c.signedIn);
+        EXPECT_EQ(f.server.requests.size(), 1u) << "no new player made over a known one";
+    }
+}
+
 TEST(NetworkServices, TheBoardsShowTheServersRowsWithThePlayersOwnOrOneLineWhy) {
     struct Case {
         engine::Board board;
