@@ -4,6 +4,7 @@
 // in a library of its own (platform_net), so that the page (which uses fetch) never links
 // it.
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -25,7 +26,8 @@ class CurlTransport : public HttpTransport {
     /// `baseUrl` is the server's address ("http://127.0.0.1:8080"); `queue` must outlive the
     /// transport. Starts the worker.
     CurlTransport(std::string baseUrl, MainThreadQueue& queue);
-    /// Stops the worker after the request under way; requests not begun are dropped.
+    /// Stops the worker, cutting short the request under way; requests not begun are
+    /// dropped (their results stay queued for the next run).
     ~CurlTransport() override;
     CurlTransport(const CurlTransport&) = delete;
     CurlTransport& operator=(const CurlTransport&) = delete;
@@ -46,6 +48,8 @@ class CurlTransport : public HttpTransport {
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     bool stopping_ = false;
+    // Read by the request under way, so that quitting never waits for a slow server.
+    std::atomic<bool> abort_{false};
     std::thread worker_;
 };
 
