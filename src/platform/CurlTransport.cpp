@@ -38,7 +38,8 @@ std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user
         if (name == kRetryAfter) {
             char* end = nullptr;
             const long seconds = std::strtol(line.c_str() + 12, &end, 10);
-            if (end != line.c_str() + 12 && seconds >= 0) received.retryAfter = static_cast<double>(seconds);
+            if (end != line.c_str() + 12 && seconds >= 0)
+                received.retryAfter = static_cast<double>(seconds);
         }
     }
     return size * count;
@@ -107,7 +108,7 @@ HttpAnswer CurlTransport::perform(const HttpRequest& request) const {
     for (const auto& [name, value] : request.headers)
         headers = curl_slist_append(headers, (name + ": " + value).c_str());
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers,
-                                                                          curl_slist_free_all);
+                                                                           curl_slist_free_all);
     Received received;
     char error[CURL_ERROR_SIZE] = {};
     CURL* handle = curl.get();

@@ -171,10 +171,10 @@ void NetworkGameServices::createPlayer(std::function<void(bool)> done) {
             preferences_.setString(kSecretKey, body.value["secret"].get<std::string>());
             log_.info("A new player was made on the game services");
         } else {
-            log_.info("Could not make a player on the game services (" +
-                      (recorded(got.status) ? std::string("the answer is not a player")
-                                            : whyOf(got)) +
-                      ")");
+            log_.info(
+                "Could not make a player on the game services (" +
+                (recorded(got.status) ? std::string("the answer is not a player") : whyOf(got)) +
+                ")");
         }
         done(made);
     });
@@ -257,7 +257,8 @@ void NetworkGameServices::posted(const HttpAnswer& answer) {
 void NetworkGameServices::retryLater(double serverWait) {
     const double doubled =
         options_.firstRetrySeconds * std::pow(2.0, std::max(0, std::min(failures_ - 1, 20)));
-    const double wait = serverWait >= 0 ? serverWait : std::min(doubled, options_.longestRetrySeconds);
+    const double wait =
+        serverWait >= 0 ? serverWait : std::min(doubled, options_.longestRetrySeconds);
     const std::uint64_t round = ++retryRound_;
     delivery_.after(wait, [this, round] {
         if (round == retryRound_) flush();
@@ -280,26 +281,26 @@ void NetworkGameServices::loadBoard(Board board, std::function<void(BoardRows)> 
         return;
     }
     const std::string limit = "?limit=" + std::to_string(options_.boardRows);
-    const std::string path = board == Board::wins
-                                 ? "/v1/boards/wins" + limit
-                                 : "/v1/boards/daily/" + options_.today() + limit;
-    transport_.send(authorised("GET", path), [board, done = std::move(done)](const HttpAnswer& got) {
-        BoardRows answer;
-        if (got.status == 0) {
-            answer.message = "No connection: the leaderboard cannot be shown now";
-        } else if (!recorded(got.status)) {
-            answer.message = "The leaderboard is not available now (HTTP " +
-                             std::to_string(got.status) + ")";
-        } else if (std::optional<std::vector<LeaderboardEntry>> rows = rowsOf(got.body)) {
-            answer.rows = std::move(*rows);
-            if (answer.rows.empty())
-                answer.message = board == Board::wins ? "No won deals on the board yet"
-                                                      : "Nobody has won today's Daily Deal yet";
-        } else {
-            answer.message = "The leaderboard's answer could not be read";
-        }
-        done(answer);
-    });
+    const std::string path = board == Board::wins ? "/v1/boards/wins" + limit
+                                                  : "/v1/boards/daily/" + options_.today() + limit;
+    transport_.send(
+        authorised("GET", path), [board, done = std::move(done)](const HttpAnswer& got) {
+            BoardRows answer;
+            if (got.status == 0) {
+                answer.message = "No connection: the leaderboard cannot be shown now";
+            } else if (!recorded(got.status)) {
+                answer.message = "The leaderboard is not available now (HTTP " +
+                                 std::to_string(got.status) + ")";
+            } else if (std::optional<std::vector<LeaderboardEntry>> rows = rowsOf(got.body)) {
+                answer.rows = std::move(*rows);
+                if (answer.rows.empty())
+                    answer.message = board == Board::wins ? "No won deals on the board yet"
+                                                          : "Nobody has won today's Daily Deal yet";
+            } else {
+                answer.message = "The leaderboard's answer could not be read";
+            }
+            done(answer);
+        });
 }
 
 }  // namespace engine

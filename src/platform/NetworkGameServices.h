@@ -35,9 +35,9 @@ class NetworkGameServices : public GameServices {
     static constexpr const char* kSecretKey = "services.secret";
 
     struct Options {
-        double firstRetrySeconds = 5;    ///< the wait after a first failed post
+        double firstRetrySeconds = 5;  ///< the wait after a first failed post
         double longestRetrySeconds = 600;
-        int boardRows = 7;               ///< top rows asked for; the player's own may follow
+        int boardRows = 7;  ///< top rows asked for; the player's own may follow
         /// Today's date, "YYYY-MM-DD", for the day's Daily Deal board (UTC by default).
         std::function<std::string()> today;
     };
@@ -87,7 +87,7 @@ class NetworkGameServices : public GameServices {
     bool signedIn_ = false;
     bool posting_ = false;
     bool creating_ = false;
-    int failures_ = 0;           // posts in a row that found no server to answer them
+    int failures_ = 0;              // posts in a row that found no server to answer them
     std::uint64_t retryRound_ = 0;  // only the latest retry wait acts
 };
 

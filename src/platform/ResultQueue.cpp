@@ -49,9 +49,11 @@ bool ResultQueue::store() {
     // A damaged queue that could not be set aside may still hold the player's results.
     if (file_.stuck()) return false;
     json results = json::array();
-    for (const Entry& entry : entries_) results.push_back({{"key", entry.key}, {"body", entry.body}});
+    for (const Entry& entry : entries_)
+        results.push_back({{"key", entry.key}, {"body", entry.body}});
     const WriteResult written = storage_.write(
-        file_.path(), json{{kResults, results}}.dump(-1, ' ', false, json::error_handler_t::replace));
+        file_.path(),
+        json{{kResults, results}}.dump(-1, ' ', false, json::error_handler_t::replace));
     if (!written) log_.error("Could not write results.json: " + written.reason);
     return written.ok;
 }

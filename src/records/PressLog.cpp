@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/JsonText.h"
 #include <algorithm>
+#include "platform/JsonText.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ using nlohmann::json;
 // takes one back.
 int movesOf(const std::vector<engine::Press>& presses) {
     int moves = 0;
-    for (const engine::Press& press : presses) moves += press.position == engine::Press::kUndo ? -1 : 1;
+    for (const engine::Press& press : presses)
+        moves += press.position == engine::Press::kUndo ? -1 : 1;
     return moves;
 }
 

@@ -155,8 +155,8 @@ std::unique_ptr<LeaderboardPanel> buildLeaderboard(engine::Engine& engine,
     for (int i = 0; i < kRows; ++i)
         rows.push_back(
             leaderboardRow(engine, root, i, firstRow - kRowHeight * static_cast<float>(i)));
-    SceneObject& message = ui::label(engine, "BoardMessage", root, "", {0, firstRow - 120},
-                                     ui::kBodyText, ui::kMuted);
+    SceneObject& message =
+        ui::label(engine, "BoardMessage", root, "", {0, firstRow - 120}, ui::kBodyText, ui::kMuted);
     message.setSize({kLeaderboardSize.x - 80, 60});
     SceneObject& done = ui::actionButton(engine, "LeaderboardDone", root, art::ButtonColor::Green,
                                          "Done", {0, ui::actionRowY(kLeaderboardSize.y)});

@@ -49,12 +49,11 @@ TEST(PressLog, AResumeTakesOnlyThatDealsLogAndSetsADamagedOneAside) {
         const char* logLine;
         bool setAside;
     };
-    const std::string good =
-        R"({"order":[)" + [] {
-            std::string text;
-            for (int v : kOrder) text += (text.empty() ? "" : ",") + std::to_string(v);
-            return text;
-        }() + R"(],"elapsedMs":900,"presses":[[50,100],[3,800]]})";
+    const std::string good = R"({"order":[)" + [] {
+        std::string text;
+        for (int v : kOrder) text += (text.empty() ? "" : ",") + std::to_string(v);
+        return text;
+    }() + R"(],"elapsedMs":900,"presses":[[50,100],[3,800]]})";
     std::vector<int> other = kOrder;
     std::swap(other[0], other[1]);
     const Case cases[] = {

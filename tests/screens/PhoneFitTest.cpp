@@ -31,9 +31,9 @@
 #include "scene/GameApp.h"
 #include "scene/GameScene.h"
 #include "scene/LeaderboardPanel.h"
+#include "screens/ScreenRectChecks.h"
 #include "screens/orientationDetector.h"
 #include "screens/popUpsHandler.h"
-#include "screens/ScreenRectChecks.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -90,7 +90,8 @@ void fullBoard(GameHarness& h) {
     panel.open();
     engine::BoardRows board;
     for (int rank = 1; rank <= 7; ++rank)
-        board.rows.push_back({"Wolfgang-Amadeus " + std::to_string(rank), 9999 - rank, false, rank});
+        board.rows.push_back(
+            {"Wolfgang-Amadeus " + std::to_string(rank), 9999 - rank, false, rank});
     board.rows.push_back({"You", 3, true, 12345});
     panel.show(engine::Board::wins, board);
 }
@@ -198,8 +199,8 @@ void PrintTo(const Case& c, std::ostream* out) {
 }
 
 bool isClock(const ScreenText& text) {
-    for (const char* name : {"TimerLandscapeText", "ScoreLandscapeText", "TimerPortraitText",
-                             "ScorePortraitText"}) {
+    for (const char* name :
+         {"TimerLandscapeText", "ScoreLandscapeText", "TimerPortraitText", "ScorePortraitText"}) {
         if (text.rect.name.ends_with(std::string("/") + name)) return true;
     }
     return false;
@@ -293,8 +294,8 @@ TEST(LeaderboardRows, StandClearOfThePanelsButtonsAtEveryPortraitSize) {
             ++rowTexts;
             for (const ScreenRect& button : rects.buttons)
                 EXPECT_FALSE(overlaps(text.rect, button))
-                    << size.width << "x" << size.height << ": " << describe(text.rect)
-                    << " under " << describe(button);
+                    << size.width << "x" << size.height << ": " << describe(text.rect) << " under "
+                    << describe(button);
         }
         EXPECT_EQ(rowTexts, 8 * 3) << "eight rows of rank, name and score";
     }

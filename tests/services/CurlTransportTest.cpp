@@ -93,10 +93,11 @@ TEST(CurlTransport, SendsTheRequestAsGivenAndHandsBackTheAnswer) {
     OneAnswerServer server("HTTP/1.1 429 Too Many Requests\r\nRetry-After: 7\r\nContent-Length: " +
                            std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     const engine::HttpAnswer answer =
-        roundTrip(server.url() + "/", {"POST", "/v1/results",
-                                       {{"Idempotency-Key", "abc123abc123abc1"},
-                                        {"Content-Type", "application/json"}},
-                                       R"({"layout":2})"});
+        roundTrip(server.url() + "/",
+                  {"POST",
+                   "/v1/results",
+                   {{"Idempotency-Key", "abc123abc123abc1"}, {"Content-Type", "application/json"}},
+                   R"({"layout":2})"});
     EXPECT_EQ(answer.status, 429);
     EXPECT_EQ(answer.body, body);
     EXPECT_EQ(answer.retryAfter, 7);

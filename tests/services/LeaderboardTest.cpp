@@ -58,7 +58,8 @@ TEST(Leaderboard, AWinIsPostedOnceAndTheBoardListsItAfterARestart) {
     ASSERT_TRUE(game.active("LeaderboardPanel"));
     ASSERT_EQ(listedPlayers(game), std::vector<std::string>{"You"});
     EXPECT_EQ(textOf(game, "LeaderboardPanel/Row1/Score"), "1");
-    EXPECT_TRUE(game.active("LeaderboardPanel/Row1/Highlight")) << "the player's own row stands out";
+    EXPECT_TRUE(game.active("LeaderboardPanel/Row1/Highlight"))
+        << "the player's own row stands out";
     ASSERT_TRUE(game.press("LeaderboardDone"));
     EXPECT_FALSE(game.active("LeaderboardPanel"));
 }

@@ -58,12 +58,15 @@ HttpAnswer ok(const std::string& body = "{}") {
 // A server that knows the player, records every result and has the boards it is given.
 HttpAnswer happyServer(const HttpRequest& request) {
     if (request.path == "/v1/players") {
-        return {201, std::string(R"({"player":")") + kPlayer + R"(","secret":")" + kSecret +
-                         R"(","name":"Player"})",
-                {}, -1};
+        return {201,
+                std::string(R"({"player":")") + kPlayer + R"(","secret":")" + kSecret +
+                    R"(","name":"Player"})",
+                {},
+                -1};
     }
     if (request.path == "/v1/results")
-        return ok(R"({"recorded":true,"won":true,"score":900,"moves":40,"seconds":95,"totalWins":1})");
+        return ok(
+            R"({"recorded":true,"won":true,"score":900,"moves":40,"seconds":95,"totalWins":1})");
     return ok(R"({"player":"x","name":"Player","totalWins":1})");
 }
 
@@ -206,14 +209,16 @@ TEST(NetworkServices, ARefusedPostIsDroppedWithItsReasonAndTheNextOneGoesOn) {
         f.signIn(run.services);
         f.server.answer = [&](const HttpRequest& request) {
             if (request.path == "/v1/results" && request.body.find("4242") != std::string::npos)
-                return HttpAnswer{c.status, std::string(R"({"error":")") + c.reason + "\"}", {}, -1};
+                return HttpAnswer{
+                    c.status, std::string(R"({"error":")") + c.reason + "\"}", {}, -1};
             return happyServer(request);
         };
         run.services.reportResult(aResult(4242));
         run.services.reportResult(aResult(77));
         f.bare.advance(0.5);
         if (c.dropped) {
-            EXPECT_TRUE(f.logHas(std::string("HTTP ") + std::to_string(c.status) + ": " + c.reason));
+            EXPECT_TRUE(
+                f.logHas(std::string("HTTP ") + std::to_string(c.status) + ": " + c.reason));
             EXPECT_TRUE(run.services.queue().empty()) << "dropped, and the next one recorded";
             EXPECT_EQ(f.server.posts().size(), 2u);
         } else {
@@ -251,10 +256,11 @@ TEST(NetworkServices, TheFirstSignInMakesThePlayerAndTheSecretNeverReachesTheLog
     EXPECT_EQ(f.bare.preferences.getString(NetworkGameServices::kPlayerKey), kPlayer);
     EXPECT_EQ(f.bare.preferences.getString(NetworkGameServices::kSecretKey), kSecret);
     // Every kind of answer the client logs about.
-    const HttpAnswer answers[] = {{0, "", "Connection refused", -1},
-                                  {503, R"({"error":"down"})", {}, -1},
-                                  {422, R"({"error":"claimed score 900, replay gives 850"})", {}, -1},
-                                  {401, R"({"error":"wrong secret"})", {}, -1}};
+    const HttpAnswer answers[] = {
+        {0, "", "Connection refused", -1},
+        {503, R"({"error":"down"})", {}, -1},
+        {422, R"({"error":"claimed score 900, replay gives 850"})", {}, -1},
+        {401, R"({"error":"wrong secret"})", {}, -1}};
     for (const HttpAnswer& answer : answers) {
         f.server.answer = [&](const HttpRequest&) { return answer; };
         run.services.reportResult(aResult());
@@ -318,9 +324,13 @@ TEST(NetworkServices, TheBoardsShowTheServersRowsWithThePlayersOwnOrOneLineWhy) 
                "me":{"rank":1,"value":900}})"),
          {"Cy"},
          ""},
-        {engine::Board::wins, {0, "", "Could not resolve host", -1}, {},
+        {engine::Board::wins,
+         {0, "", "Could not resolve host", -1},
+         {},
          "No connection: the leaderboard cannot be shown now"},
-        {engine::Board::daily, ok(R"({"board":"daily","rows":[],"me":null})"), {},
+        {engine::Board::daily,
+         ok(R"({"board":"daily","rows":[],"me":null})"),
+         {},
          "Nobody has won today's Daily Deal yet"},
         {engine::Board::wins, ok("<html>"), {}, "The leaderboard's answer could not be read"},
     };

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "frontend/headless/CommandRunner.h"
 #include "platform/Engine.h"

@@ -44,7 +44,8 @@ void finished(emscripten_fetch_t* fetch) {
     if (answer.status == 0) answer.failure = "the browser could not reach the server";
     answer.retryAfter = answer.status != 0 ? retryAfterOf(fetch) : -1;
     emscripten_fetch_close(fetch);
-    flight->queue->post([done = std::move(flight->done), answer = std::move(answer)] { done(answer); });
+    flight->queue->post(
+        [done = std::move(flight->done), answer = std::move(answer)] { done(answer); });
     if (*flight->wake) (*flight->wake)();
 }
 
