@@ -55,7 +55,25 @@ PressLog::PressLog(engine::Storage& storage, engine::Log& log, engine::WallClock
     : storage_(storage),
       log_(log),
       file_(storage, log, storage.dataFolder() + "/presses.json", kMaxBytes,
-            "the next save replaces it", std::move(now)) {}
+            "the next save replaces it", std::move(now)) {
+    load();
+}
+
+void PressLog::load() {
+    if (std::string done = storage_.recoverGroup({path()}); !done.empty()) log_.info(done);
+    const std::optional<std::string> text = file_.read();
+    if (!text) return;
+    const engine::JsonRead document = engine::readJson(*text);
+    Saved saved;
+    const std::string problem =
+        document ? readPresses(document.value, saved.order, saved.elapsedMs, saved.presses)
+                 : document.problem;
+    if (!problem.empty()) {
+        file_.setAside(problem);
+        return;
+    }
+    saved_ = std::move(saved);
+}
 
 long long PressLog::msAt(double now) const {
     return std::max(0LL, std::llround((now - handedOver_) * 1000));
@@ -72,6 +90,8 @@ void PressLog::press(int position, double now) {
 }
 
 bool PressLog::save(const std::vector<int>& order, double now) {
+    // A damaged log that could not be set aside stays as it is.
+    if (file_.stuck()) return false;
     json presses = json::array();
     for (const engine::Press& press : presses_) presses.push_back({press.position, press.ms});
     const json document{{"order", order}, {"elapsedMs", msAt(now)}, {"presses", presses}};
@@ -81,6 +101,7 @@ bool PressLog::save(const std::vector<int>& order, double now) {
 }
 
 void PressLog::discard() {
+    if (file_.stuck()) return;
     if (storage_.exists(path())) storage_.remove(path());
 }
 
@@ -88,26 +109,15 @@ void PressLog::resume(const std::vector<int>& order, int moves, double now) {
     presses_.clear();
     whole_ = false;
     handedOver_ = now;
-    const std::optional<std::string> text = file_.read();
-    if (!text) {
-        log_.info("The resumed deal has no press log; its result will not be posted");
+    if (!saved_) {
+        log_.info("The resumed deal has no readable presses.json; its result will not be posted");
         return;
     }
-    const engine::JsonRead document = engine::readJson(*text);
-    std::vector<int> savedOrder;
-    long long elapsed = 0;
-    std::vector<engine::Press> presses;
-    const std::string problem =
-        document ? readPresses(document.value, savedOrder, elapsed, presses) : document.problem;
-    if (!problem.empty()) {
-        file_.setAside(problem);
-        return;
-    }
-    if (savedOrder != order || movesOf(presses) != moves) {
+    if (saved_->order != order || movesOf(saved_->presses) != moves) {
         log_.info("presses.json is not the resumed deal's log; its result will not be posted");
         return;
     }
-    presses_ = std::move(presses);
-    handedOver_ = now - static_cast<double>(elapsed) / 1000;
+    presses_ = saved_->presses;
+    handedOver_ = now - static_cast<double>(saved_->elapsedMs) / 1000;
     whole_ = true;
 }

@@ -4,10 +4,12 @@
 // position played, a stock position drawn, an undo), timed in milliseconds of game time
 // since the deal was handed over. The log is kept in "presses.json" of the data folder,
 // written whenever the saves are, so that a resumed deal goes on with its own log; a new
-// deal starts an empty one.
+// deal starts an empty one. The file is read once, when the log is made: a damaged one is
+// set aside and logged, never written over.
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/DataFile.h"
@@ -18,7 +20,7 @@ class PressLog {
     /// Larger files are damaged (a long deal's log is a few kilobytes).
     static constexpr std::uintmax_t kMaxBytes = 256 * 1024;
 
-    /// `storage` and `log` must outlive the log.
+    /// Reads the file at once. `storage` and `log` must outlive the log.
     PressLog(engine::Storage& storage, engine::Log& log,
              engine::WallClock now = std::chrono::system_clock::now);
 
@@ -32,9 +34,9 @@ class PressLog {
     /// The deal has ended: its file goes; the presses stay readable until the next begin.
     void discard();
     /// At the resume of the deal dealt as `order` with `moves` moves on the counter, at game
-    /// time `now`: takes the file's log when it is that deal's, with that many moves, and
-    /// goes on timing from where it stopped. Otherwise (no file, a damaged one, another
-    /// deal's) the log is not whole, said in one log line.
+    /// time `now`: takes the file's log, as it was read, when it is that deal's, with that
+    /// many moves, and goes on timing from where it stopped. Otherwise (no file, a damaged
+    /// one, another deal's) the log is not whole, said in one log line.
     void resume(const std::vector<int>& order, int moves, double now);
 
     /// True while the log holds every press since the hand-over of the deal in play.
@@ -43,11 +45,19 @@ class PressLog {
     const std::string& path() const { return file_.path(); }
 
   private:
+    /// What the file held when it was read.
+    struct Saved {
+        std::vector<int> order;
+        long long elapsedMs = 0;
+        std::vector<engine::Press> presses;
+    };
+    void load();
     long long msAt(double now) const;
 
     engine::Storage& storage_;
     engine::Log& log_;
     engine::DataFile file_;
+    std::optional<Saved> saved_;
     std::vector<engine::Press> presses_;
     double handedOver_ = 0;  // game time of the hand-over
     bool whole_ = false;

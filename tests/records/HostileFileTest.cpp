@@ -26,7 +26,9 @@
 #include "platform/LocalPreferences.h"
 #include "platform/LocalStorage.h"
 #include "platform/LocalStoreUpdate.h"
+#include "platform/ResultQueue.h"
 #include "platform/SettingsFile.h"
+#include "records/PressLog.h"
 #include "records/RecordJson.h"
 #include "records/Rijndael.h"
 #include "records/saveDataScript.h"
@@ -73,6 +75,8 @@ struct World {
     engine::LocalStorage storage{folder.path};
     std::unique_ptr<engine::LocalPreferences> preferences;
     std::unique_ptr<engine::LeaderboardFile> board;
+    std::unique_ptr<PressLog> presses;
+    std::unique_ptr<engine::ResultQueue> results;
 
     std::string path(const std::string& name) const { return folder.path + "/" + name; }
 };
@@ -158,6 +162,29 @@ std::vector<Reader> readers() {
              return w.board->best("total-wins") == 7;
          },
          [](World& w) { w.board->post("total-wins", 8); }},
+        // A press log with one press it cannot read is no log of the deal at all.
+        {"PressLog", "presses.json", "presses.json",
+         R"({"order":[],"elapsedMs":900,"presses":[[50,100]]})",
+         R"({"order":[],"elapsedMs":900,"presses":[[50,"soon"]]})", false, plain,
+         [](World& w) {
+             w.presses = std::make_unique<PressLog>(w.storage, w.log, fixedNow);
+             w.presses->resume({}, 1, 0);
+             return w.presses->whole();
+         },
+         [](World& w) {
+             w.presses->begin(0);
+             w.presses->save({}, 1);
+         }},
+        {"ResultQueue", "results.json", "results.json",
+         R"({"results":[{"key":"mark-key-000000001","body":"{}"}]})",
+         R"({"results":[{"key":"mark-key-000000001","body":"{}"},{"key":7}]})", true, plain,
+         [](World& w) {
+             w.results = std::make_unique<engine::ResultQueue>(w.storage, w.log, fixedNow);
+             return !w.results->empty() && w.results->entries()[0].key == "mark-key-000000001";
+         },
+         [](World& w) {
+             w.results->add({"later-key-00000001", "{}"});
+         }},
         // A manifest is the store's word: one member it cannot trust spoils all of it.
         {"UpdateManifest", "manifest.json", "update manifest", R"({"version":"9.0.0"})",
          R"({"version":"9.0.0","immediate":"yes"})", false, plain,

@@ -57,7 +57,7 @@ TEST(PressLog, AResumeTakesOnlyThatDealsLogAndSetsADamagedOneAside) {
     std::vector<int> other = kOrder;
     std::swap(other[0], other[1]);
     const Case cases[] = {
-        {"NoFile", "", kOrder, 2, "has no press log", false},
+        {"NoFile", "", kOrder, 2, "has no readable presses.json", false},
         {"AnotherDeal", good, other, 2, "is not the resumed deal's log", false},
         {"BehindTheSave", good, kOrder, 3, "is not the resumed deal's log", false},
         {"NotJson", "{\"order\": [1,", kOrder, 2, "presses.json is damaged", true},
