@@ -48,6 +48,7 @@ shoot layouts-portrait-360x640.png 360x640 1 540 "$settings,SettingsPopPortrait/
 wait
 shoot layouts-landscape-1280x720.png 1280x720 0 540 "$settings,SettingsPopLandscape/LayoutButton@470" &
 shoot leaderboard-landscape-1280x720.png 1280x720 0 540 "$settings,SettingsPopLandscape/LeaderBoardButton@470" &
+shoot leaderboard-portrait-360x640.png 360x640 1 540 "$settings,SettingsPopPortrait/LeaderBoardButton@470" &
 shoot update-landscape-1280x720.png 1280x720 0 300 "" returning \
   --setting update.manifest="$work/update.json" &
 wait
