@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <utility>
@@ -117,6 +118,20 @@ NetworkGameServices::NetworkGameServices(Storage& storage, Log& log, Preferences
     if (!options_.today) options_.today = utcToday;
 }
 
+void NetworkGameServices::send(HttpRequest request, std::function<void(const HttpAnswer&)> then) {
+    transport_.send(std::move(request),
+                    [alive = std::weak_ptr<int>(alive_), then = std::move(then)](
+                        const HttpAnswer& got) {
+                        if (!alive.expired()) then(got);
+                    });
+}
+
+void NetworkGameServices::later(double seconds, std::function<void()> then) {
+    delivery_.after(seconds, [alive = std::weak_ptr<int>(alive_), then = std::move(then)] {
+        if (!alive.expired()) then();
+    });
+}
+
 std::optional<NetworkGameServices::Player> NetworkGameServices::player() const {
     const std::optional<std::string> id = preferences_.getString(kPlayerKey);
     const std::optional<std::string> secret = preferences_.getString(kSecretKey);
@@ -138,7 +153,7 @@ void NetworkGameServices::authenticate(std::function<void(bool success)> done) {
         if (success) flush();
     };
     if (!device_.internetReachable()) {
-        delivery_.after(0, [answer] { answer(false); });
+        later(0, [answer] { answer(false); });
         return;
     }
     if (!player()) {
@@ -148,7 +163,7 @@ void NetworkGameServices::authenticate(std::function<void(bool success)> done) {
     // A player the server knows stays signed in while the server cannot be reached, as a
     // phone's services keep their sign-in: the results wait in the queue, and the board
     // says there is no connection. Only a refusal of the credentials signs the player out.
-    transport_.send(authorised("GET", "/v1/players/me"), [this, answer](const HttpAnswer& got) {
+    send(authorised("GET", "/v1/players/me"), [this, answer](const HttpAnswer& got) {
         if (!recorded(got.status))
             log_.info("The game services did not confirm the player (" + whyOf(got) + ")");
         answer(got.status != 401 && got.status != 403);
@@ -158,7 +173,7 @@ void NetworkGameServices::authenticate(std::function<void(bool success)> done) {
 void NetworkGameServices::createPlayer(std::function<void(bool)> done) {
     creating_ = true;
     HttpRequest request{"POST", "/v1/players", {{"Content-Type", "application/json"}}, "{}"};
-    transport_.send(std::move(request), [this, done = std::move(done)](const HttpAnswer& got) {
+    send(std::move(request), [this, done = std::move(done)](const HttpAnswer& got) {
         creating_ = false;
         const JsonRead body = readJson(got.body);
         const bool made = recorded(got.status) && body && body.value.is_object() &&
@@ -183,7 +198,7 @@ void NetworkGameServices::createPlayer(std::function<void(bool)> done) {
 void NetworkGameServices::reportScore(long long, const std::string&,
                                       std::function<void(bool success)> done) {
     flush();
-    delivery_.after(0, [this, done = std::move(done)] {
+    later(0, [this, done = std::move(done)] {
         if (done) done(signedIn_);
     });
 }
@@ -226,7 +241,7 @@ void NetworkGameServices::flush() {
     request.headers.emplace_back("Idempotency-Key", next.key);
     request.headers.emplace_back("Content-Type", "application/json");
     request.body = next.body;
-    transport_.send(std::move(request), [this](const HttpAnswer& got) { posted(got); });
+    send(std::move(request), [this](const HttpAnswer& got) { posted(got); });
 }
 
 void NetworkGameServices::posted(const HttpAnswer& answer) {
@@ -260,7 +275,7 @@ void NetworkGameServices::retryLater(double serverWait) {
     const double wait =
         serverWait >= 0 ? serverWait : std::min(doubled, options_.longestRetrySeconds);
     const std::uint64_t round = ++retryRound_;
-    delivery_.after(wait, [this, round] {
+    later(wait, [this, round] {
         if (round == retryRound_) flush();
     });
 }
@@ -275,7 +290,7 @@ void NetworkGameServices::showLeaderboardUI(const std::string&) {
 
 void NetworkGameServices::loadBoard(Board board, std::function<void(BoardRows)> done) {
     if (!player()) {
-        delivery_.after(0, [done = std::move(done)] {
+        later(0, [done = std::move(done)] {
             done({{}, "Not signed in to the game services"});
         });
         return;
@@ -283,7 +298,7 @@ void NetworkGameServices::loadBoard(Board board, std::function<void(BoardRows)> 
     const std::string limit = "?limit=" + std::to_string(options_.boardRows);
     const std::string path = board == Board::wins ? "/v1/boards/wins" + limit
                                                   : "/v1/boards/daily/" + options_.today() + limit;
-    transport_.send(
+    send(
         authorised("GET", path), [board, done = std::move(done)](const HttpAnswer& got) {
             BoardRows answer;
             if (got.status == 0) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -71,6 +72,10 @@ class NetworkGameServices : public GameServices {
         std::string secret;
     };
     std::optional<Player> player() const;
+    /// The transport's and the delivery's calls back, dropped once the services are gone
+    /// (an answer may still wait in the main-thread queue).
+    void send(HttpRequest request, std::function<void(const HttpAnswer&)> then);
+    void later(double seconds, std::function<void()> then);
     HttpRequest authorised(std::string method, std::string path) const;
     /// Makes the player on the server and keeps the id and secret; `done(success)`.
     void createPlayer(std::function<void(bool)> done);
@@ -89,6 +94,7 @@ class NetworkGameServices : public GameServices {
     bool creating_ = false;
     int failures_ = 0;              // posts in a row that found no server to answer them
     std::uint64_t retryRound_ = 0;  // only the latest retry wait acts
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

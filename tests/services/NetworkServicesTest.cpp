@@ -189,6 +189,26 @@ TEST(NetworkServices, APostWithoutAUsefulAnswerIsSentAgainLaterUnderTheSameKey) 
     }
 }
 
+// An answer still in the main-thread queue and a retry still waiting when the services go
+// (the game closing) are dropped, never run on services that are gone.
+TEST(NetworkServices, LateAnswersAndRetriesAfterTheServicesAreGoneAreDropped) {
+    Fixture f;
+    f.knownPlayer();
+    {
+        ServicesRun first(f.bare, f.server);
+        f.signIn(first.services);
+        f.server.answer = [](const HttpRequest&) { return HttpAnswer{503, "", {}, -1}; };
+        first.services.reportResult(aResult());
+        f.bare.advance(0.1);  // the 503 has come: a retry waits
+        first.services.reportResult(aResult(77));
+        first.services.loadBoard(engine::Board::wins, [](const engine::BoardRows&) {});
+    }  // gone with a post's answer and a board's answer in the queue
+    f.server.answer = happyServer;
+    f.bare.advance(30);
+    ServicesRun next(f.bare, f.server);
+    EXPECT_EQ(next.services.queue().entries().size(), 2u);
+}
+
 TEST(NetworkServices, ARefusedPostIsDroppedWithItsReasonAndTheNextOneGoesOn) {
     struct Case {
         int status;
