@@ -30,9 +30,12 @@ struct BoardRows {
 };
 
 /// A press that changed the deal: a layout position played, a stock position drawn or
-/// kUndo, at `ms` milliseconds after the deal was handed over.
+/// kUndo, at `ms` milliseconds of game time after the deal was handed over. kResumed is no
+/// press: the deal went on there after a new start of the game (a new award run begins, and
+/// the clock waits for the next play or draw).
 struct Press {
     static constexpr int kUndo = -1;
+    static constexpr int kResumed = -2;
     int position = 0;
     long long ms = 0;
     bool operator==(const Press&) const = default;

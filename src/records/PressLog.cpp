@@ -15,8 +15,13 @@ using nlohmann::json;
 // takes one back.
 int movesOf(const std::vector<engine::Press>& presses) {
     int moves = 0;
-    for (const engine::Press& press : presses)
-        moves += press.position == engine::Press::kUndo ? -1 : 1;
+    for (const engine::Press& press : presses) {
+        if (press.position == engine::Press::kUndo) {
+            --moves;
+        } else if (press.position != engine::Press::kResumed) {
+            ++moves;
+        }
+    }
     return moves;
 }
 
@@ -40,7 +45,7 @@ std::string readPresses(const json& document, std::vector<int>& order, long long
             !entry[1].is_number_integer())
             return "a press is not a position and a time";
         const engine::Press press{entry[0].get<int>(), entry[1].get<long long>()};
-        if (press.position < engine::Press::kUndo || press.position > 51)
+        if (press.position < engine::Press::kResumed || press.position > 51)
             return "a press names no position";
         if (press.ms < last || press.ms > elapsed) return "its times run backwards";
         last = press.ms;
@@ -118,6 +123,8 @@ void PressLog::resume(const std::vector<int>& order, int moves, double now) {
         return;
     }
     presses_ = saved_->presses;
+    // The services' replay restarts its award run and its clock where the game did.
+    presses_.push_back({engine::Press::kResumed, saved_->elapsedMs});
     handedOver_ = now - static_cast<double>(saved_->elapsedMs) / 1000;
     whole_ = true;
 }

@@ -2,8 +2,9 @@
 // The presses of the deal in play, each with its time: what the game services replay to
 // verify a finished deal. Every press that changes the deal is one entry (a layout
 // position played, a stock position drawn, an undo), timed in milliseconds of game time
-// since the deal was handed over. The log is kept in "presses.json" of the data folder,
-// written whenever the saves are, so that a resumed deal goes on with its own log; a new
+// since the deal was handed over; a resume by a new start of the game is marked where the
+// deal went on (Press::kResumed, at the saved time). The log is kept in "presses.json" of the data
+// folder, written whenever the saves are, so that a resumed deal goes on with its own log; a new
 // deal starts an empty one. The file is read once, when the log is made: a damaged one is
 // set aside and logged, never written over.
 

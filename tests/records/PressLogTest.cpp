@@ -31,10 +31,17 @@ TEST(PressLog, ANewDealStartsEmptyAndAResumeGoesOnTimingFromTheSave) {
     PressLog resumed(bare.storage, bare.engine.log);
     resumed.resume(kOrder, 1, 100.0);
     ASSERT_TRUE(resumed.whole());
-    const std::vector<engine::Press> expected{{50, 1500}, {3, 2250}, {engine::Press::kUndo, 3000}};
+    const std::vector<engine::Press> expected{
+        {50, 1500}, {3, 2250}, {engine::Press::kUndo, 3000}, {engine::Press::kResumed, 4000}};
     EXPECT_EQ(resumed.presses(), expected);
     resumed.press(7, 100.5);
     EXPECT_EQ(resumed.presses().back(), (engine::Press{7, 4500})) << "4 s at the save, then 0.5";
+    // Saved and resumed again: the log goes on with a second mark.
+    ASSERT_TRUE(resumed.save(kOrder, 101.0));
+    PressLog again(bare.storage, bare.engine.log);
+    again.resume(kOrder, 2, 0.0);
+    ASSERT_TRUE(again.whole());
+    EXPECT_EQ(again.presses().back(), (engine::Press{engine::Press::kResumed, 5000}));
 
     resumed.begin(200.0);
     EXPECT_TRUE(resumed.presses().empty());

@@ -89,17 +89,21 @@ void expectSameGame(RestartableGame& resumed, RestartableGame& running, const st
     ASSERT_EQ(nlohmann::json::diff(withoutTime(running.dump()), withoutTime(resumed.dump())),
               nlohmann::json::array());
     ASSERT_EQ(nlohmann::json::diff(running.table(), resumed.table()), nlohmann::json::array());
-    // The press log goes on too: the same presses, the saved ones at their own times.
-    const PressLog& kept = resumed.gm().pressLog;
+    // The press log goes on too: the same presses, the saved ones at their own times, and the
+    // resume marked where the deal went on.
     const PressLog& log = running.gm().pressLog;
-    ASSERT_TRUE(kept.whole());
-    ASSERT_EQ(kept.presses().size(), log.presses().size());
+    ASSERT_TRUE(resumed.gm().pressLog.whole());
+    std::vector<engine::Press> kept = resumed.gm().pressLog.presses();
     long long last = 0;
-    for (std::size_t i = 0; i < log.presses().size(); ++i) {
-        EXPECT_EQ(kept.presses()[i].position, log.presses()[i].position) << "press " << i;
-        EXPECT_GE(kept.presses()[i].ms, last) << "press " << i;
-        last = kept.presses()[i].ms;
+    for (const engine::Press& press : kept) {
+        EXPECT_GE(press.ms, last);
+        last = press.ms;
     }
+    std::erase_if(kept,
+                  [](const engine::Press& p) { return p.position == engine::Press::kResumed; });
+    ASSERT_EQ(kept.size(), log.presses().size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i].position, log.presses()[i].position) << "press " << i;
 }
 
 }  // namespace
@@ -135,8 +139,11 @@ TEST_P(ResumeRoundTrip, ASaveAtAnyMomentResumesTheSameTableAndPlaysOnAlike) {
 
         const std::vector<engine::Press> saved = gm.pressLog.presses();
         RestartableGame resumed(seed, running.dataDir());
-        ASSERT_EQ(resumed.gm().pressLog.presses(), saved)
-            << "the presses and times saved; " << ::testing::PrintToString(resumed.log());
+        std::vector<engine::Press> resumedLog = resumed.gm().pressLog.presses();
+        ASSERT_FALSE(resumedLog.empty()) << ::testing::PrintToString(resumed.log());
+        EXPECT_EQ(resumedLog.back().position, engine::Press::kResumed);
+        resumedLog.pop_back();
+        ASSERT_EQ(resumedLog, saved) << "the presses and times saved";
         // A restart stops the clock until the next move; the running game's clock is
         // stopped alike so that both count the same seconds from here on.
         gm.timerScriptReference->stopTimer();
