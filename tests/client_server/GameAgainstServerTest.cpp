@@ -1,10 +1,12 @@
 // The game's own client against a real tripeaks-server process on loopback (SQLite): deals
 // played through the game are verified and ranked; a post whose answer is lost is sent again
 // under its key and recorded once; a deal finished while the server is down waits in the
-// queue, through a restart of the game, and is recorded at the next sign-in.
+// queue, through a restart of the game, and is recorded at the next sign-in; a deal resumed
+// after the game was closed midway is verified too.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <memory>
@@ -32,8 +34,9 @@ using engine::HttpRequest;
 
 // A deal of `layout` played through the game to its end, as the game hands it to the
 // services: a solver's winning line with an undo in it, or, for a loss, the first deal from
-// deal 30 on that drawing the whole stock and then playing greedily loses.
-engine::DealResult played(int layout, bool win) {
+// deal 30 on that drawing the whole stock and then playing greedily loses. With `resumeAfter`
+// presses the game loses focus (it saves), dies and starts again, resuming the deal.
+engine::DealResult played(int layout, bool win, std::size_t resumeAfter = 0) {
     for (std::uint32_t number = 30; number < 60; ++number) {
         std::vector<int> line;
         if (win) {
@@ -46,12 +49,20 @@ engine::DealResult played(int layout, bool win) {
         }
         GameHarness game(5);
         game.dealLayout(layout);
-        gameManagerScript& gm = game.gm();
-        EXPECT_TRUE(gm.PlayDealNumber(number));
+        EXPECT_TRUE(game.gm().PlayDealNumber(number));
         game.advance(4);
         std::size_t next = 0;
         bool undone = false;
-        while (gm.gameTempValueSave.saveValue == 1) {
+        while (game.gm().gameTempValueSave.saveValue == 1) {
+            gameManagerScript& gm = game.gm();
+            if (resumeAfter > 0 && next == resumeAfter) {
+                resumeAfter = 0;
+                game.app().engine().setFocus(false);
+                game.restart();
+                game.waitForSplash();
+                game.advance(1);
+                continue;
+            }
             int position = -1;
             if (win) {
                 position = line.at(next++);
@@ -141,6 +152,11 @@ bool logHas(const std::vector<engine::Log::Line>& lines, const std::string& part
 TEST(GameAgainstServer, DealsAreVerifiedRecordedOnceAndNeverLost) {
     const engine::DealResult win = played(0, true);
     const engine::DealResult loss = played(2, false);
+    const engine::DealResult resumed = played(4, true, 5);
+    ASSERT_EQ(
+        std::count_if(resumed.presses.begin(), resumed.presses.end(),
+                      [](const engine::Press& p) { return p.position == engine::Press::kResumed; }),
+        1);
     ASSERT_TRUE(win.won);
     ASSERT_FALSE(loss.won);
 
@@ -176,8 +192,14 @@ TEST(GameAgainstServer, DealsAreVerifiedRecordedOnceAndNeverLost) {
     ASSERT_TRUE(signIn(bare, next.services));
     ASSERT_TRUE(until(bare, [&] { return next.services.queue().empty(); }));
     for (engine::Log::Line& line : bare.engine.log.take()) lines.push_back(std::move(line));
-    EXPECT_FALSE(logHas(lines, "refused")) << "every deal verified";
     EXPECT_EQ(board(bare, next.services).rows.at(0).score, 1) << "a loss is no win";
+
+    // A deal resumed after the game was closed midway is verified as well.
+    next.services.reportResult(resumed);
+    ASSERT_TRUE(until(bare, [&] { return next.services.queue().empty(); }));
+    for (engine::Log::Line& line : bare.engine.log.take()) lines.push_back(std::move(line));
+    EXPECT_FALSE(logHas(lines, "refused")) << "every deal verified";
+    EXPECT_EQ(board(bare, next.services).rows.at(0).score, 2);
 }
 
 }  // namespace
