@@ -200,6 +200,11 @@ TEST(GameAgainstServer, DealsAreVerifiedRecordedOnceAndNeverLost) {
     for (engine::Log::Line& line : bare.engine.log.take()) lines.push_back(std::move(line));
     EXPECT_FALSE(logHas(lines, "refused")) << "every deal verified";
     EXPECT_EQ(board(bare, next.services).rows.at(0).score, 2);
+    const std::string secret =
+        bare.preferences.getString(engine::NetworkGameServices::kSecretKey).value_or("");
+    ASSERT_EQ(secret.size(), 64u) << "the server's secret, kept in the preferences";
+    for (const engine::Log::Line& line : lines)
+        EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
 }
 
 }  // namespace
