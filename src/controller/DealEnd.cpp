@@ -28,12 +28,6 @@ constexpr double kGatherStep = 0.05;
 constexpr double kTableClearedShow = 4.25;
 constexpr double kLosePanelDelay = 0.5;
 
-// The date whose Daily Deal `deal` on `layout` is, "YYYY-MM-DD"; empty for any other deal.
-// The game has no Daily Deal yet, so every deal is an ordinary one.
-std::string dailyDateOf(int /*layout*/, std::uint32_t /*deal*/) {
-    return {};
-}
-
 }  // namespace
 
 void gameManagerScript::youWinFunction() {
@@ -44,15 +38,14 @@ void gameManagerScript::youWinFunction() {
     savedata();
     // After the save that ends the deal on disk: a kill in between can then cost this
     // result, but never post a deal that the next start resumes and ends again.
-    reportDealResult(true);
-    recordFinishedDeal(true);
+    reportDealResult(true, recordFinishedDeal(true));
     gameScreens->DisableCanvas();
     playAids->stopTimer();
     reportScoreToLeaderBoard();
     askDealGrade(false);
 }
 
-void gameManagerScript::reportDealResult(bool won) {
+void gameManagerScript::reportDealResult(bool won, const std::optional<CalendarDate>& daily) {
     const std::optional<std::uint32_t> number = dealPicker.current();
     if (!number || DealNumber::order(*number) != cardPositionSave) {
         engine_.log.info("This deal has no deal number; its result is not posted");
@@ -70,7 +63,7 @@ void gameManagerScript::reportDealResult(bool won) {
     result.score = gameTempValueSave.TripeaksScore;
     result.moves = moveScriptReference->MoveCounter;
     result.seconds = playAids->clockMinutes() * 60 + playAids->clockSeconds();
-    result.daily = dailyDateOf(result.layout, result.deal);
+    if (daily) result.daily = daily->text();
     leaderBoard->ReportResult(result);
 }
 
@@ -163,8 +156,7 @@ void gameManagerScript::loseCheck() {
     gameScreens->DisableCanvas();
     gameTempValueSave.saveValue = 0;
     savedata();
-    reportDealResult(false);
-    recordFinishedDeal(false);
+    reportDealResult(false, recordFinishedDeal(false));
     playAids->stopTimer();
     engine_.scheduler.invoke(&self_, "showLosePop", kLosePanelDelay, [this] { showLosePop(); });
 }

@@ -63,12 +63,13 @@ std::string gameManagerScript::finishedDealGrade() {
         gradeName(grader.grade(SolverTable::fresh(gameTempValueSave.layout, values))));
 }
 
-void gameManagerScript::recordFinishedDeal(bool won) {
-    if (!dealHistory_ || !dailyRecord_) return;
+std::optional<CalendarDate> gameManagerScript::recordFinishedDeal(bool won) {
+    if (!dealHistory_ || !dailyRecord_) return std::nullopt;
     const GameValues& record = gameTempValueSave;
     const std::uint32_t number = dealPicker.current().value_or(0);
     const CalendarDate date = today();
-    dailyRecord_->finished(record.layout, number, won, date);
+    const std::optional<CalendarDate> daily =
+        dailyRecord_->finished(record.layout, number, won, date);
     FinishedDeal deal;
     deal.date = date;
     deal.layout = record.layout;
@@ -79,4 +80,5 @@ void gameManagerScript::recordFinishedDeal(bool won) {
     deal.seconds = playAids->clockMinutes() * 60 + playAids->clockSeconds();
     deal.moves = moveScriptReference->MoveCounter;
     dealHistory_->add(deal);
+    return daily;
 }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,10 +300,11 @@ class gameManagerScript {
     /// Posts the total wins to the leaderboard when there are any and the player is
     /// signed in; otherwise nothing (no sign-in attempt).
     void reportScoreToLeaderBoard();
-    /// Hands the ended deal (its number, presses and figures) to the leaderboard, which
-    /// keeps it until the services have recorded it; a deal without a number or without
-    /// its whole press log cannot be verified and is not posted (logged).
-    void reportDealResult(bool won);
+    /// Hands the ended deal (its number, presses and figures, and `daily`, the day whose
+    /// Daily Deal it counted for) to the leaderboard, which keeps it until the services have
+    /// recorded it; a deal without a number or without its whole press log cannot be
+    /// verified and is not posted (logged).
+    void reportDealResult(bool won, const std::optional<CalendarDate>& daily);
 
     // ---- the table's arrangement -------------------------------------------------------
     /// Where the slots of every layout lie: landscape until the scene places the table.
@@ -415,8 +417,9 @@ class gameManagerScript {
     bool loseCheckerFunction() const;
     void loseCountCheck();
     void showLosePop();
-    /// Adds the deal just ended to the history and, when it is the Daily Deal, to its day.
-    void recordFinishedDeal(bool won);
+    /// Adds the deal just ended to the history and, when it is the Daily Deal, to its day;
+    /// returns that day when the deal counted for it.
+    std::optional<CalendarDate> recordFinishedDeal(bool won);
     /// The grade stored with a finished deal: of its deal from the start.
     std::string finishedDealGrade();
     /// What the win and lose panels say of the deal: its number ("Deal 123456"), after

@@ -1,5 +1,6 @@
 #include "scene/GameApp.h"
 
+#include "controller/gameManagerScript.h"
 #include "platform/FrameDelivery.h"
 #include "platform/NetworkGameServices.h"
 #include "platform/SettingsFile.h"
@@ -68,9 +69,12 @@ void GameApp::makeServices(const FrontEndServices& frontEnd) {
     const std::string url = settings_.text(kServicesUrlSetting, "");
     if (!url.empty() && frontEnd.transport) transport_ = frontEnd.transport(e, url);
     if (transport_) {
+        engine::NetworkGameServices::Options options;
+        // The day's board is the day the game deals its Daily Deal for (the scene is built
+        // by the time a board is asked for).
+        options.today = [this] { return scene_->controller().today().text(); };
         games_ = std::make_unique<engine::NetworkGameServices>(
-            *storage_, e.log, e.preferences, e.device, *delivery_, *transport_,
-            engine::NetworkGameServices::Options{});
+            *storage_, e.log, e.preferences, e.device, *delivery_, *transport_, std::move(options));
     } else {
         if (!url.empty()) e.log.info("This build has no network; the local leaderboard serves");
         engine::LocalGameServices::Behaviour games;

@@ -12,6 +12,8 @@
 #include "platform/GameServices.h"
 #include "records/GameValues.h"
 #include "records/PressLog.h"
+#include "rules/CalendarDate.h"
+#include "rules/DailyDeal.h"
 #include "rules/DealNumber.h"
 #include "rules/DealSolver.h"
 #include "rules/LayoutCatalog.h"
@@ -60,6 +62,7 @@ TEST_P(DealResult, AWonDealIsHandedOverWithItsNumberAndEveryPressInOrder) {
     EXPECT_EQ(result.layout, layout);
     EXPECT_EQ(result.deal, number);
     EXPECT_TRUE(result.won);
+    EXPECT_EQ(result.daily, "") << "an ordinary deal";
     EXPECT_EQ(result.score, gm.gameTempValueSave.TripeaksScore);
     EXPECT_EQ(result.moves, gm.moveScriptReference->MoveCounter);
     std::vector<int> positions;
@@ -81,6 +84,25 @@ TEST_P(DealResult, AWonDealIsHandedOverWithItsNumberAndEveryPressInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayout, DealResult, testing::Range(0, layouts::kLayoutCount));
+
+TEST(DealResultOfTheDailyDeal, NamesItsDay) {
+    GameHarness game(3, {{"game.date", "2027-01-03"}});
+    game.dealLayout(0);
+    ASSERT_TRUE(game.gm().PlayDailyDeal());
+    game.advance(4);
+    const DailyDeal daily = DailyDeal::forDate(*CalendarDate::parse("2027-01-03"));
+    const std::vector<int> line = solverLine(daily.layout, daily.number);
+    ASSERT_FALSE(line.empty());
+    for (int position : line) {
+        ASSERT_TRUE(game.clickCard(position));
+        game.advance(0.7);
+    }
+    const std::optional<engine::DealResult>& result = game.app().gameServices().lastResult();
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->deal, daily.number);
+    EXPECT_EQ(result->layout, daily.layout);
+    EXPECT_EQ(result->daily, "2027-01-03");
+}
 
 TEST(DealResultWithoutNumber, IsNotHandedOverAndTheLogSaysWhy) {
     GameHarness game;
