@@ -119,11 +119,10 @@ NetworkGameServices::NetworkGameServices(Storage& storage, Log& log, Preferences
 }
 
 void NetworkGameServices::send(HttpRequest request, std::function<void(const HttpAnswer&)> then) {
-    transport_.send(std::move(request),
-                    [alive = std::weak_ptr<int>(alive_), then = std::move(then)](
-                        const HttpAnswer& got) {
-                        if (!alive.expired()) then(got);
-                    });
+    transport_.send(std::move(request), [alive = std::weak_ptr<int>(alive_),
+                                         then = std::move(then)](const HttpAnswer& got) {
+        if (!alive.expired()) then(got);
+    });
 }
 
 void NetworkGameServices::later(double seconds, std::function<void()> then) {
@@ -171,9 +170,12 @@ void NetworkGameServices::authenticate(std::function<void(bool success)> done) {
 }
 
 void NetworkGameServices::createPlayer(std::function<void(bool)> done) {
+    // One player, however many ask for one while it is being made.
+    madeWaiters_.push_back(std::move(done));
+    if (creating_) return;
     creating_ = true;
     HttpRequest request{"POST", "/v1/players", {{"Content-Type", "application/json"}}, "{}"};
-    send(std::move(request), [this, done = std::move(done)](const HttpAnswer& got) {
+    send(std::move(request), [this](const HttpAnswer& got) {
         creating_ = false;
         const JsonRead body = readJson(got.body);
         const bool made = recorded(got.status) && body && body.value.is_object() &&
@@ -191,7 +193,9 @@ void NetworkGameServices::createPlayer(std::function<void(bool)> done) {
                 (recorded(got.status) ? std::string("the answer is not a player") : whyOf(got)) +
                 ")");
         }
-        done(made);
+        std::vector<std::function<void(bool)>> waiting;
+        waiting.swap(madeWaiters_);
+        for (const std::function<void(bool)>& waiter : waiting) waiter(made);
     });
 }
 
@@ -290,32 +294,29 @@ void NetworkGameServices::showLeaderboardUI(const std::string&) {
 
 void NetworkGameServices::loadBoard(Board board, std::function<void(BoardRows)> done) {
     if (!player()) {
-        later(0, [done = std::move(done)] {
-            done({{}, "Not signed in to the game services"});
-        });
+        later(0, [done = std::move(done)] { done({{}, "Not signed in to the game services"}); });
         return;
     }
     const std::string limit = "?limit=" + std::to_string(options_.boardRows);
     const std::string path = board == Board::wins ? "/v1/boards/wins" + limit
                                                   : "/v1/boards/daily/" + options_.today() + limit;
-    send(
-        authorised("GET", path), [board, done = std::move(done)](const HttpAnswer& got) {
-            BoardRows answer;
-            if (got.status == 0) {
-                answer.message = "No connection: the leaderboard cannot be shown now";
-            } else if (!recorded(got.status)) {
-                answer.message = "The leaderboard is not available now (HTTP " +
-                                 std::to_string(got.status) + ")";
-            } else if (std::optional<std::vector<LeaderboardEntry>> rows = rowsOf(got.body)) {
-                answer.rows = std::move(*rows);
-                if (answer.rows.empty())
-                    answer.message = board == Board::wins ? "No won deals on the board yet"
-                                                          : "Nobody has won today's Daily Deal yet";
-            } else {
-                answer.message = "The leaderboard's answer could not be read";
-            }
-            done(answer);
-        });
+    send(authorised("GET", path), [board, done = std::move(done)](const HttpAnswer& got) {
+        BoardRows answer;
+        if (got.status == 0) {
+            answer.message = "No connection: the leaderboard cannot be shown now";
+        } else if (!recorded(got.status)) {
+            answer.message =
+                "The leaderboard is not available now (HTTP " + std::to_string(got.status) + ")";
+        } else if (std::optional<std::vector<LeaderboardEntry>> rows = rowsOf(got.body)) {
+            answer.rows = std::move(*rows);
+            if (answer.rows.empty())
+                answer.message = board == Board::wins ? "No won deals on the board yet"
+                                                      : "Nobody has won today's Daily Deal yet";
+        } else {
+            answer.message = "The leaderboard's answer could not be read";
+        }
+        done(answer);
+    });
 }
 
 }  // namespace engine

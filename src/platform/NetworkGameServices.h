@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Device.h"
 #include "platform/GameServices.h"
@@ -77,7 +78,8 @@ class NetworkGameServices : public GameServices {
     void send(HttpRequest request, std::function<void(const HttpAnswer&)> then);
     void later(double seconds, std::function<void()> then);
     HttpRequest authorised(std::string method, std::string path) const;
-    /// Makes the player on the server and keeps the id and secret; `done(success)`.
+    /// Makes the player on the server and keeps the id and secret; `done(success)` (also
+    /// when a player is already being made: it is that one).
     void createPlayer(std::function<void(bool)> done);
     void posted(const HttpAnswer& answer);
     void retryLater(double serverWait);
@@ -92,6 +94,7 @@ class NetworkGameServices : public GameServices {
     bool signedIn_ = false;
     bool posting_ = false;
     bool creating_ = false;
+    std::vector<std::function<void(bool)>> madeWaiters_;
     int failures_ = 0;              // posts in a row that found no server to answer them
     std::uint64_t retryRound_ = 0;  // only the latest retry wait acts
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -269,6 +269,21 @@ TEST(NetworkServices, ADamagedQueueFileIsSetAsideAndAFreshQueueStarts) {
     }
 }
 
+// A deal's post and a sign-in that both need a player before one exists make one player.
+TEST(NetworkServices, ASignInWhileThePlayerIsBeingMadeWaitsForThatPlayer) {
+    Fixture f;
+    ServicesRun run(f.bare, f.server);
+    run.services.reportResult(aResult());  // no player yet: one is made first
+    bool signedIn = false;
+    run.services.authenticate([&](bool success) { signedIn = success; });
+    f.bare.advance(0.5);
+    EXPECT_TRUE(signedIn);
+    int made = 0;
+    for (const HttpRequest& request : f.server.requests) made += request.path == "/v1/players";
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(run.services.queue().empty());
+}
+
 TEST(NetworkServices, TheFirstSignInMakesThePlayerAndTheSecretNeverReachesTheLog) {
     Fixture f;
     ServicesRun run(f.bare, f.server);
