@@ -39,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static FuzzFolder folder;
     checkKeptOrWhole<engine::ResultQueue>(
         folder, "results.json", data, size, entriesOf,
-        [](engine::ResultQueue& queue) { queue.add({kWritten, "{}"}); },
+        [](engine::ResultQueue& queue) {
+            queue.add({kWritten, "{}"});
+        },
         [](const engine::ResultQueue& queue) {
             return !queue.empty() && queue.entries().back().key == kWritten;
         });
