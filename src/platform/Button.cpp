@@ -63,6 +63,7 @@ Button Button::cloneWithoutHandlers() const {
     copy.interactable_ = interactable_;
     copy.hitSize_ = hitSize_;
     copy.hitCentre_ = hitCentre_;
+    copy.spokenName_ = spokenName_;
     return copy;
 }
 

@@ -5,6 +5,7 @@
 // button once the wait is over (see Input).
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,11 @@ class Button : public Part {
     void setHitArea(Vec2 size, Vec2 centre = {});
     LocalRect pressArea(Vec2 objectSize) const;
 
+    /// What a screen reader calls a button that shows no caption of its own (a close cross,
+    /// an arrow); empty: its caption, or its name, says it.
+    void setSpokenName(std::string name) { spokenName_ = std::move(name); }
+    const std::string& spokenName() const { return spokenName_; }
+
     /// While `waits` returns true, a press on the button is kept for later rather than
     /// clicked or refused, whether the button is on or off at the moment (empty: presses
     /// never wait).
@@ -57,6 +63,7 @@ class Button : public Part {
     bool interactable_ = true;
     Vec2 hitSize_{};
     Vec2 hitCentre_{};
+    std::string spokenName_;
 };
 
 }  // namespace engine

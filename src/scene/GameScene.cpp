@@ -17,8 +17,10 @@
 #include "scene/LayoutBannerBuilder.h"
 #include "scene/OrientationWiring.h"
 #include "scene/PlayAidsLink.h"
+#include "screens/AccessibleTargets.h"
 #include "screens/FocusTargets.h"
 #include "screens/KeyboardFocus.h"
+#include "screens/TableAnnouncer.h"
 #include "screens/canvasReferences.h"
 #include "screens/downHudReference.h"
 #include "screens/orientationDetector.h"
@@ -70,9 +72,14 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const 
     services_ = buildServices(engine, catalog, sdks, *panels_.handler, main_);
     // Over the cards, which the play area already holds.
     layoutName_ = buildLayoutBanner(engine, *canvases_.playArea);
-    keyboard_ = buildKeyboardFocus(
-        engine, FocusTargets(engine, controller_->deal, controller_->cards, *panels_.handler),
-        *hud_.down);
+    const FocusTargets focusTargets(engine, controller_->deal, controller_->cards,
+                                    *panels_.handler);
+    keyboard_ = buildKeyboardFocus(engine, focusTargets, *hud_.down);
+    accessibleTargets_ = std::make_unique<AccessibleTargets>(
+        engine, focusTargets, controller_->deal, controller_->cards);
+    announcer_ = std::make_unique<TableAnnouncer>(
+        engine, controller_->deal, controller_->motion, controller_->gameTempValueSave,
+        *panels_.handler, *keyboard_, *accessibleTargets_);
 
     gameManagerScript& gm = *controller_;
     for (const art::FaceSet& set : catalog.faceSets()) {
@@ -195,6 +202,7 @@ void GameScene::start() {
     scheduleCelebrationTrial(engine_, celebrations_, *controller_);
     services_.inAppUpdate->Start();
     keyboard_->Start();
+    announcer_->Start();
 }
 
 }  // namespace scene

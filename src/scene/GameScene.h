@@ -34,6 +34,8 @@ class orientationDetector;
 class clickDragScript;
 class LayoutNameManager;
 class KeyboardFocus;
+class AccessibleTargets;
+class TableAnnouncer;
 
 namespace scene {
 
@@ -62,6 +64,9 @@ class GameScene {
     AidsBuilder& aids() { return aids_; }
     const Services& services() const { return services_; }
     KeyboardFocus& keyboard() const { return *keyboard_; }
+    /// What a screen reader is offered: the targets as buttons and the table in words.
+    AccessibleTargets& accessibleTargets() const { return *accessibleTargets_; }
+    const TableAnnouncer& announcer() const { return *announcer_; }
 
   private:
     void wireController();
@@ -93,6 +98,8 @@ class GameScene {
     std::unique_ptr<clickDragScript> drag_;
     std::unique_ptr<LayoutNameManager> layoutName_;
     std::unique_ptr<KeyboardFocus> keyboard_;
+    std::unique_ptr<AccessibleTargets> accessibleTargets_;
+    std::unique_ptr<TableAnnouncer> announcer_;
 };
 
 }  // namespace scene

@@ -50,7 +50,7 @@ SceneObject& arrow(engine::Engine& engine, const art::Catalog& catalog, SceneObj
     image->image()->raycastTarget = false;
     SceneObject& area = ui::picture(engine, name, panel, ui::solid({0, 0, 0, 0}), {0, 0}, {1, 1});
     area.image()->setAlpha(0);
-    area.addButton();
+    area.addButton().setSpokenName(right ? "Next page" : "Previous page");
     return area;
 }
 

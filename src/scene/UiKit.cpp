@@ -96,8 +96,11 @@ engine::Vec2 closeCrossPlace(engine::Vec2 panelSize) {
 
 engine::SceneObject& closeCross(engine::Engine& engine, const art::Catalog& catalog,
                                 const std::string& name, engine::SceneObject& panel) {
-    return iconButton(engine, name, panel, catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
-                      closeCrossPlace(panel.size()), 76);
+    engine::SceneObject& cross =
+        iconButton(engine, name, panel, catalog.ui("icon/" + art::Icons::id(art::Icon::Close)),
+                   closeCrossPlace(panel.size()), 76);
+    cross.button()->setSpokenName("Close");
+    return cross;
 }
 
 engine::SceneObject& iconButton(engine::Engine& engine, const std::string& name,

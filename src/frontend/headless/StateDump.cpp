@@ -11,7 +11,9 @@
 #include "platform/Engine.h"
 #include "records/RecordJson.h"
 #include "scene/GameApp.h"
+#include "screens/AccessibleTargets.h"
 #include "screens/KeyboardFocus.h"
+#include "screens/TableAnnouncer.h"
 #include "screens/popUpsHandler.h"
 
 namespace headless {
@@ -52,6 +54,15 @@ nlohmann::json keyFocus(const scene::GameApp& app) {
     return focus;
 }
 
+// What a screen reader is offered: the latest announcement and the targets' words.
+nlohmann::json spoken(const scene::GameApp& app) {
+    nlohmann::json targets = nlohmann::json::array();
+    for (const AccessibleTargets::Target& t : app.scene().accessibleTargets().list()) {
+        targets.push_back(t.label);
+    }
+    return {{"announcement", app.scene().announcer().text()}, {"targets", targets}};
+}
+
 }  // namespace
 
 nlohmann::json StateDump::of(const scene::GameApp& app) {
@@ -79,6 +90,7 @@ nlohmann::json StateDump::of(const scene::GameApp& app) {
         {"enabledCards", enabled},
         {"activePanels", activePanels(app)},
         {"keyFocus", keyFocus(app)},
+        {"spoken", spoken(app)},
         {"time", app.engine().clock.time()},
         {"GameValues", nlohmann::json::parse(RecordJson::write(gm.gameTempValueSave))},
         {"GameValuesImp", nlohmann::json::parse(RecordJson::write(gm.gameTempValuesImp))},

@@ -1,0 +1,93 @@
+#include "screens/TableAnnouncer.h"
+
+#include <string_view>
+
+#include "platform/Engine.h"
+#include "records/GameValues.h"
+#include "rules/DealState.h"
+#include "rules/LayoutCatalog.h"
+#include "rules/MotionTracker.h"
+#include "rules/TableWords.h"
+#include "screens/AccessibleTargets.h"
+#include "screens/KeyboardFocus.h"
+#include "screens/popUpsHandler.h"
+
+namespace {
+
+std::string joined(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return a + " " + b;
+}
+
+}  // namespace
+
+TableAnnouncer::~TableAnnouncer() {
+    engine_.scheduler.removeUpdate(update_);
+}
+
+void TableAnnouncer::Start() {
+    update_ = engine_.scheduler.addUpdate(nullptr, [this] { update(); });
+}
+
+void TableAnnouncer::update() {
+    // The targets only change with the scene, and reading them walks it.
+    if (engine_.scene.revision() != sceneRevision_) {
+        sceneRevision_ = engine_.scene.revision();
+        targets_.refresh();
+    }
+    std::string said = tableNews();
+    const bool lossShown = panels_.GameOVerPop && panels_.GameOVerPop->activeInHierarchy();
+    if (lossShown && !lossShown_) said = joined(said, TableWords::lost());
+    lossShown_ = lossShown;
+    // A key that moves the focus says where it went; news from the table come first.
+    const engine::SceneObject* focus = keyboard_.focused();
+    if (focus != focus_) {
+        focus_ = focus;
+        if (focus != nullptr && said.empty()) said = targets_.labelOf(*focus);
+    }
+    if (said.empty()) return;
+    text_ = said;
+    ++revision_;
+}
+
+std::string TableAnnouncer::tableNews() {
+    const DealState::Lists& deal = deal_.lists();
+    // While a deal is laid out there is nothing to say; its hand-over is news.
+    if (deal.cardPositionSave.empty()) {
+        told_ = Told{};
+        return {};
+    }
+    if (!motion_.settled()) return {};
+    Told now{deal.cardPositionSave, deal.UndoList, deal.OpenCardList,
+             static_cast<int>(deal.SideCardList.size()), deal.lastCardVAlue};
+    if (now == told_) return {};
+    std::string news;
+    if (now.order != told_.order) {
+        const layouts::LayoutData* layout = layouts::layoutByNumber(record_.layout);
+        news = TableWords::dealOf(layout ? std::string(layout->name) : "A", deal.cardTurnCheck);
+    } else {
+        std::size_t common = 0;
+        while (common < now.pile.size() && common < told_.pile.size() &&
+               now.pile[common] == told_.pile[common]) {
+            ++common;
+        }
+        std::vector<TableWords::Move> moves;
+        using Kind = TableWords::Move::Kind;
+        for (std::size_t i = told_.pile.size(); i > common; --i) {
+            moves.push_back({Kind::TookBack, now.order[told_.pile[i - 1]]});
+        }
+        for (std::size_t i = common; i < now.pile.size(); ++i) {
+            const int position = now.pile[i];
+            moves.push_back({position < deal.cardTurnCheck ? Kind::Played : Kind::Drew,
+                             now.order[position]});
+        }
+        news = TableWords::moves(moves);
+    }
+    told_ = std::move(now);
+    if (deal_.cleared()) return joined(news, TableWords::won());
+    std::vector<int> playable;
+    for (int position : deal_.playablePositions()) playable.push_back(deal.cardPositionSave[position]);
+    return joined(news, TableWords::offer({deal.lastCardVAlue, playable,
+                                           static_cast<int>(deal.SideCardList.size())}));
+}
