@@ -69,4 +69,9 @@ std::string keyName(const KeyPress& press) {
     return name;
 }
 
+bool repeatsWhenHeld(Key key) {
+    return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down ||
+           key == Key::Tab;
+}
+
 }  // namespace engine

@@ -21,13 +21,10 @@ std::optional<engine::KeyPress> InputBridge::toKey(const SDL_KeyboardEvent& key)
     using engine::Key;
     const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
     const bool shift = (key.keysym.mod & KMOD_SHIFT) != 0;
-    // The back key must not repeat (a held Escape would toggle the quit panel on and
-    // off); moving the focus may.
-    const bool moves = key.keysym.sym == SDLK_LEFT || key.keysym.sym == SDLK_RIGHT ||
-                       key.keysym.sym == SDLK_UP || key.keysym.sym == SDLK_DOWN ||
-                       key.keysym.sym == SDLK_TAB;
-    if (key.repeat && !moves) return std::nullopt;
-    auto make = [&](Key k) { return engine::KeyPress{k, ctrl, shift}; };
+    auto make = [&](Key k) -> std::optional<engine::KeyPress> {
+        if (key.repeat && !engine::repeatsWhenHeld(k)) return std::nullopt;
+        return engine::KeyPress{k, ctrl, shift};
+    };
     switch (key.keysym.sym) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
