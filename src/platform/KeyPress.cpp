@@ -69,6 +69,12 @@ std::string keyName(const KeyPress& press) {
     return name;
 }
 
+bool answeredByGame(const KeyPress& press) {
+    const bool letter = press.key == Key::D || press.key == Key::U || press.key == Key::H ||
+                        press.key == Key::N || press.key == Key::Z;
+    return !letter || press.ctrl == (press.key == Key::Z);
+}
+
 bool repeatsWhenHeld(Key key) {
     return key == Key::Left || key == Key::Right || key == Key::Up || key == Key::Down ||
            key == Key::Tab;

@@ -22,6 +22,9 @@ struct KeyPress {
 std::optional<KeyPress> keyFromName(std::string_view name);
 /// The name keyFromName reads back ("Ctrl+Z", "Shift+Tab", "Left").
 std::string keyName(const KeyPress& press);
+/// Whether the game answers the press: Ctrl with a letter is a desktop shortcut (bookmark,
+/// reload), which the game leaves alone, save Ctrl+Z (undo); a plain Z is nothing.
+bool answeredByGame(const KeyPress& press);
 /// Whether a key held down repeats its press: the keys that move the focus do; the others
 /// (a held Escape would toggle the quit panel on and off) press once.
 bool repeatsWhenHeld(Key key);

@@ -56,10 +56,7 @@ std::string KeyboardFocus::focusedName() const {
 
 void KeyboardFocus::onKey(const engine::KeyPress& press) {
     using engine::Key;
-    const bool letter = press.key == Key::D || press.key == Key::U || press.key == Key::H ||
-                        press.key == Key::N || press.key == Key::Z;
-    // Ctrl with a letter is a desktop shortcut; only Ctrl+Z (undo) is the game's.
-    if (letter && press.ctrl != (press.key == Key::Z)) return;
+    if (!engine::answeredByGame(press)) return;
     switch (press.key) {
         case Key::Left:
             move({-1, 0});

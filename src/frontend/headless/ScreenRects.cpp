@@ -106,8 +106,10 @@ ScreenRects ScreenRects::of(const engine::Engine& engine, const gameManagerScrip
         if (object.button() && object.parent() != cardParent) {
             ScreenRect pressed = rectOf(scene, placed, object.name,
                                         object.button()->pressArea(object.size()));
-            if (!covers(pressed, out.area) && reached(engine, object, pressed))
+            if (!covers(pressed, out.area) && reached(engine, object, pressed)) {
                 out.buttons.push_back(std::move(pressed));
+                out.buttonPictures.push_back(rectOf(scene, placed, object.name));
+            }
         }
         if (const engine::Text* text = object.text();
             shows(text) && !covered(engine, placed, drawIndex)) {
@@ -134,8 +136,10 @@ nlohmann::json ScreenRects::json(const engine::Engine& engine, const gameManager
     nlohmann::json cards = nlohmann::json::array(), buttons = nlohmann::json::array();
     for (const ScreenRect& r : rects.cards)
         cards.push_back(nlohmann::json::array({std::stoi(r.name), rectJson(r)}));
-    for (const ScreenRect& r : rects.buttons)
-        buttons.push_back(nlohmann::json::array({r.name, rectJson(r)}));
+    for (std::size_t i = 0; i < rects.buttons.size(); ++i) {
+        buttons.push_back(nlohmann::json::array(
+            {rects.buttons[i].name, rectJson(rects.buttons[i]), rectJson(rects.buttonPictures[i])}));
+    }
     nlohmann::json texts = nlohmann::json::array();
     for (const ScreenText& t : rects.texts)
         texts.push_back(nlohmann::json::array({t.rect.name, rectJson(t.rect), t.pixelHeight}));

@@ -33,11 +33,13 @@ struct ScreenRects {
     /// The press areas of the buttons a finger can reach (a press at the middle reaches
     /// them), but not the covers over the whole scene (the felt's, a panel's backdrop).
     std::vector<ScreenRect> buttons;
+    /// Entry i: the rectangle of buttons[i]'s own picture, which its press area may exceed.
+    std::vector<ScreenRect> buttonPictures;
     std::vector<ScreenText> texts;    ///< texts shown
     ScreenRect area;                  ///< the part of the screen the scene takes
 
     static ScreenRects of(const engine::Engine& engine, const gameManagerScript& gm);
-    /// {"width", "height", "area", "cards": [[position, rect]...], "buttons": [[name, rect]...],
+    /// {"width", "height", "area", "cards": [[position, rect]...], "buttons": [[name, rect, picture rect]...],
     /// "texts": [[name, rect, pixel height]...]}; a rect is [left, bottom, right, top].
     static nlohmann::json json(const engine::Engine& engine, const gameManagerScript& gm);
 };

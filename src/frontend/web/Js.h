@@ -89,4 +89,10 @@ int tp_online();
 int tp_local_date();
 void tp_open_url(const char* url);
 void tp_ended();
+
+// The accessible layer over the canvas (page/index.html): the live region's latest text,
+// and the targets as buttons, a JSON object {"revision": n, "targets": [[label, left,
+// bottom, width, height]...]} in canvas pixels from the bottom-left corner.
+void tp_announce(const char* utf8);
+void tp_access_targets(const char* json);
 }

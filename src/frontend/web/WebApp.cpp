@@ -2,10 +2,14 @@
 
 #include <emscripten/emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "frontend/core/BrowserKey.h"
 #include "frontend/headless/StateDump.h"
 #include "frontend/web/FetchTransport.h"
 #include "frontend/web/Js.h"
@@ -16,6 +20,8 @@
 #include "frontend/web/WebLoop.h"
 #include "scene/GameApp.h"
 #include "scene/ScreenFollower.h"
+#include "screens/AccessibleTargets.h"
+#include "screens/TableAnnouncer.h"
 
 namespace web {
 
@@ -45,6 +51,9 @@ struct Running {
     PointerInput pointer{app.engine()};
     scene::ScreenFollower follower{app.controller()};
     bool ended = false;
+    // What the page's accessible layer shows already.
+    std::uint64_t announced = 0;
+    std::uint64_t targetsShown = 0;
 };
 
 std::unique_ptr<engine::HttpTransport> fetchTransport(engine::Engine& engine,
@@ -61,6 +70,26 @@ void end() {
     // The game saves as it quits; the page then offers to start again.
     running->app.engine().quitting();
     tp_ended();
+}
+
+// Hands the page's accessible layer what changed since it was last told: the newest
+// announcement and the targets (see Js.h).
+void tellAccessibleLayer(Running& r) {
+    const TableAnnouncer& announcer = r.app.scene().announcer();
+    if (announcer.revision() != r.announced) {
+        r.announced = announcer.revision();
+        tp_announce(announcer.text().c_str());
+    }
+    const AccessibleTargets& targets = r.app.scene().accessibleTargets();
+    if (targets.revision() == r.targetsShown) return;
+    r.targetsShown = targets.revision();
+    nlohmann::json list = nlohmann::json::array();
+    for (const AccessibleTargets::Target& t : targets.list()) {
+        list.push_back({t.label, t.rect.left, t.rect.bottom, t.rect.width, t.rect.height});
+    }
+    const std::string json =
+        nlohmann::json{{"revision", targets.revision()}, {"targets", list}}.dump();
+    tp_access_targets(json.c_str());
 }
 
 // Something from the page (input, focus, a resize) reaches the game as it stands at the
@@ -101,7 +130,11 @@ EMSCRIPTEN_KEEPALIVE void tp_animation_frame() {
     if (running == nullptr || running->ended) return;
     running->follower.check(tp_canvas_width(), tp_canvas_height(),
                             static_cast<scene::ScreenFollower::Lock>(tp_orientation_lock()));
-    if (!running->loop.step(tp_now_seconds()) || running->device.quitRequested()) web::end();
+    if (!running->loop.step(tp_now_seconds()) || running->device.quitRequested()) {
+        web::end();
+        return;
+    }
+    web::tellAccessibleLayer(*running);
 }
 
 EMSCRIPTEN_KEEPALIVE void tp_pointer(int kind, int id, float x, float y, float density,
@@ -109,6 +142,26 @@ EMSCRIPTEN_KEEPALIVE void tp_pointer(int kind, int id, float x, float y, float d
     web::fromPage([=](web::Running& r) {
         r.pointer.handle(static_cast<web::PointerInput::Kind>(kind), id, x, y, density,
                          tp_canvas_height(), primary != 0);
+    });
+}
+
+/// A key went down (the browser's `key` value and modifiers, see frontend::browserKey);
+/// returns 1 when the game answers it, so the page keeps the browser from acting on it too.
+EMSCRIPTEN_KEEPALIVE int tp_key(const char* key, int ctrl, int shift, int repeat) {
+    const std::optional<engine::KeyPress> press =
+        frontend::browserKey(key, ctrl != 0, shift != 0, repeat != 0);
+    if (!press || !engine::answeredByGame(*press)) return 0;
+    web::fromPage([&](web::Running& r) { r.app.engine().input.pressKey(*press); });
+    return 1;
+}
+
+/// A button of the accessible layer was pressed: target `index` of the list the page was
+/// given with `revision` (an older list's press is dropped).
+EMSCRIPTEN_KEEPALIVE void tp_press_target(double revision, int index) {
+    if (index < 0) return;
+    web::fromPage([=](web::Running& r) {
+        r.app.scene().accessibleTargets().press(static_cast<std::uint64_t>(revision),
+                                                static_cast<std::size_t>(index));
     });
 }
 

@@ -420,4 +420,6 @@ mergeInto(LibraryManager.library, {
     console.warn('tripeaks: not opening "' + address + '": not a web address');
   },
   tp_ended: function () { Module.tripeaksEnded(); },
+  tp_announce: function (text) { Module.tripeaksAnnounce(UTF8ToString(text)); },
+  tp_access_targets: function (json) { Module.tripeaksTargets(JSON.parse(UTF8ToString(json))); },
 });
