@@ -77,8 +77,11 @@ int make(RestartableGame& game, const Move& move) {
 }
 
 // The headless dump without the game time, which a restart begins again.
-nlohmann::json withoutTime(nlohmann::json dump) {
+// The game time and the last words said to a screen reader are the run's history, not the
+// table's.
+nlohmann::json withoutHistory(nlohmann::json dump) {
     dump.erase("time");
+    dump["spoken"].erase("announcement");
     return dump;
 }
 
@@ -86,7 +89,7 @@ nlohmann::json withoutTime(nlohmann::json dump) {
 void expectSameGame(RestartableGame& resumed, RestartableGame& running, const std::string& when) {
     SCOPED_TRACE(when);
     // The differences as a patch from the running game to the resumed one: short to read.
-    ASSERT_EQ(nlohmann::json::diff(withoutTime(running.dump()), withoutTime(resumed.dump())),
+    ASSERT_EQ(nlohmann::json::diff(withoutHistory(running.dump()), withoutHistory(resumed.dump())),
               nlohmann::json::array());
     ASSERT_EQ(nlohmann::json::diff(running.table(), resumed.table()), nlohmann::json::array());
     // The press log goes on too: the same presses, the saved ones at their own times, and the

@@ -2,8 +2,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,10 +16,9 @@
 #include "frontend/web/WebAudioOutput.h"
 #include "frontend/web/WebDevice.h"
 #include "frontend/web/WebLoop.h"
+#include "scene/AccessibleLayer.h"
 #include "scene/GameApp.h"
 #include "scene/ScreenFollower.h"
-#include "screens/AccessibleTargets.h"
-#include "screens/TableAnnouncer.h"
 
 namespace web {
 
@@ -75,21 +72,14 @@ void end() {
 // Hands the page's accessible layer what changed since it was last told: the newest
 // announcement and the targets (see Js.h).
 void tellAccessibleLayer(Running& r) {
-    const TableAnnouncer& announcer = r.app.scene().announcer();
-    if (announcer.revision() != r.announced) {
-        r.announced = announcer.revision();
-        tp_announce(announcer.text().c_str());
+    const scene::AccessibleLayer layer(r.app.scene());
+    if (layer.announcementRevision() != r.announced) {
+        r.announced = layer.announcementRevision();
+        tp_announce(layer.announcement().c_str());
     }
-    const AccessibleTargets& targets = r.app.scene().accessibleTargets();
-    if (targets.revision() == r.targetsShown) return;
-    r.targetsShown = targets.revision();
-    nlohmann::json list = nlohmann::json::array();
-    for (const AccessibleTargets::Target& t : targets.list()) {
-        list.push_back({t.label, t.rect.left, t.rect.bottom, t.rect.width, t.rect.height});
-    }
-    const std::string json =
-        nlohmann::json{{"revision", targets.revision()}, {"targets", list}}.dump();
-    tp_access_targets(json.c_str());
+    if (layer.targetsRevision() == r.targetsShown) return;
+    r.targetsShown = layer.targetsRevision();
+    tp_access_targets(layer.targetsJson().c_str());
 }
 
 // Something from the page (input, focus, a resize) reaches the game as it stands at the
@@ -160,8 +150,8 @@ EMSCRIPTEN_KEEPALIVE int tp_key(const char* key, int ctrl, int shift, int repeat
 EMSCRIPTEN_KEEPALIVE void tp_press_target(double revision, int index) {
     if (index < 0) return;
     web::fromPage([=](web::Running& r) {
-        r.app.scene().accessibleTargets().press(static_cast<std::uint64_t>(revision),
-                                                static_cast<std::size_t>(index));
+        scene::AccessibleLayer(r.app.scene())
+            .press(static_cast<std::uint64_t>(revision), static_cast<std::size_t>(index));
     });
 }
 
