@@ -1,7 +1,7 @@
 // What the screen reader's layer costs: one reading of the targets (the cards a player could
 // touch and the bars' buttons, or a panel's buttons) with their words and rectangles, which
-// the layer makes in every frame that changed the scene, and one whole frame of the game on
-// the table for comparison.
+// the page makes after every frame that changed the scene, and one whole frame of the game at
+// rest on the table for comparison.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@ void ReadTargetsOnTheTable(benchmark::State& state) {
     if (!bench::firstDeal(app)) state.SkipWithError("no deal");
     AccessibleTargets& targets = app.scene().accessibleTargets();
     for (auto _ : state) {
+        app.engine().scene.bumpRevision();  // as a frame that changed the scene leaves it
         benchmark::DoNotOptimize(targets.refresh());
     }
     state.counters["targets"] = static_cast<double>(targets.list().size());
@@ -31,7 +32,10 @@ void ReadTargetsOfAPanel(benchmark::State& state) {
     }
     app.advance(1, bench::kFrame);
     AccessibleTargets& targets = app.scene().accessibleTargets();
-    for (auto _ : state) benchmark::DoNotOptimize(targets.refresh());
+    for (auto _ : state) {
+        app.engine().scene.bumpRevision();
+        benchmark::DoNotOptimize(targets.refresh());
+    }
     state.counters["targets"] = static_cast<double>(targets.list().size());
 }
 BENCHMARK(ReadTargetsOfAPanel);

@@ -16,8 +16,10 @@ const std::string& AccessibleLayer::announcement() const {
     return scene_.announcer().text();
 }
 
-std::uint64_t AccessibleLayer::targetsRevision() const {
-    return scene_.accessibleTargets().revision();
+std::uint64_t AccessibleLayer::refreshTargets() const {
+    AccessibleTargets& targets = scene_.accessibleTargets();
+    targets.refresh();
+    return targets.revision();
 }
 
 std::string AccessibleLayer::targetsJson() const {

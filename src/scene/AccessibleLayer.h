@@ -19,7 +19,8 @@ class AccessibleLayer {
     std::uint64_t announcementRevision() const;
     const std::string& announcement() const;
 
-    std::uint64_t targetsRevision() const;
+    /// Reads the targets again when the scene has changed; their revision.
+    std::uint64_t refreshTargets() const;
     /// {"revision": n, "targets": [[label, left, bottom, width, height]...]}, screen pixels
     /// from the bottom-left corner.
     std::string targetsJson() const;

@@ -79,6 +79,8 @@ AccessibleTargets::PixelRect AccessibleTargets::rectOf(const engine::SceneObject
 }
 
 bool AccessibleTargets::refresh() {
+    if (engine_.scene.revision() == sceneRevision_) return false;
+    sceneRevision_ = engine_.scene.revision();
     std::vector<Target> now;
     for (engine::SceneObject* o : targets_.tabTargets()) {
         now.push_back({o, labelOf(*o), rectOf(*o)});

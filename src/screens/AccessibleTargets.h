@@ -37,8 +37,9 @@ class AccessibleTargets {
                       const std::vector<cardPrefabScript*>& cards)
         : engine_(engine), targets_(std::move(targets)), deal_(deal), cards_(cards) {}
 
-    /// Reads the targets again; true when they differ from the last reading (the revision
-    /// then counts up).
+    /// Reads the targets again if the scene has changed since the last reading (a reading
+    /// walks the scene, so only those who show the targets ask); true when they differ from
+    /// the last reading (the revision then counts up).
     bool refresh();
     /// The targets of the last reading, in reading order.
     const std::vector<Target>& list() const { return list_; }
@@ -61,4 +62,5 @@ class AccessibleTargets {
     const std::vector<cardPrefabScript*>& cards_;
     std::vector<Target> list_;
     std::uint64_t revision_ = 0;
+    std::uint64_t sceneRevision_ = 0;  // the scene's at the last reading
 };

@@ -31,11 +31,6 @@ void TableAnnouncer::Start() {
 }
 
 void TableAnnouncer::update() {
-    // The targets only change with the scene, and reading them walks it.
-    if (engine_.scene.revision() != sceneRevision_) {
-        sceneRevision_ = engine_.scene.revision();
-        targets_.refresh();
-    }
     std::string said = tableNews();
     const bool lossShown = panels_.GameOVerPop && panels_.GameOVerPop->activeInHierarchy();
     if (lossShown && !lossShown_) said = joined(said, TableWords::lost());
@@ -58,10 +53,14 @@ std::string TableAnnouncer::tableNews() {
         told_ = Told{};
         return {};
     }
-    if (!motion_.settled()) return {};
-    Told now{deal.cardPositionSave, deal.UndoList, deal.OpenCardList,
-             static_cast<int>(deal.SideCardList.size()), deal.lastCardVAlue};
-    if (now == told_) return {};
+    const int stock = static_cast<int>(deal.SideCardList.size());
+    if (!motion_.settled() ||
+        (deal.UndoList == told_.pile && deal.OpenCardList == told_.faceUp &&
+         stock == told_.stock && deal.lastCardVAlue == told_.top &&
+         deal.cardPositionSave == told_.order)) {
+        return {};
+    }
+    Told now{deal.cardPositionSave, deal.UndoList, deal.OpenCardList, stock, deal.lastCardVAlue};
     std::string news;
     if (now.order != told_.order) {
         const layouts::LayoutData* layout = layouts::layoutByNumber(record_.layout);
@@ -88,6 +87,5 @@ std::string TableAnnouncer::tableNews() {
     if (deal_.cleared()) return joined(news, TableWords::won());
     std::vector<int> playable;
     for (int position : deal_.playablePositions()) playable.push_back(deal.cardPositionSave[position]);
-    return joined(news, TableWords::offer({deal.lastCardVAlue, playable,
-                                           static_cast<int>(deal.SideCardList.size())}));
+    return joined(news, TableWords::offer({deal.lastCardVAlue, playable, stock}));
 }

@@ -23,10 +23,10 @@ struct GameValues;
 class TableAnnouncer {
   public:
     /// Reads the deal, its motions, the record's layout, the panels and the keyboard's
-    /// focus; keeps `targets` read as the scene changes. All must outlive this.
+    /// focus, whose target `targets` names. All must outlive this.
     TableAnnouncer(engine::Engine& engine, const DealState& deal, const MotionTracker& motion,
                    const GameValues& record, const popUpsHandler& panels,
-                   const KeyboardFocus& keyboard, AccessibleTargets& targets)
+                   const KeyboardFocus& keyboard, const AccessibleTargets& targets)
         : engine_(engine),
           deal_(deal),
           motion_(motion),
@@ -54,7 +54,6 @@ class TableAnnouncer {
         std::vector<int> order, pile, faceUp;
         int stock = 0;
         int top = -1;
-        friend bool operator==(const Told&, const Told&) = default;
     };
 
     engine::Engine& engine_;
@@ -63,9 +62,8 @@ class TableAnnouncer {
     const GameValues& record_;
     const popUpsHandler& panels_;
     const KeyboardFocus& keyboard_;
-    AccessibleTargets& targets_;
+    const AccessibleTargets& targets_;
     std::uint64_t update_ = 0;
-    std::uint64_t sceneRevision_ = 0;
     Told told_;
     bool lossShown_ = false;
     const engine::SceneObject* focus_ = nullptr;

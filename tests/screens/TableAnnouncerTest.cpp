@@ -29,6 +29,7 @@ class Announcer : public ::testing::Test {
     AccessibleTargets& targets() { return game.app().scene().accessibleTargets(); }
     std::string said() { return announcer().text(); }
     std::vector<std::string> labels() {
+        targets().refresh();
         std::vector<std::string> out;
         for (const AccessibleTargets::Target& t : targets().list()) out.push_back(t.label);
         return out;

@@ -6,7 +6,8 @@
 // Checks: a whole deal won with the game's keys alone (its winning line from the native
 // game's solver), the live region's words after a play, a draw, a win and a loss; the cards
 // and panel buttons as real buttons in the accessibility tree, one of them pressed from
-// there; a tap a few pixels beside a close cross, within its press area, closes its panel.
+// there; a tap a few pixels beside a close cross, within its press area, closes its panel,
+// and one on the Settings icon's caption opens the settings.
 'use strict';
 const { chromium } = require('playwright-core');
 const { execFileSync } = require('child_process');
@@ -272,6 +273,13 @@ async function buttonsAndTaps(browser) {
   check(/button "Draw from the stock, \d+ cards"/.test(table) && /button "Settings"/.test(table) &&
     /button "[^"]+ of (spades|clubs|hearts|diamonds)/.test(table),
   'on the table the stock, the face-up cards and the bar are buttons', table);
+  // A tap on the Settings icon's caption, below its picture, presses it.
+  const caption = (await dump(page)).screen.texts.find((t) => t[0] === 'SettingsButton/Label');
+  if (caption) await page.touchscreen.tap(box.left + (caption[1][0] + caption[1][2]) / 2 / box.scale,
+    box.top + (box.height - (caption[1][1] + caption[1][3]) / 2) / box.scale);
+  const settings = await until(page, (s) => s.activePanels.some((p) => p.startsWith('SettingsPop')), 5);
+  check(caption !== undefined && settings.activePanels.some((p) => p.startsWith('SettingsPop')),
+    'a tap on the Settings icon\'s caption opens the settings', JSON.stringify(settings.activePanels));
   check(errors.length === 0, 'buttons and taps: no script errors', errors.join('; '));
   await context.close();
 }

@@ -57,7 +57,9 @@ nlohmann::json keyFocus(const scene::GameApp& app) {
 // What a screen reader is offered: the latest announcement and the targets' words.
 nlohmann::json spoken(const scene::GameApp& app) {
     nlohmann::json targets = nlohmann::json::array();
-    for (const AccessibleTargets::Target& t : app.scene().accessibleTargets().list()) {
+    AccessibleTargets& offered = app.scene().accessibleTargets();
+    offered.refresh();
+    for (const AccessibleTargets::Target& t : offered.list()) {
         targets.push_back(t.label);
     }
     return {{"announcement", app.scene().announcer().text()}, {"targets", targets}};

@@ -77,8 +77,9 @@ void tellAccessibleLayer(Running& r) {
         r.announced = layer.announcementRevision();
         tp_announce(layer.announcement().c_str());
     }
-    if (layer.targetsRevision() == r.targetsShown) return;
-    r.targetsShown = layer.targetsRevision();
+    const std::uint64_t targets = layer.refreshTargets();
+    if (targets == r.targetsShown) return;
+    r.targetsShown = targets;
     tp_access_targets(layer.targetsJson().c_str());
 }
 
