@@ -1,8 +1,10 @@
 #include "screens/TableAnnouncer.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/Text.h"
 #include "records/GameValues.h"
 #include "rules/DealState.h"
 #include "rules/LayoutCatalog.h"
@@ -20,6 +22,23 @@ std::string joined(const std::string& a, const std::string& b) {
     return a + " " + b;
 }
 
+// A text as a sentence of its own: its lines run on, and a full stop ends it where it has
+// none.
+std::string asSentence(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const bool space = std::isspace(static_cast<unsigned char>(c)) != 0;
+        if (!space) {
+            out += c;
+        } else if (!out.empty() && out.back() != ' ') {
+            out += ' ';
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    if (!out.empty() && std::isalnum(static_cast<unsigned char>(out.back()))) out += '.';
+    return out;
+}
+
 }  // namespace
 
 TableAnnouncer::~TableAnnouncer() {
@@ -35,6 +54,7 @@ void TableAnnouncer::update() {
     const bool lossShown = panels_.GameOVerPop && panels_.GameOVerPop->activeInHierarchy();
     if (lossShown && !lossShown_) said = joined(said, TableWords::lost());
     lossShown_ = lossShown;
+    said = joined(said, panelNews());
     // A key that moves the focus says where it went; news from the table come first.
     const engine::SceneObject* focus = keyboard_.focused();
     if (focus != focus_) {
@@ -44,6 +64,35 @@ void TableAnnouncer::update() {
     if (said.empty()) return;
     text_ = said;
     ++revision_;
+}
+
+std::string TableAnnouncer::panelNews() {
+    // Texts change only with the scene.
+    if (engine_.scene.revision() == panelsRead_) return {};
+    panelsRead_ = engine_.scene.revision();
+    std::map<const engine::Text*, std::string> shown;
+    std::string news;
+    for (const engine::SceneObject* panel : panels_.openPanels()) readPanel(*panel, shown, news);
+    panelTexts_ = std::move(shown);
+    return news;
+}
+
+void TableAnnouncer::readPanel(const engine::SceneObject& object,
+                               std::map<const engine::Text*, std::string>& shown,
+                               std::string& news) const {
+    for (const engine::SceneObject* child : object.children()) {
+        // A button's caption is its name among the targets.
+        if (!child->activeInHierarchy() || child->button() != nullptr) continue;
+        const engine::Text* text = child->text();
+        if (text && text->enabled() && !text->text().empty() && text->color().a > 0.05f) {
+            shown[text] = text->text();
+            const auto told = panelTexts_.find(text);
+            if (told == panelTexts_.end() || told->second != text->text()) {
+                news = joined(news, asSentence(text->text()));
+            }
+        }
+        readPanel(*child, shown, news);
+    }
 }
 
 std::string TableAnnouncer::tableNews() {

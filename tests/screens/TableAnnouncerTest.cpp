@@ -10,11 +10,13 @@
 #include "controller/gameManagerScript.h"
 #include "game/DesignedDeals.h"
 #include "platform/Engine.h"
+#include "platform/Text.h"
 #include "records/GameValues.h"
 #include "scene/GameApp.h"
 #include "rules/TableWords.h"
 #include "screens/AccessibleTargets.h"
 #include "screens/TableAnnouncer.h"
+#include "screens/popUpsHandler.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -83,6 +85,12 @@ TEST_F(Announcer, TellsAWin) {
     const int last = tripeaksClearingOrder().back();
     EXPECT_EQ(said(), "Played " + TableWords::cardName(game.gm().cardPositionSave[last]) +
                           ". Every card is cleared: you win!");
+    // The win panel, once up, reads out its figures.
+    for (int i = 0; i < 100 && !game.active("YouWinPop"); ++i) game.advance(0.1);
+    ASSERT_TRUE(game.active("YouWinPop"));
+    game.advance(0.1);  // the frame after it came up
+    const std::string score = game.gm().popUpsHandlerScript->ScoreText->text()->text();
+    EXPECT_NE(said().find(score), std::string::npos) << score << " in: " << said();
 }
 
 TEST_F(Announcer, TellsALossWhenTheLosePanelComes) {
@@ -94,7 +102,9 @@ TEST_F(Announcer, TellsALossWhenTheLosePanelComes) {
     EXPECT_NE(said().find("Nothing plays on it. The stock is empty."), std::string::npos) << said();
     game.advance(1);
     ASSERT_TRUE(game.active("GameOVerPop"));
-    EXPECT_EQ(said(), "No moves are left: the deal is lost.");
+    const std::string title = game.object("GameOVerPop/Title").text()->text();
+    EXPECT_EQ(said().rfind("No moves are left: the deal is lost. " + title, 0), 0u)
+        << "the loss, then the lose panel's own words: " << said();
 }
 
 TEST_F(Announcer, OffersThePanelsButtonsAndPressesTheGamesOwn) {

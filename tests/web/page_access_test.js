@@ -225,7 +225,7 @@ async function loseByKeys(browser) {
     await page.waitForTimeout(250);
   }
   const lost = await heard(page, (t) => t.includes('lost'), 8);
-  check(lost === 'No moves are left: the deal is lost.' && (await dump(page)).activePanels.includes('GameOVerPop'),
+  check(lost.startsWith('No moves are left: the deal is lost.') && (await dump(page)).activePanels.includes('GameOVerPop'),
     'the whole stock drawn by D with nothing to play loses, and the live region says so', lost);
   check(errors.length === 0, 'a loss by keys: no script errors', errors.join('; '));
   await context.close();
