@@ -52,9 +52,10 @@ std::string offer(const Offer& offer) {
     std::vector<std::string> names;
     for (int value : offer.playable) names.push_back(cardName(value));
     const std::string plays = names.empty() ? "Nothing plays on it" : "Plays: " + listed(names);
-    const std::string stock = offer.stockCards <= 0   ? "The stock is empty"
-                              : offer.stockCards == 1 ? "Stock: 1 card"
-                                                      : "Stock: " + std::to_string(offer.stockCards) + " cards";
+    const std::string stock = offer.stockCards <= 0 ? "The stock is empty"
+                              : offer.stockCards == 1
+                                  ? "Stock: 1 card"
+                                  : "Stock: " + std::to_string(offer.stockCards) + " cards";
     return sentence("Open card: " + cardName(offer.openCard)) + " " + sentence(plays) + " " +
            sentence(stock);
 }

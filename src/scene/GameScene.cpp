@@ -75,11 +75,11 @@ GameScene::GameScene(engine::Engine& engine, const art::Catalog& catalog, const 
     const FocusTargets focusTargets(engine, controller_->deal, controller_->cards,
                                     *panels_.handler);
     keyboard_ = buildKeyboardFocus(engine, focusTargets, *hud_.down);
-    accessibleTargets_ = std::make_unique<AccessibleTargets>(
-        engine, focusTargets, controller_->deal, controller_->cards);
-    announcer_ = std::make_unique<TableAnnouncer>(
-        engine, controller_->deal, controller_->motion, controller_->gameTempValueSave,
-        *panels_.handler, *keyboard_, *accessibleTargets_);
+    accessibleTargets_ = std::make_unique<AccessibleTargets>(engine, focusTargets,
+                                                             controller_->deal, controller_->cards);
+    announcer_ = std::make_unique<TableAnnouncer>(engine, controller_->deal, controller_->motion,
+                                                  controller_->gameTempValueSave, *panels_.handler,
+                                                  *keyboard_, *accessibleTargets_);
 
     gameManagerScript& gm = *controller_;
     for (const art::FaceSet& set : catalog.faceSets()) {

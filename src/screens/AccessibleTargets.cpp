@@ -46,11 +46,12 @@ std::string AccessibleTargets::labelOf(const engine::SceneObject& target) const 
         if (&cards_[p]->object() != &target) continue;
         if (static_cast<int>(p) >= deal_.lists().cardTurnCheck) {
             const std::size_t stock = deal_.lists().SideCardList.size();
-            return "Draw from the stock, " + std::to_string(stock) + (stock == 1 ? " card" : " cards");
+            return "Draw from the stock, " + std::to_string(stock) +
+                   (stock == 1 ? " card" : " cards");
         }
         const int value = cards_[p]->cardValue();
-        const bool plays = PlayRule::playableRank(value, deal_.lists().lastCardVAlue) !=
-                           PlayRule::kNotPlayable;
+        const bool plays =
+            PlayRule::playableRank(value, deal_.lists().lastCardVAlue) != PlayRule::kNotPlayable;
         return TableWords::cardName(value) + (plays ? ", plays" : "");
     }
     if (const engine::Text* caption = captionOf(target)) return caption->text();

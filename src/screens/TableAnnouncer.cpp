@@ -104,9 +104,8 @@ std::string TableAnnouncer::tableNews() {
     }
     const int stock = static_cast<int>(deal.SideCardList.size());
     if (!motion_.settled() ||
-        (deal.UndoList == told_.pile && deal.OpenCardList == told_.faceUp &&
-         stock == told_.stock && deal.lastCardVAlue == told_.top &&
-         deal.cardPositionSave == told_.order)) {
+        (deal.UndoList == told_.pile && deal.OpenCardList == told_.faceUp && stock == told_.stock &&
+         deal.lastCardVAlue == told_.top && deal.cardPositionSave == told_.order)) {
         return {};
     }
     Told now{deal.cardPositionSave, deal.UndoList, deal.OpenCardList, stock, deal.lastCardVAlue};
@@ -127,14 +126,15 @@ std::string TableAnnouncer::tableNews() {
         }
         for (std::size_t i = common; i < now.pile.size(); ++i) {
             const int position = now.pile[i];
-            moves.push_back({position < deal.cardTurnCheck ? Kind::Played : Kind::Drew,
-                             now.order[position]});
+            moves.push_back(
+                {position < deal.cardTurnCheck ? Kind::Played : Kind::Drew, now.order[position]});
         }
         news = TableWords::moves(moves);
     }
     told_ = std::move(now);
     if (deal_.cleared()) return joined(news, TableWords::won());
     std::vector<int> playable;
-    for (int position : deal_.playablePositions()) playable.push_back(deal.cardPositionSave[position]);
+    for (int position : deal_.playablePositions())
+        playable.push_back(deal.cardPositionSave[position]);
     return joined(news, TableWords::offer({deal.lastCardVAlue, playable, stock}));
 }

@@ -12,8 +12,8 @@
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "records/GameValues.h"
-#include "scene/GameApp.h"
 #include "rules/TableWords.h"
+#include "scene/GameApp.h"
 #include "screens/AccessibleTargets.h"
 #include "screens/TableAnnouncer.h"
 #include "screens/popUpsHandler.h"
@@ -47,8 +47,8 @@ class Announcer : public ::testing::Test {
 TEST_F(Announcer, TellsTheDealThenEachMoveOnceItHasSettled) {
     // The winnable deal: 2 of spades at 18 plays on the open Ace of spades.
     game.dealOrder(winnableDeal());
-    EXPECT_EQ(said().rfind("Tripeaks deal: 28 cards to clear. Open card: Ace of spades. Plays: ", 0),
-              0u)
+    EXPECT_EQ(
+        said().rfind("Tripeaks deal: 28 cards to clear. Open card: Ace of spades. Plays: ", 0), 0u)
         << said();
     EXPECT_TRUE(offers("2 of spades, plays"));
 
@@ -116,7 +116,8 @@ TEST_F(Announcer, OffersThePanelsButtonsAndPressesTheGamesOwn) {
     EXPECT_FALSE(offers("Settings")) << "the bar under the panel takes no press";
     const std::vector<std::string> all = labels();
     const auto close = std::find(all.begin(), all.end(), "Close") - all.begin();
-    EXPECT_FALSE(targets().press(targets().revision() - 1, close)) << "a stale list presses nothing";
+    EXPECT_FALSE(targets().press(targets().revision() - 1, close))
+        << "a stale list presses nothing";
     ASSERT_TRUE(targets().press(targets().revision(), close));
     game.advance(1);
     EXPECT_FALSE(game.active("NewGamePop"));

@@ -137,8 +137,8 @@ nlohmann::json ScreenRects::json(const engine::Engine& engine, const gameManager
     for (const ScreenRect& r : rects.cards)
         cards.push_back(nlohmann::json::array({std::stoi(r.name), rectJson(r)}));
     for (std::size_t i = 0; i < rects.buttons.size(); ++i) {
-        buttons.push_back(nlohmann::json::array(
-            {rects.buttons[i].name, rectJson(rects.buttons[i]), rectJson(rects.buttonPictures[i])}));
+        buttons.push_back(nlohmann::json::array({rects.buttons[i].name, rectJson(rects.buttons[i]),
+                                                 rectJson(rects.buttonPictures[i])}));
     }
     nlohmann::json texts = nlohmann::json::array();
     for (const ScreenText& t : rects.texts)

@@ -39,8 +39,9 @@ struct ScreenRects {
     ScreenRect area;                  ///< the part of the screen the scene takes
 
     static ScreenRects of(const engine::Engine& engine, const gameManagerScript& gm);
-    /// {"width", "height", "area", "cards": [[position, rect]...], "buttons": [[name, rect, picture rect]...],
-    /// "texts": [[name, rect, pixel height]...]}; a rect is [left, bottom, right, top].
+    /// {"width", "height", "area", "cards": [[position, rect]...],
+    /// "buttons": [[name, press rect, picture rect]...], "texts": [[name, rect, pixel height]...]};
+    /// a rect is [left, bottom, right, top].
     static nlohmann::json json(const engine::Engine& engine, const gameManagerScript& gm);
 };
 
