@@ -119,15 +119,22 @@ engine::Vec2 FocusTargets::screenCentre(const engine::SceneObject& target) const
 }
 
 void FocusTargets::readingOrder(std::vector<engine::SceneObject*>& targets) const {
-    auto row = [this](const engine::SceneObject* o) {
-        return -std::lround(screenCentre(*o).y / kRowPixels);
+    // Each target's place is worked out once, not at every comparison of the sort.
+    struct Placed {
+        long row;
+        float x;
+        engine::SceneObject* target;
     };
-    std::stable_sort(targets.begin(), targets.end(),
-                     [&](const engine::SceneObject* a, const engine::SceneObject* b) {
-                         const long rowA = row(a), rowB = row(b);
-                         if (rowA != rowB) return rowA < rowB;
-                         return screenCentre(*a).x < screenCentre(*b).x;
-                     });
+    std::vector<Placed> placed;
+    placed.reserve(targets.size());
+    for (engine::SceneObject* o : targets) {
+        const engine::Vec2 centre = screenCentre(*o);
+        placed.push_back({-std::lround(centre.y / kRowPixels), centre.x, o});
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.row != b.row ? a.row < b.row : a.x < b.x;
+    });
+    for (std::size_t i = 0; i < placed.size(); ++i) targets[i] = placed[i].target;
 }
 
 engine::SceneObject* FocusTargets::nearest(const std::vector<engine::SceneObject*>& targets,

@@ -51,6 +51,7 @@ struct Running {
     // What the page's accessible layer shows already.
     std::uint64_t announced = 0;
     std::uint64_t targetsShown = 0;
+    double targetsRead = 0;  // page time of the last reading of the targets
 };
 
 std::unique_ptr<engine::HttpTransport> fetchTransport(engine::Engine& engine,
@@ -69,6 +70,10 @@ void end() {
     tp_ended();
 }
 
+// While something moves, the targets are read a few times a second; where it comes to rest
+// they are read at once, so the page always ends up with the targets at rest.
+constexpr double kTargetsWhileMoving = 0.25;
+
 // Hands the page's accessible layer what changed since it was last told: the newest
 // announcement and the targets (see Js.h).
 void tellAccessibleLayer(Running& r) {
@@ -77,6 +82,9 @@ void tellAccessibleLayer(Running& r) {
         r.announced = layer.announcementRevision();
         tp_announce(layer.announcement().c_str());
     }
+    const double now = tp_now_seconds();
+    if (r.loop.moving() && now - r.targetsRead < kTargetsWhileMoving) return;
+    r.targetsRead = now;
     const std::uint64_t targets = layer.refreshTargets();
     if (targets == r.targetsShown) return;
     r.targetsShown = targets;

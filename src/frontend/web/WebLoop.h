@@ -29,6 +29,8 @@ class WebLoop {
     void wake() const;
     /// Asks for a drawing at the next animation frame (the page was shown or resized).
     void redraw() { pacer_.redraw(); }
+    /// True while something moves: the next animation frame draws again.
+    bool moving() const { return pacer_.changed(); }
     /// Ends the loop at the next animation frame.
     void stop() { stopped_ = true; }
 
