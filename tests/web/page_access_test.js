@@ -7,7 +7,7 @@
 // game's solver), the live region's words after a play, a draw, a win and a loss; the cards
 // and panel buttons as real buttons in the accessibility tree, one of them pressed from
 // there; a tap a few pixels beside a close cross, within its press area, closes its panel,
-// and one on the Settings icon's caption opens the settings.
+// and one on the Settings icon's caption opens the settings; Quit by keys and its notice.
 'use strict';
 const { chromium } = require('playwright-core');
 const { execFileSync } = require('child_process');
@@ -227,6 +227,17 @@ async function loseByKeys(browser) {
   const lost = await heard(page, (t) => t.includes('lost'), 8);
   check(lost.startsWith('No moves are left: the deal is lost.') && (await dump(page)).activePanels.includes('GameOVerPop'),
     'the whole stock drawn by D with nothing to play loses, and the live region says so', lost);
+  // Quit by keys, and start again from the notice by a key.
+  await key(page, 'Escape');
+  const quitting = (await panelUp(page, 'QuitPop')) && (await arrowTo(page, 'QuitYesButton'));
+  if (quitting) await key(page, 'Enter');
+  const noticed = await page.waitForFunction(() => document.activeElement === document.getElementById('ended') &&
+    getComputedStyle(document.activeElement).display !== 'none', null, { timeout: 5000 }).then(() => true, () => false);
+  if (noticed) await Promise.all([page.waitForEvent('load'), page.keyboard.press('Enter')]);
+  const again = noticed && await page.waitForFunction(() => performance.getEntriesByName('tripeaks-first-frame').length > 0,
+    null, { timeout: 20000 }).then(() => true, () => false);
+  check(quitting && noticed && again, 'Quit chosen by keys ends the game, its notice takes the keyboard and Enter starts again',
+    JSON.stringify({ quitting, noticed, again }));
   check(errors.length === 0, 'a loss by keys: no script errors', errors.join('; '));
   await context.close();
 }
