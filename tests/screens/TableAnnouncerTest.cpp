@@ -100,8 +100,10 @@ TEST_F(Announcer, TellsALossWhenTheLosePanelComes) {
         game.advance(0.3);
     }
     EXPECT_NE(said().find("Nothing plays on it. The stock is empty."), std::string::npos) << said();
-    game.advance(1);
+    // The frame after the lose panel comes up says so; its verdict may change later.
+    for (int frame = 0; frame < 120 && !game.active("GameOVerPop"); ++frame) game.advance(1.0 / 60);
     ASSERT_TRUE(game.active("GameOVerPop"));
+    game.advance(1.0 / 60);
     const std::string title = game.object("GameOVerPop/Title").text()->text();
     EXPECT_EQ(said().rfind("No moves are left: the deal is lost. " + title, 0), 0u)
         << "the loss, then the lose panel's own words: " << said();
