@@ -53,7 +53,7 @@ function winningLine(seed) {
   const { state, preferences } = native(seed, FIRST_DEAL);
   const solved = execFileSync(nativeGame, ['--solve', String(state.GameValues.layout), String(preferences.DealNumber)],
     { encoding: 'utf8' });
-  return solved.slice(solved.indexOf('):') + 2).trim().split(/\s+/).map(Number);
+  return solved.split('\n').find((l) => l.startsWith('press')).split('):')[1].trim().split(/\s+/).map(Number);
 }
 
 // The first seed whose first deal is lost by drawing the whole stock and playing nothing.
