@@ -282,7 +282,7 @@ TEST_P(ServerOnEngine, ANameThatReadsLikeSqlIsKeptAsText) {
 }
 
 TEST_P(ServerOnEngine, FloodsAreAnswered429WithRetryAfter) {
-    start({"--rate-player", "0.5:3", "--rate-address", "100:20"});
+    start({"--rate-player", "0.5:3", "--rate-address", "1:20"});
     const Credentials ann = api_->newPlayer("Ann");
     for (int k = 0; k < 3; ++k) EXPECT_EQ(api_->get(ann, "/v1/players/me").status, 200);
     const Answer limited = api_->get(ann, "/v1/players/me");
