@@ -1,6 +1,7 @@
 #include "platform/ResultQueue.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 
 #include "platform/JsonText.h"
@@ -59,6 +60,11 @@ bool ResultQueue::store() {
 }
 
 bool ResultQueue::add(Entry entry) {
+    if (entries_.size() >= kMostEntries) {
+        log_.error("results.json: " + std::to_string(kMostEntries) +
+                   " results are waiting for the services; the oldest is dropped");
+        entries_.erase(entries_.begin());
+    }
     entries_.push_back(std::move(entry));
     return store();
 }

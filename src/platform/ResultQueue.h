@@ -20,6 +20,10 @@ class ResultQueue {
   public:
     /// Larger files are damaged (a deal's result is a few kilobytes, a post at most 64 KiB).
     static constexpr std::uintmax_t kMaxBytes = 8 * 1024 * 1024;
+    /// Results kept while the services cannot be reached: far inside kMaxBytes, so a long
+    /// time offline drops the oldest results one by one (logged) instead of the whole file
+    /// growing into one the next start would call damaged.
+    static constexpr std::size_t kMostEntries = 1000;
 
     struct Entry {
         std::string key;   ///< the Idempotency-Key, made once
@@ -29,8 +33,8 @@ class ResultQueue {
     /// Reads the file at once. `storage` and `log` must outlive the queue.
     ResultQueue(Storage& storage, Log& log, WallClock now = std::chrono::system_clock::now);
 
-    /// Appends `entry` and writes the file; false when the write failed (logged; the entry is
-    /// still queued for this run).
+    /// Appends `entry` (dropping the oldest when kMostEntries are queued) and writes the
+    /// file; false when the write failed (logged; the entry is still queued for this run).
     bool add(Entry entry);
     /// Takes the oldest entry off and writes the file.
     void removeFirst();

@@ -397,3 +397,19 @@ TEST(NetworkServices, TheBoardsShowTheServersRowsWithThePlayersOwnOrOneLineWhy) 
 }
 
 }  // namespace
+
+TEST(ResultQueueBound, ALongTimeOfflineDropsTheOldestResultsOneByOneAndSaysSo) {
+    Fixture f;
+    {
+        engine::ResultQueue queue(f.bare.storage, f.bare.engine.log);
+        for (std::size_t k = 0; k <= engine::ResultQueue::kMostEntries; ++k)
+            queue.add({"key-" + std::to_string(k), "{}"});
+    }
+    const engine::ResultQueue again(f.bare.storage, f.bare.engine.log);
+    ASSERT_EQ(again.entries().size(), engine::ResultQueue::kMostEntries);
+    EXPECT_EQ(again.entries().front().key, "key-1");
+    EXPECT_EQ(again.entries().back().key,
+              "key-" + std::to_string(engine::ResultQueue::kMostEntries));
+    EXPECT_TRUE(f.logHas("the oldest is dropped"));
+    EXPECT_FALSE(f.logHas("damaged"));
+}
