@@ -68,7 +68,7 @@ engine::Routine hintScript::hintMoveCards() {
     if (gm.review.winningHints()) {
         gm.review.startAdvice();
         for (;;) {
-            if (std::optional<DealReview::Advice> answer = gm.review.adviceStep()) {
+            if (std::optional<DealReview::Advice> answer = gm.review.advice()) {
                 advice = *answer;
                 break;
             }

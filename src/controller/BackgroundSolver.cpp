@@ -25,6 +25,13 @@ struct Grading {
     int steps = 0;
 };
 
+struct Halving {
+    explicit Halving(WinnablePrefix p) : prefix(std::move(p)) {}
+    WinnablePrefix prefix;
+    DealSolver solver;
+    WinnablePrefix::Answer answer;
+};
+
 }  // namespace
 
 BackgroundSolver::~BackgroundSolver() {
@@ -64,5 +71,22 @@ void BackgroundSolver::grade(const SolverTable& table, std::function<void(DealGr
         [this, grading, answer = std::move(answer)] {
             ticket_ = 0;
             answer(grading->grade);
+        });
+}
+
+void BackgroundSolver::lastWinnable(
+    WinnablePrefix prefix,
+    std::function<void(const WinnablePrefix::Answer&, const WinnablePrefix::Known&)> answer) {
+    cancel();
+    auto halving = std::make_shared<Halving>(std::move(prefix));
+    ticket_ = work_.start(
+        [halving] {
+            std::optional<WinnablePrefix::Answer> found = halving->prefix.step(halving->solver);
+            if (found) halving->answer = std::move(*found);
+            return found.has_value();
+        },
+        [this, halving, answer = std::move(answer)] {
+            ticket_ = 0;
+            answer(halving->answer, halving->prefix.known());
         });
 }

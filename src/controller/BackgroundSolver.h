@@ -9,6 +9,7 @@
 
 #include "rules/DealGrade.h"
 #include "rules/DealSolver.h"
+#include "rules/WinnablePrefix.h"
 
 namespace engine {
 class BackgroundWork;
@@ -35,6 +36,11 @@ class BackgroundSolver {
     void decide(const SolverTable& table, std::function<void(const Solution&)> answer);
     /// The grade of `table` (rules/DealGrade), answered the same way.
     void grade(const SolverTable& table, std::function<void(DealGrade)> answer);
+    /// The last winnable table of `prefix`'s deal (rules/WinnablePrefix), a solve a step;
+    /// `answer` gets its answer and what the search came to know.
+    void lastWinnable(WinnablePrefix prefix,
+                      std::function<void(const WinnablePrefix::Answer&,
+                                         const WinnablePrefix::Known&)> answer);
     /// Drops the question under way, if any.
     void cancel();
     /// Whether a question waits for its answer.

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "controller/BackgroundSolver.h"
+#include "controller/DealGrading.h"
 #include "controller/DealPicker.h"
 #include "controller/DealReview.h"
 #include "controller/GameScreens.h"
@@ -134,7 +134,7 @@ void gameManagerScript::enableRateUsWinPop() {
     // The deal has ended: the panel that says so takes the place of the New Game choices.
     gameScreens->closeDealChoices();
     if (rateTime && !gameTempValueSave.Rated && gameScreens->showRatePrompt()) return;
-    gameScreens->showDealFacts(DealPicker::withGrade(dealFactsText(), endGrade_), {});
+    gameScreens->showDealFacts(DealPicker::withGrade(dealFactsText(), grading.grade()), {});
     gameScreens->YouwinPopPanelOn();
 }
 
@@ -171,7 +171,7 @@ void gameManagerScript::loseCountCheck() {
 void gameManagerScript::showLosePop() {
     cardRearrangeFN();
     gameScreens->closeDealChoices();
-    gameScreens->showDealFacts(DealPicker::withGrade(dealFactsText(), endGrade_), {});
+    gameScreens->showDealFacts(DealPicker::withGrade(dealFactsText(), grading.grade()), {});
     gameScreens->YouLoosePopOn();
     askDealGrade(true);
     review.explainLoss();
@@ -196,21 +196,13 @@ void gameManagerScript::takeBackEndedDeal() {
 }
 
 void gameManagerScript::askDealGrade(bool verdictToo) {
-    auto show = [this, verdictToo](DealGrade grade) {
-        endGrade_ = grade;
+    // Decided beside the game since the deal began: the panel opens at once and the lines
+    // follow when the answer is in.
+    grading.whenDecided([this, verdictToo](DealGrade grade) {
         gameScreens->showDealFacts(
             DealPicker::withGrade(dealFactsText(), grade),
             verdictToo ? DealPicker::verdictLine(verdictOf(grade)) : std::string{});
-    };
-    if (const std::optional<DealGrade> known = dealPicker.currentGrade()) {
-        show(*known);
-        return;
-    }
-    // Searched beside the game, so the panel opens at once and the lines follow when the
-    // answer is in.
-    if (const std::optional<SolverTable> table =
-            DealPicker::freshTable(gameTempValueSave.layout, cardPositionSave))
-        endSolver_->grade(*table, show);
+    });
 }
 
 void gameManagerScript::cardRearrangeFN() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "controller/DealGrading.h"
 #include "controller/DealPicker.h"
 #include "controller/PlayAids.h"
 #include "controller/gameManagerScript.h"
@@ -53,14 +54,9 @@ std::string gameManagerScript::dealFactsText() const {
     return "Daily Deal " + daily.date.text() + " \u00b7 " + number;
 }
 
-std::string gameManagerScript::finishedDealGrade() {
-    const std::vector<int>& order = cardPositionSave;
-    if (!DeckOrder::isWholeDeck(order)) return {};
-    std::array<int, DeckOrder::kDeckSize> values{};
-    std::copy(order.begin(), order.end(), values.begin());
-    DealGrader grader;
-    return std::string(
-        gradeName(grader.grade(SolverTable::fresh(gameTempValueSave.layout, values))));
+std::string gameManagerScript::historyGrade(DealGrade grade) const {
+    if (!DeckOrder::isWholeDeck(cardPositionSave)) return {};
+    return std::string(gradeName(grade));
 }
 
 std::optional<CalendarDate> gameManagerScript::recordFinishedDeal(bool won) {
@@ -74,11 +70,23 @@ std::optional<CalendarDate> gameManagerScript::recordFinishedDeal(bool won) {
     deal.date = date;
     deal.layout = record.layout;
     deal.number = number;
-    deal.grade = finishedDealGrade();
+    deal.grade = historyGrade(grading.grade());
     deal.won = won;
     deal.score = std::max(0, record.TripeaksScore);
     deal.seconds = playAids->clockMinutes() * 60 + playAids->clockSeconds();
     deal.moves = moveScriptReference->MoveCounter;
-    dealHistory_->add(deal);
+    // A deal taken back from the lose panel is the same deal: its line says how it ended
+    // last.
+    const bool again = historyLine_ && dealHistory_->replace(*historyLine_, deal);
+    if (!again) historyLine_ = dealHistory_->add(deal);
+    if (!grading.deciding() || again) return daily;
+    // Its grade is written in when it is decided, even after the next deal has begun.
+    grading.whenDecidedEvenLater([this, line = *historyLine_](DealGrade grade) {
+        const FinishedDeal* kept = dealHistory_->entry(line);
+        if (!kept) return;
+        FinishedDeal graded = *kept;
+        graded.grade = std::string(gradeName(grade));
+        dealHistory_->replace(line, graded);
+    });
     return daily;
 }

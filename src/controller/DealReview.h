@@ -7,17 +7,22 @@
 // stays lost.
 //
 // Both questions are asked of the moves the open pile records (`UndoList`) and answered by
-// halving over them (WinnablePrefix), one bounded solve a frame.
+// halving over them (WinnablePrefix), a bounded solve a step beside the game (see
+// BackgroundSolver). What one answer found out about the tables of the deal serves the
+// next question about the same tables, and the deal's start is known from its grade.
 
-#include <memory>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "controller/BackgroundSolver.h"
 #include "platform/Routine.h"
 #include "platform/RoutineHandle.h"
-#include "rules/DealSolver.h"
 #include "rules/WinnablePrefix.h"
 
+namespace engine {
+class BackgroundWork;
+}
 class gameManagerScript;
 
 class DealReview {
@@ -39,8 +44,8 @@ class DealReview {
         int undos = 0;
     };
 
-    /// `gm` must outlive this.
-    explicit DealReview(gameManagerScript& gm);
+    /// `gm` and `work` must outlive this.
+    DealReview(gameManagerScript& gm, engine::BackgroundWork& work);
 
     bool winningHints() const;
     void setWinningHints(bool on);
@@ -48,13 +53,14 @@ class DealReview {
     // ---- hints that win ----------------------------------------------------------
     /// Starts the question for the table in play (call with the table at rest).
     void startAdvice();
-    /// One bounded step of it: the advice once answered, else nothing yet. The answer is
-    /// `none` when the table has changed since startAdvice.
-    std::optional<Advice> adviceStep();
+    /// The advice once answered, else nothing yet; `none` when the table has changed since
+    /// startAdvice.
+    std::optional<Advice> advice() const;
 
     // ---- the lose panel ----------------------------------------------------------
-    /// The deal has just been lost: looks for its last winnable table over the next frames
-    /// and, when there is one, the lose panel shows it with its two buttons.
+    /// The deal has just been lost: looks for its last winnable table beside the game, once
+    /// its grade is decided, and when there is one the lose panel shows it with its two
+    /// buttons.
     void explainLoss();
     /// The moves of the last winnable table of the lost deal, once found.
     std::optional<int> lastWinnableMove() const { return lineMoves_; }
@@ -74,21 +80,22 @@ class DealReview {
     void stop();
 
   private:
-    WinnablePrefix prefixOfDeal() const;
-    engine::Routine explain();
+    using Answered = std::function<void(const WinnablePrefix::Answer&)>;
+    /// Asks `solver` for the last winnable table of the moves now; `then` gets the answer.
+    void ask(BackgroundSolver& solver, Answered then);
+    /// What is known of the tables after so many of `moves`.
+    WinnablePrefix::Known knownOf(const std::vector<int>& moves) const;
+    Advice adviceOf(const WinnablePrefix::Answer& answer) const;
     engine::Routine replay(bool thenShow);
-    /// Waits for every motion to settle.
-    engine::Routine settled();
-
-    /// The solver, made on first use: its table of lost positions is a few megabytes that a
-    /// player who never asks needs nothing of.
-    DealSolver& solver();
 
     gameManagerScript& gm_;
-    std::unique_ptr<DealSolver> solver_;
-    std::optional<WinnablePrefix> advice_;
+    BackgroundSolver adviceSolver_;
+    BackgroundSolver lossSolver_;
+    // What the last answer knew of the tables after so many of knownMoves_.
+    std::vector<int> knownMoves_;
+    WinnablePrefix::Known known_;
+    std::optional<Advice> advice_;
     std::vector<int> adviceMoves_;  // the moves of the table the advice is about
-    engine::RoutineHandle explaining_;
     engine::RoutineHandle replay_;
     std::optional<int> lineMoves_;
     std::vector<int> line_;

@@ -9,7 +9,7 @@
 #include <cassert>
 #include <string>
 
-#include "controller/BackgroundSolver.h"
+#include "controller/DealGrading.h"
 #include "controller/DealPicker.h"
 #include "controller/DealReview.h"
 #include "controller/GameScreens.h"
@@ -38,13 +38,15 @@ bool gameManagerScript::isHowToPlayFtue = false;
 gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject& self)
     : deal_(std::make_unique<DealState>()),
       dealPicker_(std::make_unique<DealPicker>(engine.preferences, engine.log)),
-      review_(std::make_unique<DealReview>(*this)),
+      grading_(std::make_unique<DealGrading>(engine.background())),
+      review_(std::make_unique<DealReview>(*this, engine.background())),
       gameValues_(std::make_unique<GameValues>()),
       gameValuesImp_(std::make_unique<GameValuesImp>()),
       saveData_(std::make_unique<saveDataScript>(engine.storage, engine.log, engine.settings)),
       pressLog_(std::make_unique<PressLog>(engine.storage, engine.log)),
       deal(*deal_),
       dealPicker(*dealPicker_),
+      grading(*grading_),
       review(*review_),
       lastCardVAlue(deal.lists().lastCardVAlue),
       gameTempValueSave(*gameValues_),
@@ -59,8 +61,7 @@ gameManagerScript::gameManagerScript(engine::Engine& engine, engine::SceneObject
       cardPositionSave(deal.lists().cardPositionSave),
       cardTurnCheck(deal.lists().cardTurnCheck),
       engine_(engine),
-      self_(self),
-      endSolver_(std::make_unique<BackgroundSolver>(engine.background())) {
+      self_(self) {
     motion.onSettled = [this] { tableSettled(); };
 }
 
@@ -211,6 +212,8 @@ bool gameManagerScript::startDeal(DealStart how) {
         loadValue();
         setUpCard();
         assert(deal.placementProblem().empty() && "a resumed deal is 52 cards in 52 places");
+        grading.begin(DealPicker::freshTable(gameTempValueSave.layout, cardPositionSave),
+                      dealPicker.currentGrade());
         return true;
     }
     bool isreplay = how == DealStart::replay;
@@ -262,12 +265,13 @@ bool gameManagerScript::startDeal(DealStart how) {
     for (const engine::RoutineHandle& hide : delayedHides_) hide.stop();
     delayedHides_.clear();
     delayedName_.stop();
-    endSolver_->cancel();
-    endGrade_ = DealGrade::Unknown;
+    historyLine_.reset();
     review.stop();
     // A deal lost a moment ago has its panel still to come; the new deal takes its place.
     engine_.scheduler.cancelInvoke(&self_, "showLosePop");
     cardShuffle(isreplay);
+    grading.begin(DealPicker::freshTable(gameTempValueSave.layout, ReplayList),
+                  dealPicker.currentGrade());
     modeSelector();
     playAids->resetTimer();
     moveScriptReference->resetMoves(topHudReferencesScript);

@@ -10,6 +10,7 @@
 // cards come to rest. After a shuffle `cards[p]` is the card at position p for the
 // whole deal.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -36,8 +37,8 @@ class SceneObject;
 // The deal, the deal picker (with its solver), the records and their file reader are held
 // behind pointers, so that what changes in them rebuilds only the files that use them.
 class DealState;
-class BackgroundSolver;
 class DealPicker;
+class DealGrading;
 class DealReview;
 struct GameValues;
 struct GameValuesImp;
@@ -89,6 +90,7 @@ class gameManagerScript {
     // What the references below name; declared first, so that they are made first.
     std::unique_ptr<DealState> deal_;
     std::unique_ptr<DealPicker> dealPicker_;
+    std::unique_ptr<DealGrading> grading_;
     std::unique_ptr<DealReview> review_;
     std::unique_ptr<GameValues> gameValues_;
     std::unique_ptr<GameValuesImp> gameValuesImp_;
@@ -101,6 +103,8 @@ class gameManagerScript {
     DealState& deal;
     /// Deal numbers and the winnable-deals choice, kept in the preference store.
     DealPicker& dealPicker;
+    /// The grade of the deal in play, worked out once as it begins.
+    DealGrading& grading;
     /// The solver beside the player: hints that win, and the lose panel's winning line.
     DealReview& review;
     /// The play aids and the screens around the table, which sit above the controller;
@@ -420,8 +424,9 @@ class gameManagerScript {
     /// Adds the deal just ended to the history and, when it is the Daily Deal, to its day;
     /// returns that day when the deal counted for it.
     std::optional<CalendarDate> recordFinishedDeal(bool won);
-    /// The grade stored with a finished deal: of its deal from the start.
-    std::string finishedDealGrade();
+    /// The grade stored with a finished deal: of its deal from the start ("Unknown" while
+    /// it is being decided; empty for a deal that is not a whole deck).
+    std::string historyGrade(DealGrade grade) const;
     /// What the win and lose panels say of the deal: its number ("Deal 123456"), after
     /// its day for the Daily Deal ("Daily Deal 2027-01-03 \u00b7 Deal 123456").
     std::string dealFactsText() const;
@@ -445,10 +450,9 @@ class gameManagerScript {
     /// A resumed deal's banner still waiting; a new deal stops it, or it would name the
     /// resumed layout over the new deal.
     engine::RoutineHandle delayedName_;
-    /// The end panels' question about the deal just ended: its grade, and so whether a
-    /// replay could win (askDealGrade).
-    std::unique_ptr<BackgroundSolver> endSolver_;
-    DealGrade endGrade_ = DealGrade::Unknown;
+    /// The history's line of the deal in play once it has ended (a deal taken back from
+    /// the lose panel and ended again keeps that one line).
+    std::optional<std::size_t> historyLine_;
     /// The layout's deal routine, while the cards are being dealt.
     engine::RoutineHandle dealing_;
     /// A won deal's show, from gathering the stock to the celebration's start.

@@ -25,9 +25,29 @@ DealHistory::DealHistory(engine::Storage& storage, engine::Log& log, engine::Wal
         deals_.erase(deals_.begin(), deals_.end() - static_cast<std::ptrdiff_t>(kMostDeals));
 }
 
-bool DealHistory::add(const FinishedDeal& deal) {
+DealHistory::Line DealHistory::add(const FinishedDeal& deal) {
     deals_.push_back(deal);
-    if (deals_.size() > kMostDeals) deals_.erase(deals_.begin());
+    if (deals_.size() > kMostDeals) {
+        deals_.erase(deals_.begin());
+        ++firstLine_;
+    }
+    write();
+    return firstLine_ + deals_.size() - 1;
+}
+
+const FinishedDeal* DealHistory::entry(Line line) const {
+    if (line < firstLine_ || line - firstLine_ >= deals_.size()) return nullptr;
+    return &deals_[line - firstLine_];
+}
+
+bool DealHistory::replace(Line line, const FinishedDeal& deal) {
+    if (!entry(line)) return false;
+    deals_[line - firstLine_] = deal;
+    write();
+    return true;
+}
+
+bool DealHistory::write() {
     nlohmann::json list = nlohmann::json::array();
     for (const FinishedDeal& kept : deals_) list.push_back(toJson(kept));
     return file_.write({{kDeals, std::move(list)}});

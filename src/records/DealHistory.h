@@ -1,7 +1,9 @@
 #pragma once
 // The history of finished deals, newest last, in "history.json" of the data folder: the
 // day each ended, its layout, deal number, grade, result, score, time and moves. It keeps
-// the last kMostDeals; the statistics panel's chart and histogram are drawn from it.
+// the last kMostDeals; the statistics panel's chart and histogram are drawn from it. An
+// entry added in this run can be written again (a grade decided later, a deal taken back
+// and ended once more), through the line number add() gave it.
 
 #include <cstddef>
 #include <cstdint>
@@ -35,15 +37,27 @@ class DealHistory {
 
     /// Oldest first, at most kMostDeals.
     const std::vector<FinishedDeal>& deals() const { return deals_; }
-    /// Adds `deal` as the newest (the oldest goes beyond kMostDeals) and writes the file;
-    /// false when the write failed (logged; the deal is still kept for this run).
-    bool add(const FinishedDeal& deal);
+    /// Numbers the entries in the order they came, for this run: the entries read from the
+    /// file first.
+    using Line = std::size_t;
+
+    /// Adds `deal` as the newest (the oldest goes beyond kMostDeals) and writes the file (a
+    /// failed write is logged; the deal is still kept for this run). Returns its line.
+    Line add(const FinishedDeal& deal);
+    /// The entry of `line`; nothing once it has gone beyond kMostDeals.
+    const FinishedDeal* entry(Line line) const;
+    /// Writes `deal` in place of the entry of `line` and writes the file; false when that
+    /// entry has gone.
+    bool replace(Line line, const FinishedDeal& deal);
 
     /// The entry's JSON form and back (nothing for an entry that is not one).
     static nlohmann::json toJson(const FinishedDeal& deal);
     static std::optional<FinishedDeal> fromJson(const nlohmann::json& entry);
 
   private:
+    bool write();
+
     ListFile file_;
     std::vector<FinishedDeal> deals_;
+    Line firstLine_ = 0;  // the line of deals_.front()
 };

@@ -25,18 +25,33 @@ SolverTable tableAfter(const SolverTable& start, const std::vector<int>& moves, 
     return table;
 }
 
-WinnablePrefix::WinnablePrefix(const SolverTable& start, std::vector<int> moves, int stepBudget)
-    : start_(start), moves_(std::move(moves)), stepsLeft_(stepBudget) {}
+WinnablePrefix::WinnablePrefix(const SolverTable& start, std::vector<int> moves, int stepBudget,
+                               Known known)
+    : start_(start), moves_(std::move(moves)), stepsLeft_(stepBudget), known_(std::move(known)) {}
+
+std::optional<WinnablePrefix::Answer> WinnablePrefix::settled() const {
+    using Kind = Answer::Kind;
+    if (known_.lost == 0) return Answer{Kind::neverWinnable, 0, {}};
+    const int all = static_cast<int>(moves_.size());
+    const std::optional<int>& winnable = known_.winnable;
+    if (!winnable || !known_.line) return std::nullopt;
+    if (*winnable == all || known_.lost == *winnable + 1)
+        return Answer{Kind::winnable, *winnable, *known_.line};
+    return std::nullopt;
+}
 
 int WinnablePrefix::nextProbe() const {
     const int all = static_cast<int>(moves_.size());
-    if (!lost_) return all;
-    if (!winnable_) return 0;
-    return (*winnable_ + *lost_) / 2;
+    const std::optional<int>& winnable = known_.winnable;
+    // Settled but for the line of the last winnable table.
+    if (winnable && (*winnable == all || known_.lost == *winnable + 1)) return *winnable;
+    if (!known_.lost) return all;
+    if (!winnable) return 0;
+    return (*winnable + *known_.lost) / 2;
 }
 
 std::optional<WinnablePrefix::Answer> WinnablePrefix::step(DealSolver& solver) {
-    using Kind = Answer::Kind;
+    if (std::optional<Answer> answer = settled()) return answer;
     if (stepsLeft_ <= 0) return Answer{};  // a search given no budget
     const bool resuming = probe_.has_value();
     const int probe = resuming ? *probe_ : nextProbe();
@@ -49,14 +64,12 @@ std::optional<WinnablePrefix::Answer> WinnablePrefix::step(DealSolver& solver) {
     }
     probe_.reset();
     if (solution.verdict == Verdict::Winnable) {
-        winnable_ = probe;
-        line_ = std::move(solution.line);
+        known_.winnable = probe;
+        known_.line = std::move(solution.line);
     } else {
-        lost_ = probe;
+        known_.lost = probe;
     }
-    const bool settled = !lost_ || (winnable_ && *lost_ - *winnable_ == 1);
-    if (winnable_ && settled) return Answer{Kind::winnable, *winnable_, line_};
-    if (lost_ == 0) return Answer{Kind::neverWinnable, 0, {}};
+    if (std::optional<Answer> answer = settled()) return answer;
     // The budget is spent with the question still open.
     return stepsLeft_ == 0 ? std::optional<Answer>(Answer{}) : std::nullopt;
 }

@@ -33,31 +33,43 @@ class WinnablePrefix {
         std::vector<int> line;
     };
 
+    /// What is known of the tables after so many of the moves, kept from an earlier search
+    /// of the same deal and moves: the most moves after which the table can be won (with
+    /// its winning line once one was searched) and the fewest after which it cannot.
+    struct Known {
+        std::optional<int> winnable;
+        std::optional<std::vector<int>> line;
+        std::optional<int> lost;
+    };
+
     /// Solves a step may run (the first a solve, the others resumes of a table cut short)
     /// before the search gives up as unknown.
     static constexpr int kDefaultStepBudget = 40;
 
-    /// Searches the tables of the deal `start` after 0 .. moves.size() of `moves`.
+    /// Searches the tables of the deal `start` after 0 .. moves.size() of `moves`, from
+    /// what is `known` of them already.
     WinnablePrefix(const SolverTable& start, std::vector<int> moves,
-                   int stepBudget = kDefaultStepBudget);
+                   int stepBudget = kDefaultStepBudget, Known known = {});
 
     /// One bounded solve on `solver`; the answer once the search is over, else nothing yet.
     /// The table after all the moves is asked first (is the player still on a winning
-    /// line?), then the deal's start, then the halving between them.
+    /// line?), then the deal's start, then the halving between them; a table already known
+    /// is not asked again, and an answer that follows from what is known takes no solve
+    /// (but the search of its line, when that is not known).
     std::optional<Answer> step(DealSolver& solver);
+    /// What the search knows so far.
+    const Known& known() const { return known_; }
 
   private:
+    /// The answer when what is known settles it, its line included.
+    std::optional<Answer> settled() const;
     /// The next table to ask about, by its number of moves.
     int nextProbe() const;
 
     SolverTable start_;
     std::vector<int> moves_;
     int stepsLeft_;
-    // What is known so far: the table after winnable_ moves can be won (its line kept),
-    // the one after lost_ moves cannot; unset while not known.
-    std::optional<int> winnable_;
-    std::optional<int> lost_;
-    std::vector<int> line_;
+    Known known_;
     // The probe under way (a solve cut short goes on with resume).
     std::optional<int> probe_;
 };
