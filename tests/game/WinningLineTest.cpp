@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -14,11 +15,15 @@
 #include "controller/DealReview.h"
 #include "controller/cardPrefabScript.h"
 #include "controller/gameManagerScript.h"
+#include "controller/moveScript.h"
 #include "game/DealInvariants.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
+#include "records/DailyRecord.h"
+#include "records/DealHistory.h"
 #include "records/GameValues.h"
 #include "records/GameValuesImp.h"
+#include "rules/DailyDeal.h"
 #include "rules/DealNumber.h"
 #include "rules/DealSolver.h"
 #include "rules/DealState.h"
@@ -70,7 +75,7 @@ bool advanceUntil(GameHarness& game, const std::function<bool()>& done, double l
 
 class Game {
   public:
-    explicit Game(std::uint32_t seed) : game(seed) {
+    explicit Game(std::uint32_t seed, GameDriver::SettingValues settings = {}) : game(seed, std::move(settings)) {
         game.waitForSplash();
         // Wins go straight to the win panel: no celebration, no rate prompt.
         gm().gameTempValueSave.EndAnimation = false;
@@ -281,6 +286,58 @@ TEST(LostOnALine, GoBackReturnsTheDealToThePlayerAtThatMoveAndItsWinCounts) {
     }
     EXPECT_NE(std::string(play.game.dump()["clock"]), clock);
     EXPECT_EQ(gm.totalWins(), wins + 1);
+}
+
+// Back on the winning line the deal is the same one: the history keeps one line for it, with
+// how it ended last, and the Daily Deal's day is won by its win as by a replay's.
+TEST(LostOnALine, ADealTakenBackKeepsOneHistoryLineAndItsWinCountsForTheDay) {
+    std::unique_ptr<Game> play;
+    for (int day = 1;; ++day) {
+        ASSERT_LE(day, 28) << "no daily deal of January that the first-card player loses";
+        const std::string date = "2027-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+        play = std::make_unique<Game>(12, GameDriver::SettingValues{{"game.date", date}});
+        play->game.dealNew();
+        ASSERT_TRUE(play->gm().PlayDailyDeal());
+        play->game.advance(kDealSettles);
+        if (play->playGreedilyToTheEnd() &&
+            advanceUntil(
+                play->game, [&] { return play->gm().review.lastWinnableMove().has_value(); }, 3))
+            break;
+    }
+    gameManagerScript& gm = play->gm();
+    const auto history = [&gm] { return gm.dealHistory()->deals(); };
+    const auto dayFigures = [&gm] { return gm.dailyRecord()->figures(gm.today()); };
+    ASSERT_EQ(history().size(), 1u);
+    EXPECT_EQ(dayFigures(), (DailyFigures{1, 0, 0, 0}));
+
+    const auto goBack = [&] {
+        ASSERT_TRUE(play->game.press("BackToLineButton"));
+        ASSERT_TRUE(advanceUntil(
+            play->game, [&] { return !gm.review.busy(); }, 30));
+    };
+    // The same play from there loses again: still one line, the last loss in it.
+    goBack();
+    ASSERT_TRUE(play->playGreedilyToTheEnd());
+    ASSERT_TRUE(advanceUntil(
+        play->game, [&] { return gm.review.lastWinnableMove().has_value(); }, 3));
+    ASSERT_EQ(history().size(), 1u);
+    EXPECT_FALSE(history().back().won);
+    EXPECT_EQ(history().back().moves, gm.moveScriptReference->MoveCounter);
+    EXPECT_EQ(dayFigures(), (DailyFigures{1, 0, 0, 0}));
+
+    goBack();
+    const Solution line = DealSolver().solve(tableAfterMoves(gm, gm.UndoList.size()));
+    ASSERT_EQ(line.verdict, Verdict::Winnable);
+    for (int position : line.line) {
+        ASSERT_TRUE(play->game.clickCard(position));
+        play->game.advance(kBetweenPresses);
+    }
+    ASSERT_TRUE(gm.deal.cleared());
+    ASSERT_EQ(history().size(), 1u);
+    EXPECT_TRUE(history().back().won);
+    EXPECT_EQ(history().back().moves, gm.moveScriptReference->MoveCounter);
+    EXPECT_FALSE(history().back().grade.empty());
+    EXPECT_EQ(dayFigures(), (DailyFigures{1, 1, 1, 1}));
 }
 
 TEST(LostOnALine, ShowMePlaysAWinningLineThatCountsForNothing) {

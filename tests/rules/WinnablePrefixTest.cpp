@@ -114,3 +114,39 @@ TEST(LastWinnableTable, AGameStillOnItsLineIsAnsweredAtItsEndAndABudgetOfNothing
               WinnablePrefix::Answer::Kind::unknown);
     EXPECT_EQ(steps, 3);
 }
+
+TEST(LastWinnableTable, WhatIsKnownAlreadyIsNotSolvedAgain) {
+    std::mt19937 rng(3);
+    DealSolver solver(kNoLimit);
+    int checked = 0;
+    for (std::uint32_t number = 1; checked < 3; ++number) {
+        const SolverTable start = freshDeal(0, number);
+        if (solver.solve(start).verdict != Verdict::Winnable) continue;
+        const std::vector<int> moves = randomGame(start, rng);
+        int steps = 0;
+        const WinnablePrefix::Answer answer = search(WinnablePrefix(start, moves), solver, steps);
+        ASSERT_EQ(answer.kind, WinnablePrefix::Answer::Kind::winnable);
+        if (answer.moves == static_cast<int>(moves.size())) continue;  // won, rarely
+        SCOPED_TRACE("deal " + std::to_string(number));
+        // Everything the first search learnt: the answer takes no solve, not even with no
+        // budget.
+        WinnablePrefix again(start, moves);
+        while (!again.step(solver)) {
+        }
+        const std::optional<WinnablePrefix::Answer> known =
+            WinnablePrefix(start, moves, 0, again.known()).step(solver);
+        ASSERT_TRUE(known);
+        EXPECT_EQ(known->moves, answer.moves);
+        EXPECT_EQ(known->line, again.known().line);
+        // The start known winnable (from its grade): one solve fewer than the first search.
+        int fromGrade = 0;
+        const WinnablePrefix::Answer graded =
+            search(WinnablePrefix(start, moves, WinnablePrefix::kDefaultStepBudget,
+                                  WinnablePrefix::Known{0, std::nullopt, std::nullopt}),
+                   solver, fromGrade);
+        EXPECT_EQ(graded.moves, answer.moves);
+        EXPECT_TRUE(lineWins(tableAfter(start, moves, graded.moves), graded.line));
+        EXPECT_EQ(fromGrade, graded.moves == 0 ? steps : steps - 1);
+        ++checked;
+    }
+}
