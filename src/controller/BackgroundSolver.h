@@ -38,9 +38,9 @@ class BackgroundSolver {
     void grade(const SolverTable& table, std::function<void(DealGrade)> answer);
     /// The last winnable table of `prefix`'s deal (rules/WinnablePrefix), a solve a step;
     /// `answer` gets its answer and what the search came to know.
-    void lastWinnable(WinnablePrefix prefix,
-                      std::function<void(const WinnablePrefix::Answer&,
-                                         const WinnablePrefix::Known&)> answer);
+    void lastWinnable(
+        WinnablePrefix prefix,
+        std::function<void(const WinnablePrefix::Answer&, const WinnablePrefix::Known&)> answer);
     /// Drops the question under way, if any.
     void cancel();
     /// Whether a question waits for its answer.

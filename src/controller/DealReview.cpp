@@ -54,7 +54,8 @@ WinnablePrefix::Known DealReview::knownOf(const std::vector<int>& moves) const {
             ++along;
         }
         known.winnable = static_cast<int>(followed);
-        known.line = std::vector<int>(line.begin() + static_cast<std::ptrdiff_t>(along), line.end());
+        known.line =
+            std::vector<int>(line.begin() + static_cast<std::ptrdiff_t>(along), line.end());
     }
     if (known_.lost && *known_.lost <= shared) known.lost = known_.lost;
     // The deal's start, from its grade.
@@ -72,7 +73,7 @@ void DealReview::ask(BackgroundSolver& solver, Answered then) {
                           WinnablePrefix::kDefaultStepBudget, knownOf(moves));
     solver.lastWinnable(std::move(prefix),
                         [this, moves, then = std::move(then)](const WinnablePrefix::Answer& answer,
-                                                               const WinnablePrefix::Known& known) {
+                                                              const WinnablePrefix::Known& known) {
                             knownMoves_ = moves;
                             known_ = known;
                             then(answer);

@@ -75,7 +75,8 @@ bool advanceUntil(GameHarness& game, const std::function<bool()>& done, double l
 
 class Game {
   public:
-    explicit Game(std::uint32_t seed, GameDriver::SettingValues settings = {}) : game(seed, std::move(settings)) {
+    explicit Game(std::uint32_t seed, GameDriver::SettingValues settings = {})
+        : game(seed, std::move(settings)) {
         game.waitForSplash();
         // Wins go straight to the win panel: no celebration, no rate prompt.
         gm().gameTempValueSave.EndAnimation = false;
@@ -294,7 +295,8 @@ TEST(LostOnALine, ADealTakenBackKeepsOneHistoryLineAndItsWinCountsForTheDay) {
     std::unique_ptr<Game> play;
     for (int day = 1;; ++day) {
         ASSERT_LE(day, 28) << "no daily deal of January that the first-card player loses";
-        const std::string date = "2027-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
+        const std::string date =
+            "2027-01-" + std::string(day < 10 ? "0" : "") + std::to_string(day);
         play = std::make_unique<Game>(12, GameDriver::SettingValues{{"game.date", date}});
         play->game.dealNew();
         ASSERT_TRUE(play->gm().PlayDailyDeal());
