@@ -22,6 +22,15 @@ bool neighbours(int a, int b) {
     return b == up(a) || b == down(a);
 }
 
+// A well-spread hash of a position and a round, for the rounds' random nudges.
+std::uint32_t nudge(int position, int round) {
+    std::uint32_t h = static_cast<std::uint32_t>(position) * 0x9e3779b9u ^
+                      static_cast<std::uint32_t>(round) * 0x85ebca6bu;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    return h ^ (h >> 12);
+}
+
 }  // namespace
 
 DealSolver::DealSolver(std::int64_t nodeLimit, DrawRule draws, int log2LossEntries)
@@ -41,6 +50,7 @@ void DealSolver::prepare(const SolverTable& table) {
     layoutCards_ = data.cardTurnCheck();
     all_ = layoutCards_ == 32 ? ~0u : (1u << layoutCards_) - 1;
     neighbourCards_.fill(0);
+    rankCards_.fill(0);
     layoutLeft_.fill(0);
     for (int p = 0; p < layoutCards_; ++p) {
         rank_[p] = table.values[p] % kRanks;
@@ -59,6 +69,7 @@ void DealSolver::prepare(const SolverTable& table) {
             sameRank_[q] |= 1u << p;
         }
         if ((table.cleared >> p & 1u) == 0) ++layoutLeft_[rank_[p]];
+        rankCards_[rank_[p]] |= 1u << p;
         neighbourCards_[up(rank_[p])] |= 1u << p;
         neighbourCards_[down(rank_[p])] |= 1u << p;
     }
@@ -98,15 +109,26 @@ Solution DealSolver::search(const SolverTable& table) {
     Solution solution;
     if (!table.problem().empty()) return solution;
     prepare(table);
-    line_.clear();
     nodes_ = 0;
-    gaveUp_ = false;
     std::uint32_t faceUp = 0;
     for (std::uint32_t left = all_ & ~table.cleared; left != 0; left &= left - 1) {
         const int p = std::countr_zero(left);
         if ((coveredBy_[p] & ~table.cleared) == 0) faceUp |= 1u << p;
     }
-    const bool won = search(table.cleared, faceUp, table.stockLeft, table.topValue % kRanks);
+    // Rounds of growing length, each from the start, until one decides or the limit is
+    // spent: a round that wanders into a large lost part of the tree gives way to one
+    // taking the plays in another order, while every table it proved lost stays proved.
+    bool won = false;
+    std::int64_t length = kFirstRound;
+    for (int round = 0;; ++round, length *= 2) {
+        for (int p = 0; p < layoutCards_; ++p)
+            nudges_[p] = round == 0 ? 0 : static_cast<int>(nudge(p, round) & 255);
+        roundEnd_ = std::min(nodeLimit_, nodes_ + length);
+        line_.clear();
+        gaveUp_ = false;
+        won = search(table.cleared, faceUp, table.stockLeft, table.topValue % kRanks);
+        if (won || !gaveUp_ || roundEnd_ == nodeLimit_) break;
+    }
     solution.nodes = nodes_;
     if (won) {
         solution.verdict = Verdict::Winnable;
@@ -139,7 +161,8 @@ bool DealSolver::hasDeadCard(std::uint32_t cleared, int stockLeft, int topRank) 
 
 // The face-up cards playable on topRank, best first, each with the face-up cards after
 // it: a play that turns more cards over comes first, then one after which another face-up
-// card follows it. Returns how many.
+// card follows it; after the first round a random nudge, worth up to four steps of that
+// score, reorders plays of near scores. Returns how many.
 //
 // Pruning: of two playable cards a and b of one rank where every card a covers is also
 // covered by b, playing a first is never better than playing b first. Take a line that
@@ -173,7 +196,7 @@ int DealSolver::orderPlays(std::uint32_t cleared, std::uint32_t faceUp, int topR
             }
         }
         const bool followed = (faceUpAfter & neighbourCards_[rank_[p]]) != 0;
-        const int s = freed * 2 + (followed ? 1 : 0);
+        const int s = (freed * 2 + (followed ? 1 : 0)) * 64 + nudges_[p];
         int at = count++;
         for (; at > 0 && score[at - 1] < s; --at) {
             plays[at] = plays[at - 1];
@@ -226,15 +249,36 @@ bool DealSolver::lacksPredecessors(int stockLeft, int topRank) const {
     return false;
 }
 
+// The other top rank that fits just the face-up cards topRank fits, else topRank. When
+// those cards are all of the rank above it, say, the rank above that fits them too, and
+// nothing more if no face-up card has the rank above that again; when they hold both of
+// its neighbours, no other rank fits them all. (The bounds stay sound with the rank
+// swapped: the top can only take a card that fits both.)
+int DealSolver::sameFit(std::uint32_t faceUp, int topRank) const {
+    if ((faceUp & rankCards_[down(topRank)]) == 0) {
+        const int other = up(up(topRank));
+        if ((faceUp & rankCards_[up(other)]) == 0) return other;
+    } else if ((faceUp & rankCards_[up(topRank)]) == 0) {
+        const int other = down(down(topRank));
+        if ((faceUp & rankCards_[down(other)]) == 0) return other;
+    }
+    return topRank;
+}
+
 bool DealSolver::search(std::uint32_t cleared, std::uint32_t faceUp, int stockLeft, int topRank) {
     if (cleared == all_) return true;
-    if (++nodes_ > nodeLimit_) {
+    if (++nodes_ > roundEnd_) {
         gaveUp_ = true;
         return false;
     }
-    // A top that no face-up card fits leaves only the draw, whatever its rank: all such
-    // tops are one table, and none of them holds a card.
-    if ((faceUp & neighbourCards_[topRank]) == 0) topRank = kNoRank;
+    // Only the face-up cards a top fits matter, not its rank: tops that fit the same cards
+    // are one table, kept under the lower rank (see sameFit). A top that no face-up card
+    // fits leaves only the draw: all such tops are one table, and none of them holds a card.
+    if ((faceUp & neighbourCards_[topRank]) == 0) {
+        topRank = kNoRank;
+    } else {
+        topRank = std::min(topRank, sameFit(faceUp, topRank));
+    }
     const std::uint64_t key = keyOf(cleared, stockLeft, topRank);
     if (lost_.lost(key, stockLeft)) return false;
     if (lacksPredecessors(stockLeft, topRank) || hasDeadCard(cleared, stockLeft, topRank)) {

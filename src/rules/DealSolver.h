@@ -1,8 +1,9 @@
 #pragma once
 // An exact solver for every layout: can the table still be won, and how. A win is the
 // game's: every layout card played onto the open pile, each one rank above or below the
-// top (king and ace neighbours), the stock drawn once from its top. Depth-first, with a
-// table of the positions already proved lost and a limit on the positions it looks at.
+// top (king and ace neighbours), the stock drawn once from its top. Depth-first, in rounds
+// of doubling length, with a table of the positions already proved lost and a limit on
+// the positions it looks at.
 
 #include <array>
 #include <cstdint>
@@ -29,7 +30,7 @@ struct Solution {
 class DealSolver {
   public:
     /// Positions one solve may look at before it answers Unknown: about 5 ms on a desktop
-    /// core, which settles 95 % of Tripeaks deals and 60 % of Gridlock ones (README).
+    /// core, which settles 97 % of Tripeaks deals and 66 % of Gridlock ones (README).
     static constexpr std::int64_t kDefaultNodeLimit = 50'000;
 
     /// `log2LossEntries`: the size of the table of positions proved lost (see LossTable);
@@ -47,6 +48,8 @@ class DealSolver {
 
   private:
     static constexpr int kMaxLayout = 32;
+    // Positions the first round of a search may look at; each next round, twice as many.
+    static constexpr std::int64_t kFirstRound = 2'000;
 
     struct Play {
         int position;
@@ -61,6 +64,7 @@ class DealSolver {
                    std::array<Play, kMaxLayout>& plays) const;
     bool dominated(int position, std::uint32_t playable) const;
     bool lacksPredecessors(int stockLeft, int topRank) const;
+    int sameFit(std::uint32_t faceUp, int topRank) const;
 
     std::uint64_t keyOf(std::uint32_t cleared, int stockLeft, int topRank) const;
 
@@ -78,6 +82,7 @@ class DealSolver {
     std::array<std::uint32_t, kMaxLayout> farAbove_{};   // bit q: q lies over a coverer of p
     std::array<std::uint32_t, kMaxLayout> sameRank_{};   // bit q: q has p's rank
     std::array<std::uint32_t, 13> neighbourCards_{};     // bit p: p's rank is next to r
+    std::array<std::uint32_t, 13> rankCards_{};          // bit p: p's rank is r
     std::array<int, DeckOrder::kDeckSize> stockRank_{};  // by position
     // stockNeighbours_[s] bit r: a card next to rank r is among the bottom s of the stock.
     std::array<unsigned, DeckOrder::kDeckSize> stockNeighbours_{};
@@ -87,5 +92,7 @@ class DealSolver {
     // The search in progress.
     std::vector<int> line_;
     std::int64_t nodes_ = 0;
-    bool gaveUp_ = false;
+    bool gaveUp_ = false;                   // the round ran out of positions
+    std::array<int, kMaxLayout> nudges_{};  // the round's random weights, by position
+    std::int64_t roundEnd_ = 0;             // the node count at which the round gives up
 };
