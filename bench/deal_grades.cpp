@@ -40,13 +40,6 @@ std::uint32_t fromEnvironment(const char* name, std::uint32_t fallback) {
     return value > 0 ? static_cast<std::uint32_t>(value) : fallback;
 }
 
-SolverTable freshTable(int layout, std::uint32_t number) {
-    const std::vector<int> order = DealNumber::order(number);
-    std::array<int, 52> values{};
-    std::copy(order.begin(), order.end(), values.begin());
-    return SolverTable::fresh(layout, values);
-}
-
 struct DealFigures {
     double milliseconds = 0;
     bool unknownAtGameLimit = false;
@@ -64,7 +57,7 @@ void Grades(benchmark::State& state) {
             DealSolver game;
             DealGrader grader(kGradingLimit);
             for (std::uint32_t i; (i = next++) < deals;) {
-                const SolverTable table = freshTable(layout, i + 1);
+                const SolverTable table = SolverTable::ofDealNumber(layout, i + 1);
                 const double start = threadMilliseconds();
                 const Verdict verdict = game.solve(table).verdict;
                 figures[i].milliseconds = threadMilliseconds() - start;

@@ -44,10 +44,9 @@ DailyDeal DailyDeal::forDate(const CalendarDate& date) {
     DailyDeal deal{layout, 0};
     for (int k = 0; k < kMostCandidates; ++k) {
         deal.number = candidateNumber(date, k);
-        const std::vector<int> order = DealNumber::order(deal.number);
-        std::array<int, DeckOrder::kDeckSize> values{};
-        std::copy(order.begin(), order.end(), values.begin());
-        if (solver.solve(SolverTable::fresh(layout, values)).verdict == Verdict::Winnable) break;
+        if (solver.solve(SolverTable::ofDealNumber(layout, deal.number)).verdict ==
+            Verdict::Winnable)
+            break;
     }
     return deal;
 }

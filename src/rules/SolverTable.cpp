@@ -1,8 +1,10 @@
 #include "rules/SolverTable.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "rules/CardPositions.h"
+#include "rules/DealNumber.h"
 #include "rules/LayoutCatalog.h"
 
 SolverTable SolverTable::fresh(int layout, const std::array<int, DeckOrder::kDeckSize>& values) {
@@ -13,6 +15,13 @@ SolverTable SolverTable::fresh(int layout, const std::array<int, DeckOrder::kDec
     table.stockLeft = data ? kOpenPile - data->cardTurnCheck() : 0;
     table.topValue = values[kOpenPile];
     return table;
+}
+
+SolverTable SolverTable::ofDealNumber(int layout, std::uint32_t number) {
+    const std::vector<int> order = DealNumber::order(number);
+    std::array<int, DeckOrder::kDeckSize> values{};
+    std::copy(order.begin(), order.end(), values.begin());
+    return fresh(layout, values);
 }
 
 std::string SolverTable::problem() const {

@@ -23,6 +23,8 @@ struct SolverTable {
     /// The table of a fresh deal: nothing played, the whole stock left, position 51 on top.
     /// Check it with problem(): the layout number and the values are taken as given.
     static SolverTable fresh(int layout, const std::array<int, DeckOrder::kDeckSize>& values);
+    /// The fresh table of deal number `number` on `layout` (see DealNumber).
+    static SolverTable ofDealNumber(int layout, std::uint32_t number);
     /// Empty when the table can occur in play (a known layout, a whole deck, a stock size
     /// within the layout's, only layout cards played and each of them with its coverers
     /// played before it, a top value of the deck); else a short phrase saying what is wrong.

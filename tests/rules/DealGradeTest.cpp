@@ -13,13 +13,6 @@
 
 namespace {
 
-SolverTable freshTable(int layout, std::uint32_t number) {
-    const std::vector<int> order = DealNumber::order(number);
-    std::array<int, 52> values{};
-    std::copy(order.begin(), order.end(), values.begin());
-    return SolverTable::fresh(layout, values);
-}
-
 // The greedy player's presses are the game's, it draws only when no layout card can be
 // pressed, and it ends only when the deal is won or nothing can be pressed.
 void expectGreedyPlaysByItsRule(const SolverTable& table) {
@@ -62,7 +55,7 @@ TEST(DealGrade, EveryLayoutsDealsAreGradedByTheDefinitions) {
         for (std::uint32_t number = 1; number <= kDeals[layout]; ++number) {
             SCOPED_TRACE(std::string(layouts::layoutByNumber(layout)->name) + " deal " +
                          std::to_string(number));
-            const SolverTable table = freshTable(layout, number);
+            const SolverTable table = SolverTable::ofDealNumber(layout, number);
             expectGreedyPlaysByItsRule(table);
             const DealGrade grade = grader.grade(table);
             ASSERT_EQ(grade, gradeByDefinition(table));
@@ -79,7 +72,7 @@ TEST(DealGrade, AskingAgainGoesOnUntilTheGradeIsKnown) {
     DealGrader tight(500);
     int resumed = 0;
     for (std::uint32_t number = 1; resumed < 4 && number < 300; ++number) {
-        const SolverTable table = freshTable(5, number);
+        const SolverTable table = SolverTable::ofDealNumber(5, number);
         DealGrade grade = tight.grade(table);
         if (grade != DealGrade::Unknown) continue;
         ++resumed;
@@ -87,7 +80,7 @@ TEST(DealGrade, AskingAgainGoesOnUntilTheGradeIsKnown) {
         EXPECT_EQ(grade, full.grade(table)) << "deal " << number;
     }
     EXPECT_EQ(resumed, 4);
-    SolverTable broken = freshTable(0, 1);
+    SolverTable broken = SolverTable::ofDealNumber(0, 1);
     broken.stockLeft = -1;
     EXPECT_EQ(tight.grade(broken), DealGrade::Unknown);
 }

@@ -23,13 +23,6 @@ constexpr int kGamesPerLayout = 10;
 // the tables asked about.
 constexpr std::int64_t kNoLimit = 200'000'000;
 
-SolverTable freshDeal(int layout, std::uint32_t number) {
-    const std::vector<int> order = DealNumber::order(number);
-    std::array<int, 52> values{};
-    std::copy(order.begin(), order.end(), values.begin());
-    return SolverTable::fresh(layout, values);
-}
-
 // Random presses of the plain model from `start` until none is left: a game played to
 // its loss (or, rarely, its win), as the moves the open pile records.
 std::vector<int> randomGame(const SolverTable& start, std::mt19937& rng) {
@@ -63,7 +56,7 @@ TEST_P(LastWinnableTable, IsWinnableAndTheNextOneIsNot) {
     int onALine = 0;
     for (std::uint32_t number = 1; number <= kGamesPerLayout; ++number) {
         SCOPED_TRACE("deal " + std::to_string(number));
-        const SolverTable start = freshDeal(layout, number);
+        const SolverTable start = SolverTable::ofDealNumber(layout, number);
         const std::vector<int> moves = randomGame(start, rng);
         int steps = 0;
         const WinnablePrefix::Answer answer = search(WinnablePrefix(start, moves), solver, steps);
@@ -93,7 +86,7 @@ TEST_P(LastWinnableTable, IsWinnableAndTheNextOneIsNot) {
 INSTANTIATE_TEST_SUITE_P(EveryLayout, LastWinnableTable, testing::Range(0, layouts::kLayoutCount));
 
 TEST(LastWinnableTable, AGameStillOnItsLineIsAnsweredAtItsEndAndABudgetOfNothingIsUnknown) {
-    const SolverTable start = freshDeal(0, 3);
+    const SolverTable start = SolverTable::ofDealNumber(0, 3);
     DealSolver solver;
     const Solution whole = solver.solve(start);
     ASSERT_EQ(whole.verdict, Verdict::Winnable);
@@ -120,7 +113,7 @@ TEST(LastWinnableTable, WhatIsKnownAlreadyIsNotSolvedAgain) {
     DealSolver solver(kNoLimit);
     int checked = 0;
     for (std::uint32_t number = 1; checked < 3; ++number) {
-        const SolverTable start = freshDeal(0, number);
+        const SolverTable start = SolverTable::ofDealNumber(0, number);
         if (solver.solve(start).verdict != Verdict::Winnable) continue;
         const std::vector<int> moves = randomGame(start, rng);
         int steps = 0;

@@ -9,31 +9,15 @@
 #include <optional>
 #include <thread>
 
+#include "OpenQuestion.h"
 #include "controller/BackgroundSolver.h"
 #include "platform/Clock.h"
 #include "platform/FrameBackgroundWork.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Scheduler.h"
 #include "platform/ThreadedBackgroundWork.h"
-#include "rules/DealNumber.h"
 
 namespace {
-
-SolverTable freshTable(int layout, std::uint32_t number) {
-    const std::vector<int> order = DealNumber::order(number);
-    std::array<int, 52> values{};
-    std::copy(order.begin(), order.end(), values.begin());
-    return SolverTable::fresh(layout, values);
-}
-
-// The first Gridlock deals, from `from` on, that the game's limit cannot settle.
-SolverTable openQuestion(std::uint32_t from) {
-    DealSolver game;
-    for (std::uint32_t number = from;; ++number) {
-        const SolverTable table = freshTable(5, number);
-        if (game.solve(table).verdict == Verdict::Unknown) return table;
-    }
-}
 
 void drainUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done) {
     engine::Log log;

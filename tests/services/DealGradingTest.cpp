@@ -6,30 +6,14 @@
 
 #include <vector>
 
+#include "OpenQuestion.h"
 #include "controller/DealGrading.h"
 #include "platform/Clock.h"
 #include "platform/FrameBackgroundWork.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Scheduler.h"
-#include "rules/DealNumber.h"
 
 namespace {
-
-SolverTable freshTable(int layout, std::uint32_t number) {
-    const std::vector<int> order = DealNumber::order(number);
-    std::array<int, 52> values{};
-    std::copy(order.begin(), order.end(), values.begin());
-    return SolverTable::fresh(layout, values);
-}
-
-// A Gridlock deal from `from` on that the game's limit leaves undecided.
-SolverTable openQuestion(std::uint32_t from) {
-    DealSolver game;
-    for (std::uint32_t number = from;; ++number) {
-        const SolverTable table = freshTable(5, number);
-        if (game.solve(table).verdict == Verdict::Unknown) return table;
-    }
-}
 
 struct Frames {
     engine::Clock clock;
@@ -73,7 +57,7 @@ TEST(DealGrading, AskedOnceAsTheDealBeginsAndKeptForItsReplays) {
     EXPECT_EQ(told, (std::vector<DealGrade>{expected, expected}));
 
     // The picker's grade is taken as it is; a deal that is not a whole deck has none.
-    grading.begin(freshTable(0, 7), DealGrade::Hard);
+    grading.begin(SolverTable::ofDealNumber(0, 7), DealGrade::Hard);
     EXPECT_FALSE(grading.deciding());
     EXPECT_EQ(grading.grade(), DealGrade::Hard);
     grading.begin(std::nullopt, std::nullopt);

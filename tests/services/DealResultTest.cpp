@@ -22,10 +22,7 @@
 namespace {
 
 std::vector<int> solverLine(int layout, std::uint32_t number) {
-    std::array<int, 52> values{};
-    const std::vector<int> order = DealNumber::order(number);
-    std::copy(order.begin(), order.end(), values.begin());
-    const Solution s = DealSolver().solve(SolverTable::fresh(layout, values));
+    const Solution s = DealSolver().solve(SolverTable::ofDealNumber(layout, number));
     return s.verdict == Verdict::Winnable ? s.line : std::vector<int>{};
 }
 
