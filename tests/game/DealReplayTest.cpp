@@ -20,6 +20,7 @@
 #include "rules/DealState.h"
 #include "rules/LayoutCatalog.h"
 #include "support/GameHarness.h"
+#include "support/SolverLine.h"
 
 namespace {
 
@@ -65,13 +66,6 @@ class PressRecorder {
     std::vector<DealReplay::Press> presses_;
 };
 
-std::vector<int> solverLine(int layout, const std::vector<int>& order) {
-    std::array<int, 52> values{};
-    std::copy(order.begin(), order.end(), values.begin());
-    const Solution s = DealSolver().solve(SolverTable::fresh(layout, values));
-    return s.verdict == Verdict::Winnable ? s.line : std::vector<int>{};
-}
-
 DealReplay::Outcome gameOutcome(GameHarness& game) {
     gameManagerScript& gm = game.gm();
     DealReplay::Outcome o;
@@ -98,7 +92,7 @@ TEST_P(ReplayAgreesWithTheGame, OnAWinWithUndoneMoves) {
     game.dealLayout(layout);
     std::uint32_t number = 7;
     std::vector<int> line;
-    while ((line = solverLine(layout, DealNumber::order(number))).size() < 8) ++number;
+    while ((line = solverLine(layout, number)).size() < 8) ++number;
     game.gm().PlayDealNumber(number);
     game.advance(4);
 
@@ -122,7 +116,7 @@ TEST_P(ReplayAgreesWithTheGame, OnAWinResumedHalfWay) {
     game.dealLayout(layout);
     std::uint32_t number = 30;
     std::vector<int> line;
-    while ((line = solverLine(layout, DealNumber::order(number))).size() < 8) ++number;
+    while ((line = solverLine(layout, number)).size() < 8) ++number;
     game.gm().PlayDealNumber(number);
     game.advance(4);
 

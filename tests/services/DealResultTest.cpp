@@ -18,13 +18,9 @@
 #include "rules/DealSolver.h"
 #include "rules/LayoutCatalog.h"
 #include "services/ServicesPlay.h"
+#include "support/SolverLine.h"
 
 namespace {
-
-std::vector<int> solverLine(int layout, std::uint32_t number) {
-    const Solution s = DealSolver().solve(SolverTable::ofDealNumber(layout, number));
-    return s.verdict == Verdict::Winnable ? s.line : std::vector<int>{};
-}
 
 class DealResult : public testing::TestWithParam<int> {};
 
